@@ -1,0 +1,39 @@
+#include "frame/answer_box.h"
+
+#include <QKeyEvent>
+
+namespace sansu {
+
+AnswerBox::AnswerBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+bool AnswerBox::focusNeighbour(QWidget* from, bool forward)
+{
+    QWidget* w = from;
+    // The tab chain is a ring over every focusable widget of the window.
+    do {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w != from && qobject_cast<AnswerBox*>(w) && w->isEnabled()
+            && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            if (auto* box = qobject_cast<AnswerBox*>(w))
+                box->selectAll();
+            return true;
+        }
+    } while (w != from && w != nullptr);
+    return false;
+}
+
+void AnswerBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        focusNeighbour(this, !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+} // namespace sansu

@@ -1,0 +1,172 @@
+#include "frame/control_factory.h"
+
+#include "frame/answer_box.h"
+#include "frame/twips.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace sansu {
+namespace {
+
+constexpr char kAutoSize[] = "sansuAutoSize";
+
+QString cssColour(QRgb rgb) { return QColor(rgb).name(); }
+
+void applyPalette(QWidget* w, const Style& style)
+{
+    QPalette palette = w->palette();
+    if (style.fg) {
+        palette.setColor(QPalette::WindowText, QColor(*style.fg));
+        palette.setColor(QPalette::Text, QColor(*style.fg));
+        palette.setColor(QPalette::ButtonText, QColor(*style.fg));
+    }
+    if (style.bg) {
+        palette.setColor(QPalette::Window, QColor(*style.bg));
+        palette.setColor(QPalette::Base, QColor(*style.bg));
+    }
+    w->setPalette(palette);
+}
+
+QWidget* makeLabel(const ControlDef& def, QWidget* parent)
+{
+    auto* label = new QLabel(def.text, parent);
+    label->setAlignment(def.style.align);
+    label->setAutoFillBackground(def.style.bg.has_value());
+    label->setWordWrap(!def.style.autoSize);
+    if (def.style.border) {
+        label->setFrameShape(QFrame::Box);
+        label->setFrameShadow(QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    label->setProperty(kAutoSize, def.style.autoSize);
+    return label;
+}
+
+QWidget* makeTextBox(const ControlDef& def, QWidget* parent, bool answer)
+{
+    QLineEdit* box = answer ? new AnswerBox(parent) : new QLineEdit(parent);
+    box->setText(def.text);
+    box->setAlignment((def.style.align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    box->setFrame(answer || def.style.border);
+    if (def.style.bg)
+        box->setAutoFillBackground(true);
+    return box;
+}
+
+QWidget* makeButton(const ControlDef& def, QWidget* parent)
+{
+    auto* button = new QPushButton(def.text, parent);
+    const QColor face(def.style.bg.value_or(rgb::lightBlue));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
+                       " border-radius: 4px; padding: 0px; }"
+                       "QPushButton:hover { background-color: %4; }"
+                       "QPushButton:pressed { background-color: %3; }"
+                       "QPushButton:focus { border: 2px solid %3; }")
+            .arg(face.name(), cssColour(def.style.fg.value_or(rgb::black)),
+                 face.darker(140).name(), face.lighter(106).name()));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QWidget* makeFrame(const ControlDef& def, QWidget* parent)
+{
+    auto* frame = new QGroupBox(def.text, parent);
+    const QColor face(def.style.bg.value_or(rgb::lightBlue));
+    frame->setStyleSheet(
+        QStringLiteral("QGroupBox { background-color: %1; border: 1px solid %2; border-radius: 4px;"
+                       " margin-top: 0px; padding-top: 0px; }"
+                       "QGroupBox::title { subcontrol-origin: border; subcontrol-position: top left;"
+                       " left: 6px; top: -1px; padding: 0px 2px; color: %3; background-color: %1; }"
+                       "QRadioButton { background-color: #ffffff; }")
+            .arg(face.name(), face.darker(140).name(), cssColour(def.style.fg.value_or(rgb::black))));
+    return frame;
+}
+
+QWidget* makePicture(const ControlDef& def, QWidget* parent)
+{
+    auto* picture = new QLabel(parent);
+    picture->setPixmap(QPixmap(def.text));
+    picture->setScaledContents(true);
+    return picture;
+}
+
+QWidget* makeLine(const ControlDef& def, QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, QColor(def.style.fg.value_or(rgb::black)));
+    line->setPalette(palette);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
+QWidget* makeShape(const ControlDef& def, QWidget* parent)
+{
+    auto* shape = new QFrame(parent);
+    shape->setStyleSheet(QStringLiteral("QFrame { border: 1px solid %1; border-radius: 8px; background: transparent; }")
+                             .arg(cssColour(def.style.fg.value_or(rgb::black))));
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return shape;
+}
+
+} // namespace
+
+QWidget* BuildControl(const ControlDef& def, QWidget* parent)
+{
+    if (!def.parent.isEmpty()) {
+        if (auto* holder = parent->findChild<QWidget*>(def.parent))
+            parent = holder;
+    }
+
+    QWidget* w = nullptr;
+    switch (def.kind) {
+    case Kind::Label: w = makeLabel(def, parent); break;
+    case Kind::Answer: w = makeTextBox(def, parent, true); break;
+    case Kind::Field: w = makeTextBox(def, parent, false); break;
+    case Kind::Button: w = makeButton(def, parent); break;
+    case Kind::Frame: w = makeFrame(def, parent); break;
+    case Kind::Option: w = new QRadioButton(def.text, parent); break;
+    case Kind::Picture: w = makePicture(def, parent); break;
+    case Kind::Line: w = makeLine(def, parent); break;
+    case Kind::Shape: w = makeShape(def, parent); break;
+    }
+    w->setObjectName(def.name);
+    w->setFont(DesignFont(def.style.font.face, def.style.font.points, def.style.font.bold));
+    if (def.kind != Kind::Line && def.kind != Kind::Shape && def.kind != Kind::Button
+        && def.kind != Kind::Frame)
+        applyPalette(w, def.style);
+    w->setGeometry(TwipsRect(def.x, def.y, def.w, def.h));
+    if (def.style.autoSize)
+        w->adjustSize();
+    return w;
+}
+
+void BuildControls(std::span<const ControlDef> defs, QWidget* parent)
+{
+    for (const ControlDef& def : defs)
+        BuildControl(def, parent);
+}
+
+void SetLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    if (label->property(kAutoSize).toBool())
+        label->adjustSize();
+}
+
+void PaintBackground(QWidget* window, QRgb colour)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(colour));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+} // namespace sansu

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "frame/control_def.h"
+
+#include <QWidget>
+#include <span>
+
+class QLabel;
+
+namespace sansu {
+
+// Turns a control definition into a widget on `parent` (or on the Frame the
+// definition names), sets its design name as the object name and places it.
+QWidget* BuildControl(const ControlDef& def, QWidget* parent);
+
+void BuildControls(std::span<const ControlDef> defs, QWidget* parent);
+
+// Sets the text of a label; a label that sizes itself to its text resizes.
+void SetLabelText(QLabel* label, const QString& text);
+
+// Fills a window's background with a colour.
+void PaintBackground(QWidget* window, QRgb colour);
+
+} // namespace sansu

@@ -1,0 +1,164 @@
+#include "frame/drill_form.h"
+
+#include "frame/control_factory.h"
+#include "frame/twips.h"
+#include "kernel/compare.h"
+#include "kernel/random_source.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <cmath>
+#include <vector>
+
+namespace sansu {
+namespace {
+
+constexpr int kTimerInterval = 1000;
+
+ControlDef frameButton(const char* name, const QString& text, const Box& b)
+{
+    // Wide buttons carry the larger type.
+    const double points = b.w >= 975 ? 9.75 : 9.0;
+    return {name, Kind::Button, b.x, b.y, b.w, b.h, text,
+            {.font = {Face::Mincho, points, true}, .bg = rgb::lightBlue}};
+}
+
+} // namespace
+
+DrillForm::DrillForm(const QString& form, DrillContext& context, QWidget* parent)
+    : QWidget(parent)
+    , spec_(DrillSpecFor(form))
+    , context_(context)
+{
+    setObjectName(spec_.form);
+    setWindowTitle(spec_.caption);
+    PaintBackground(this, rgb::lightGreen);
+    setFixedSize(Twips(spec_.width), Twips(spec_.height));
+    // The window is created fresh each time it opens: the stopwatch is
+    // stopped and the one random source is seeded again.
+    context_.random.seedFromClock();
+    buildFrame();
+}
+
+void DrillForm::buildFrame()
+{
+    const DrillSpec& s = spec_;
+    std::vector<ControlDef> defs{
+        frameButton("Command1", QStringLiteral("スタート"), s.start),
+        frameButton("Command3", QStringLiteral("さいてん"), s.grade),
+        frameButton("Command2", s.endCaption(), s.end),
+        frameButton("Command5", QStringLiteral("いんさつ"), s.print),
+        {"Label5", Kind::Label, s.label5.x, s.label5.y, s.label5.w, s.label5.h, QStringLiteral("タイム"),
+         {.font = {Face::Mincho, s.label5Points, true},
+          .bg = s.label5Bg,
+          .align = Qt::AlignCenter,
+          .autoSize = s.label5.w == 0}},
+        {"Label4", Kind::Label, s.label4.x, s.label4.y, 0, 0, {},
+         {.font = {Face::Mincho, s.timePoints, true},
+          .fg = s.timeRed ? rgb::red : rgb::black,
+          .bg = s.timeSystemBg ? 0xF0F0F0 : rgb::white,
+          .align = Qt::AlignCenter,
+          .border = true,
+          .autoSize = true}},
+        {s.scoreName, Kind::Label, s.score.x, s.score.y, s.score.w, s.score.h, {},
+         {.font = s.scoreFont, .bg = s.scoreBg, .align = Qt::AlignCenter, .border = s.scoreBorder}},
+    };
+    if (s.hasLevel) {
+        const Style option{.font = {Face::Mincho, 9.75, true}, .bg = rgb::white};
+        defs.push_back({"Frame2", Kind::Frame, s.level.x, s.level.y, s.level.w, s.level.h,
+                        QStringLiteral("レベル"), {.font = {Face::Mincho, 9, true}, .bg = rgb::lightBlue}});
+        defs.push_back({"Option5", Kind::Option, 120, 240, 975, 255, QStringLiteral("ﾚﾍﾞﾙ１"), option, "Frame2"});
+        defs.push_back({"Option6", Kind::Option, 120, 600, 975, 255, QStringLiteral("ﾚﾍﾞﾙ２"), option, "Frame2"});
+        defs.push_back({"Option7", Kind::Option, 120, 960, 975, 255, QStringLiteral("ﾚﾍﾞﾙ３"), option, "Frame2"});
+    }
+    if (s.hasHeader) {
+        const Style entry{.font = {Face::Gothic, 9.75, true}, .bg = rgb::white, .align = Qt::AlignHCenter};
+        const Style caption{.font = {Face::Gothic, 9.75, true}, .align = Qt::AlignVCenter};
+        defs.push_back({"Text11(0)", Kind::Field, s.month.x, s.month.y, s.month.w, s.month.h, {},
+                        {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}});
+        defs.push_back({"Label11(0)", Kind::Label, s.month.x + s.month.w + 60, s.month.y, 255, s.month.h,
+                        QStringLiteral("月"), caption});
+        defs.push_back({"Text11(1)", Kind::Field, s.day.x, s.day.y, s.day.w, s.day.h, {},
+                        {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}});
+        defs.push_back({"Label11(1)", Kind::Label, s.day.x + s.day.w + 60, s.day.y, 255, s.day.h,
+                        QStringLiteral("日"), caption});
+        defs.push_back({"Label11(2)", Kind::Label, s.name.x - 555, s.name.y, 495, s.name.h,
+                        QStringLiteral("名前"), {.font = caption.font, .align = Qt::AlignRight | Qt::AlignVCenter}});
+        defs.push_back({"Text11(2)", Kind::Field, s.name.x, s.name.y, s.name.w, s.name.h, {},
+                        {.font = entry.font, .bg = rgb::white, .border = true}});
+    }
+    addControls(defs);
+
+    timeBox_ = label(QStringLiteral("Label4"));
+    timeBox_->setMinimumSize(Twips(495), Twips(315));
+    timeBox_->adjustSize();
+    scoreBox_ = label(s.scoreName);
+    if (auto* first = control<QRadioButton>(QStringLiteral("Option5")))
+        first->setChecked(true);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(kTimerInterval);
+    connect(timer_, &QTimer::timeout, this, &DrillForm::tick);
+    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &DrillForm::start);
+    connect(button(QStringLiteral("Command3")), &QPushButton::clicked, this, &DrillForm::grade);
+    connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &DrillForm::end);
+    // "いんさつ" has no action in a drill window.
+}
+
+int DrillForm::level() const
+{
+    if (auto* o = control<QRadioButton>(QStringLiteral("Option7")); o && o->isChecked())
+        return 3;
+    if (auto* o = control<QRadioButton>(QStringLiteral("Option6")); o && o->isChecked())
+        return 2;
+    return 1;
+}
+
+bool DrillForm::stopwatchRunning() const { return timer_->isActive(); }
+
+void DrillForm::start()
+{
+    startDrill(level());
+    SetLabelText(timeBox_, QString());
+    elapsed_ = 0;
+    timer_->start();
+}
+
+void DrillForm::grade()
+{
+    timer_->stop();
+    gradeDrill();
+}
+
+void DrillForm::end()
+{
+    context_.navigator.showWindow(spec_.menu);
+    close();
+}
+
+void DrillForm::tick()
+{
+    // The count is of ticks, not of clock time: a late tick is still one second.
+    const int step = static_cast<int>(std::lround(timer_->interval() / 1000.0));
+    elapsed_ = AddSeconds(elapsed_, step);
+    SetLabelText(timeBox_, QString::number(elapsed_));
+}
+
+void DrillForm::addControls(std::span<const ControlDef> defs) { BuildControls(defs, this); }
+
+void DrillForm::showScore(std::int16_t score)
+{
+    scoreBox_->setText(QString::fromStdString(ScoreCaption(score, spec_.layout)));
+}
+
+void DrillForm::clearScore() { scoreBox_->clear(); }
+
+QLabel* DrillForm::label(const QString& name) const { return control<QLabel>(name); }
+QLineEdit* DrillForm::box(const QString& name) const { return control<QLineEdit>(name); }
+QPushButton* DrillForm::button(const QString& name) const { return control<QPushButton>(name); }
+
+} // namespace sansu

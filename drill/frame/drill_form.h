@@ -1,0 +1,78 @@
+#pragma once
+
+#include "frame/control_def.h"
+#include "frame/drill_spec.h"
+#include "frame/navigator.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <span>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace sansu {
+
+class RandomSource;
+
+// The window every drill is built on: Start, Grade, End and print buttons,
+// the level frame, the stopwatch, the header boxes and the score box, laid
+// out from the drill's row of the frame table. A drill adds its own controls
+// and supplies its own Start and Grade steps.
+class DrillForm : public QWidget {
+    Q_OBJECT
+public:
+    DrillForm(const QString& form, DrillContext& context, QWidget* parent = nullptr);
+
+    const DrillSpec& spec() const { return spec_; }
+
+    // The level chosen with the option buttons (1 when there is no level frame).
+    int level() const;
+    std::int16_t elapsedSeconds() const { return elapsed_; }
+    bool stopwatchRunning() const;
+
+    // The frame's steps, as the buttons and the timer trigger them.
+    void start();
+    void grade();
+    void end();
+    void tick();
+
+    // Sets the stopwatch count, so a test can reach its limit without waiting.
+    void setElapsedSecondsForTest(std::int16_t seconds) { elapsed_ = seconds; }
+
+protected:
+    // The drill's own steps: clear its boxes and draw new problems.
+    virtual void startDrill(int level) = 0;
+    // The drill's own grading; it ends by calling showScore.
+    virtual void gradeDrill() = 0;
+
+    RandomSource& random() { return context_.random; }
+
+    void addControls(std::span<const ControlDef> defs);
+    void showScore(std::int16_t score);
+    void clearScore();
+
+    // A control of this window by its design name ("Text1(3)").
+    template <class T = QWidget>
+    T* control(const QString& name) const
+    {
+        return findChild<T*>(name);
+    }
+    QLabel* label(const QString& name) const;
+    QLineEdit* box(const QString& name) const;
+    QPushButton* button(const QString& name) const;
+
+private:
+    void buildFrame();
+
+    const DrillSpec& spec_;
+    DrillContext& context_;
+    QTimer* timer_ = nullptr;
+    QLabel* timeBox_ = nullptr;
+    QLabel* scoreBox_ = nullptr;
+    std::int16_t elapsed_ = 0;
+};
+
+} // namespace sansu

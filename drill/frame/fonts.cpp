@@ -1,0 +1,33 @@
+#include "frame/fonts.h"
+
+#include <QStringList>
+
+namespace sansu {
+
+void InstallFontSubstitutions()
+{
+    // Without these, fontconfig silently falls back to a Latin sans face and
+    // the Mincho labels come out Gothic.
+    QFont::insertSubstitutions(kGothicFamily, {QStringLiteral("IPAPGothic"),
+                                               QStringLiteral("IPAexGothic"),
+                                               QStringLiteral("IPAGothic"),
+                                               QStringLiteral("Noto Sans CJK JP"),
+                                               QStringLiteral("VL PGothic"),
+                                               QStringLiteral("TakaoPGothic")});
+    QFont::insertSubstitutions(kMinchoFamily, {QStringLiteral("IPAPMincho"),
+                                               QStringLiteral("IPAexMincho"),
+                                               QStringLiteral("IPAMincho"),
+                                               QStringLiteral("Noto Serif CJK JP"),
+                                               QStringLiteral("TakaoPMincho")});
+}
+
+QFont DesignFont(Face face, double points, bool bold)
+{
+    QFont font(face == Face::Gothic ? kGothicFamily : kMinchoFamily);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setStyleHint(face == Face::Gothic ? QFont::SansSerif : QFont::Serif);
+    return font;
+}
+
+} // namespace sansu

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace sansu {
+
+enum class Face { Gothic, Mincho };
+
+// The design's family names; InstallFontSubstitutions maps them to the
+// proportional Japanese faces installed on the machine.
+inline const QString kGothicFamily = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString kMinchoFamily = QStringLiteral("ＭＳ Ｐ明朝");
+
+void InstallFontSubstitutions();
+
+QFont DesignFont(Face face, double points, bool bold);
+
+} // namespace sansu

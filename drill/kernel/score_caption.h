@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sansu {
+
+enum class ScoreLayout {
+    OutOf100,     // 85てん／100てん
+    Points,       // "85  てん "
+    PaddedPoints, // "  85  てん "
+};
+
+// The score text shown in a drill's score box (UTF-8).
+std::string ScoreCaption(std::int16_t score, ScoreLayout layout);
+
+} // namespace sansu

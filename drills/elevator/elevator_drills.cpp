@@ -1,0 +1,10 @@
+#include "elevator/elevator_drills.h"
+
+namespace sansu {
+
+std::vector<WindowEntry> ElevatorDrills()
+{
+    return {};
+}
+
+} // namespace sansu

@@ -1,0 +1,10 @@
+#include "hundred/hundred_drills.h"
+
+namespace sansu {
+
+std::vector<WindowEntry> HundredDrills()
+{
+    return {};
+}
+
+} // namespace sansu

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace sansu {
+
+class RandomSource;
+
+// Sixteen problems on multiples and divisors:
+//   0, 1    the third multiple of A                      5 points
+//   2, 3    the second common multiple of A and B        5 points
+//   4, 5    the second-smallest divisor of A             5 points
+//   6, 7    the largest common divisor of A and B        7 points
+//   8..11   the least common multiple of A and B         7 points
+//   12..15  the greatest common divisor of A and B       7 points
+class MultiplesModel {
+public:
+    static constexpr int kProblems = 16;
+    using Values = std::array<float, kProblems>;
+    using Answers = std::array<double, kProblems>;
+
+    struct Grading {
+        std::array<std::optional<float>, kProblems> expected{};
+        std::array<bool, kProblems> correct{};
+        std::int16_t score = 0;
+    };
+
+    // Draws A(0..15), then B(2), B(3), B(6..15): 28 draws, each from 1 to
+    // 9, 19 or 49 for levels 1, 2 and 3.
+    void start(int level, RandomSource& random);
+
+    // Grades typed answers by exact comparison. An answer that cannot be
+    // computed from the numbers (all zero before the first Start) is absent
+    // and its item is wrong.
+    Grading grade(const Answers& typed) const;
+
+    static bool hasSecondNumber(int problem) { return problem == 2 || problem == 3 || problem >= 6; }
+    static int points(int problem) { return problem < 6 ? 5 : 7; }
+    static std::optional<float> expected(int problem, float a, float b);
+
+    const Values& a() const { return a_; }
+    const Values& b() const { return b_; }
+    void setNumbers(const Values& a, const Values& b)
+    {
+        a_ = a;
+        b_ = b;
+    }
+
+private:
+    Values a_{};
+    Values b_{};
+};
+
+} // namespace sansu

@@ -1,0 +1,88 @@
+#include "shell/login_form.h"
+
+#include "frame/control_factory.h"
+#include "frame/twips.h"
+#include "shell/app_info.h"
+#include "shell/program.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace sansu {
+
+LoginForm::LoginForm(Program& program, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , program_(program)
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("ﾛｸﾞｵﾝ"));
+    setFixedSize(Twips(3750), Twips(1545));
+
+    const Style plain{.font = {Face::Gothic, 9, false}, .align = Qt::AlignLeft | Qt::AlignVCenter};
+    const Style box{.font = {Face::Gothic, 9, false}, .bg = 0xFFFFFF};
+    const ControlDef defs[] = {
+        {"lblLabels(0)", Kind::Label, 105, 150, 1080, 270, QStringLiteral("ﾕｰｻﾞｰ名(&U):"), plain},
+        {"txtUserName", Kind::Field, 1290, 135, 2325, 345, {}, {.font = box.font, .bg = 0xFFFFFF, .border = true}},
+        {"lblLabels(1)", Kind::Label, 105, 540, 1080, 270, QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(&P):"), plain},
+        {"txtPassword", Kind::Field, 1290, 525, 2325, 345, {}, {.font = box.font, .bg = 0xFFFFFF, .border = true}},
+    };
+    BuildControls(defs, this);
+
+    auto* user = findChild<QLineEdit*>(QStringLiteral("txtUserName"));
+    password_ = findChild<QLineEdit*>(QStringLiteral("txtPassword"));
+    password_->setEchoMode(QLineEdit::Password);
+    findChild<QLabel*>(QStringLiteral("lblLabels(0)"))->setBuddy(user);
+    findChild<QLabel*>(QStringLiteral("lblLabels(1)"))->setBuddy(password_);
+
+    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("cmdOK"));
+    okButton->setGeometry(TwipsRect(495, 1020, 1140, 390));
+    okButton->setDefault(true);
+    okButton->setAutoDefault(true);
+    auto* cancelButton = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    cancelButton->setObjectName(QStringLiteral("cmdCancel"));
+    cancelButton->setGeometry(TwipsRect(2100, 1020, 1140, 390));
+    cancelButton->setAutoDefault(false);
+    connect(okButton, &QPushButton::clicked, this, &LoginForm::ok);
+    connect(cancelButton, &QPushButton::clicked, this, &LoginForm::cancel);
+
+    showRefusal = [](QWidget* owner) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ﾛｸﾞｵﾝ"),
+                        QStringLiteral("ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !"),
+                        QMessageBox::Ok, owner);
+        box.exec();
+    };
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void LoginForm::ok()
+{
+    if (password_->text() != LoginPassword()) {
+        showRefusal(this);
+        // Typing replaces the wrong password.
+        password_->setFocus(Qt::OtherFocusReason);
+        password_->setCursorPosition(0);
+        password_->selectAll();
+        return;
+    }
+    loginSucceeded_ = true;
+    program_.registry().showWindow(QStringLiteral("Form1"));
+    hide();
+}
+
+void LoginForm::cancel()
+{
+    loginSucceeded_ = false;
+    hide();
+}
+
+void LoginForm::reject() { cancel(); }
+
+} // namespace sansu

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QLineEdit;
+
+namespace sansu {
+
+class Program;
+
+// frmLogin: the sign-in dialog. The user name is ignored; only the password
+// set at build time (empty for pupils) opens the first menu page.
+class LoginForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit LoginForm(Program& program, QWidget* parent = nullptr);
+
+    bool loginSucceeded() const { return loginSucceeded_; }
+
+    void ok();
+    void cancel();
+
+    // Shows the refusal; tests replace it so they need not close a modal box.
+    std::function<void(QWidget*)> showRefusal;
+
+    void reject() override; // Esc acts as Cancel
+
+private:
+    Program& program_;
+    QLineEdit* password_ = nullptr;
+    bool loginSucceeded_ = false;
+};
+
+} // namespace sansu

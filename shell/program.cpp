@@ -1,0 +1,102 @@
+#include "shell/program.h"
+
+#include "elevator/elevator_drills.h"
+#include "fraction/fraction_drills.h"
+#include "frame/fonts.h"
+#include "hundred/hundred_drills.h"
+#include "kernel/random_source.h"
+#include "number/number_drills.h"
+#include "ratio_geometry/ratio_geometry_drills.h"
+#include "shell/shell_windows.h"
+#include "shell/page_printer.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTimer>
+
+namespace sansu {
+
+Program::Program(QObject* parent)
+    : QObject(parent)
+    , ownRandom_(std::make_unique<ClockRandomSource>())
+    , random_(*ownRandom_)
+    , registry_(random_)
+{
+    registerWindows();
+}
+
+Program::Program(RandomSource& random, QObject* parent)
+    : QObject(parent)
+    , random_(random)
+    , registry_(random_)
+{
+    registerWindows();
+}
+
+Program::~Program()
+{
+    qApp->removeEventFilter(this);
+    registry_.closeAll();
+}
+
+void Program::configureApplication(QApplication& app)
+{
+    InstallFontSubstitutions();
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setApplicationName(QStringLiteral("sansu6"));
+    app.setApplicationDisplayName(QStringLiteral("６年生の算数"));
+    // The program decides itself when it ends (no window visible any more).
+    app.setQuitOnLastWindowClosed(false);
+}
+
+void Program::registerWindows()
+{
+    registry_.add(ShellWindows(*this));
+    registry_.add(NumberDrills());
+    registry_.add(FractionDrills());
+    registry_.add(RatioGeometryDrills());
+    registry_.add(ElevatorDrills());
+    registry_.add(HundredDrills());
+    qApp->installEventFilter(this);
+}
+
+void Program::start() { registry_.showWindow(QStringLiteral("frmSplash")); }
+
+void Program::quit()
+{
+    registry_.closeAll();
+    finish();
+}
+
+void Program::printPage(QWidget* page) { PrintToDefaultPrinter(page); }
+
+bool Program::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow() && !checkPending_) {
+        // Look once the event loop is back, after the window that replaces
+        // this one (if any) is shown.
+        checkPending_ = true;
+        QTimer::singleShot(0, this, &Program::endIfNoWindowVisible);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Program::endIfNoWindowVisible()
+{
+    checkPending_ = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return;
+    finish();
+}
+
+void Program::finish()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    emit finished();
+}
+
+} // namespace sansu

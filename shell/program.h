@@ -1,0 +1,60 @@
+#pragma once
+
+#include "shell/window_registry.h"
+
+#include <QObject>
+#include <memory>
+
+class QApplication;
+
+namespace sansu {
+
+class RandomSource;
+
+// The whole program: the one random source, the registry of windows, and
+// the rule that the program ends once no window is visible any more.
+class Program : public QObject {
+    Q_OBJECT
+public:
+    // With the program's own clock-seeded random source.
+    explicit Program(QObject* parent = nullptr);
+    // With a random source of the caller's (tests script their draws).
+    explicit Program(RandomSource& random, QObject* parent = nullptr);
+    ~Program() override;
+
+    // Application-wide settings: style, font substitutions.
+    static void configureApplication(QApplication& app);
+
+    // Shows the splash screen.
+    void start();
+
+    WindowRegistry& registry() { return registry_; }
+    RandomSource& random() { return random_; }
+
+    // "やめる": closes every window, visible or hidden, and ends the program.
+    void quit();
+    bool hasFinished() const { return finished_; }
+
+    // Prints an image of a page's client area on the default printer.
+    void printPage(QWidget* page);
+
+signals:
+    // The program has ended; main() leaves its event loop.
+    void finished();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void registerWindows();
+    void endIfNoWindowVisible();
+    void finish();
+
+    std::unique_ptr<RandomSource> ownRandom_;
+    RandomSource& random_;
+    WindowRegistry registry_;
+    bool finished_ = false;
+    bool checkPending_ = false;
+};
+
+} // namespace sansu

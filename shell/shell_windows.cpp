@@ -1,0 +1,20 @@
+#include "shell/shell_windows.h"
+
+#include "shell/login_form.h"
+#include "shell/menu_page.h"
+#include "shell/splash_form.h"
+
+namespace sansu {
+
+std::vector<WindowEntry> ShellWindows(Program& program)
+{
+    Program* p = &program;
+    return {
+        {QStringLiteral("frmSplash"), [p](DrillContext&) -> QWidget* { return new SplashForm(*p); }},
+        {QStringLiteral("frmLogin"), [p](DrillContext&) -> QWidget* { return new LoginForm(*p); }},
+        {QStringLiteral("Form1"), [p](DrillContext&) -> QWidget* { return new MenuPage(MenuPage::First, *p); }},
+        {QStringLiteral("Form2"), [p](DrillContext&) -> QWidget* { return new MenuPage(MenuPage::Second, *p); }},
+    };
+}
+
+} // namespace sansu

@@ -1,0 +1,100 @@
+#include "shell/splash_form.h"
+
+#include "frame/control_factory.h"
+#include "frame/twips.h"
+#include "shell/app_info.h"
+#include "shell/program.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace sansu {
+namespace {
+
+Style text(double points, bool bold = true, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop,
+           bool autoSize = true)
+{
+    return {.font = {Face::Gothic, points, bold}, .align = align, .autoSize = autoSize};
+}
+
+} // namespace
+
+SplashForm::SplashForm(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , program_(program)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(AppTitle());
+    setFixedSize(Twips(7380), Twips(4245));
+    setFocusPolicy(Qt::StrongFocus);
+    PaintBackground(this, 0xF0F0F0);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setGeometry(TwipsRect(150, 60, 7080, 4050));
+    frame->setCursor(Qt::PointingHandCursor);
+    frame->installEventFilter(this);
+    frame_ = frame;
+
+    const Style right = text(11.25, true, Qt::AlignRight | Qt::AlignTop);
+    const ControlDef defs[] = {
+        {"Label1", Kind::Label, 120, 240, 6855, 255, QStringLiteral("画面をクリックすると、 つぎにすすみます    "),
+         {.font = {Face::Gothic, 9, false}, .fg = 0xFF0000, .align = Qt::AlignRight | Qt::AlignTop}},
+        {"lblCompanyProduct", Kind::Label, 2355, 705, 0, 0, QStringLiteral("Tolva"), text(18)},
+        {"imgLogo", Kind::Picture, 360, 795, 1815, 2385, QStringLiteral(":/sansu/logo.png")},
+        {"lblProductName", Kind::Label, 2520, 1140, 0, 0, QStringLiteral("Product"), text(32.25)},
+        {"lblContact", Kind::Label, 3240, 2340, 0, 0, QStringLiteral("お問い合わせ: Tolva 算数ルーム"), right},
+        {"lblCopyright", Kind::Label, 4560, 3060, 2415, 255, QStringLiteral("Copyright © Tolva"), text(9, true, Qt::AlignLeft, false)},
+        {"lblCompany", Kind::Label, 4560, 3320, 2415, 255, QStringLiteral("Tolva 算数ルーム"), text(9, true, Qt::AlignLeft, false)},
+        {"lblVersion", Kind::Label, 5535, 2700, 0, 0, QStringLiteral("Version"), text(12, true, Qt::AlignRight | Qt::AlignTop)},
+    };
+    BuildControls(defs, frame);
+
+    // Set at load from the build settings.
+    SetLabelText(frame->findChild<QLabel*>(QStringLiteral("lblVersion")), VersionText());
+    SetLabelText(frame->findChild<QLabel*>(QStringLiteral("lblProductName")), AppTitle());
+
+    // No control takes the focus: the splash itself receives every key.
+    for (QWidget* child : frame->findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void SplashForm::frameClicked()
+{
+    program_.registry().showWindow(QStringLiteral("frmLogin"));
+    close();
+}
+
+bool SplashForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only the frame's own surface reacts; a click on a label or on the
+    // logo picture does nothing.
+    if (watched == frame_ && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && !frame_->childAt(mouse->position().toPoint())) {
+            frameClicked();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SplashForm::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->text().isEmpty()) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace sansu

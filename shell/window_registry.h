@@ -1,0 +1,43 @@
+#pragma once
+
+#include "frame/navigator.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace sansu {
+
+// The one place that knows every window of the program by its design name.
+// Showing a window that is open brings it forward with its state untouched;
+// showing one that is not open creates it. A window is destroyed when closed.
+class WindowRegistry final : public QObject, public Navigator {
+    Q_OBJECT
+public:
+    explicit WindowRegistry(RandomSource& random, QObject* parent = nullptr);
+
+    void add(WindowEntry entry);
+    void add(const std::vector<WindowEntry>& entries);
+    bool knows(const QString& name) const;
+    QStringList names() const;
+
+    QWidget* showWindow(const QString& name) override;
+    // The open window of that name, or nullptr.
+    QWidget* openWindow(const QString& name) const;
+    // Closes every open window.
+    void closeAll();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    DrillContext context_;
+    QHash<QString, WindowFactory> factories_;
+    QHash<QString, QPointer<QWidget>> open_;
+};
+
+} // namespace sansu

@@ -1,0 +1,63 @@
+// Pictures of every screen, for people to look at. Runs when
+// SANSU_SCREENSHOT_DIR names a folder (tools/screenshots.sh sets it and runs
+// the program under Xvfb); otherwise each case only checks that the window
+// renders to a non-empty image.
+#include "support/program_fixture.h"
+
+#include "frame/control_def.h"
+#include "frame/drill_form.h"
+
+#include <QDir>
+#include <QRadioButton>
+#include <QPixmap>
+
+namespace sansu::test {
+namespace {
+
+class Screenshots : public ProgramFixture {
+protected:
+    void save(QWidget* window, const QString& file)
+    {
+        ASSERT_NE(window, nullptr);
+        window->show();
+        settle();
+        const QPixmap image = window->grab();
+        EXPECT_FALSE(image.isNull());
+        const QString dir = qEnvironmentVariable("SANSU_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            EXPECT_TRUE(image.save(dir + "/" + file));
+        }
+    }
+
+    // Starts a drill with its own random draws, types an answer into every
+    // other box and grades, so that the picture shows a real graded page.
+    void startTypeAndGrade(QWidget* form)
+    {
+        random.pushUnit(0.5f); // keep a few scripted draws; the rest fall back to 0
+        click(form, "Command1");
+        int n = 0;
+        for (QLineEdit* box : form->findChildren<QLineEdit*>())
+            if (!box->objectName().startsWith("Text11") && n++ % 2 == 0)
+                type(form, box->objectName(), "12");
+        click(form, "Command3");
+    }
+};
+
+TEST_F(Screenshots, Form3AfterGrade)
+{
+    QWidget* form = open("Form3");
+    ASSERT_NE(form, nullptr);
+    for (int i = 0; i < 28; ++i)
+        random.push((i * 7) % 19, 19);
+    find<QRadioButton>(form, "Option6")->setChecked(true);
+    click(form, "Command1");
+    for (int i = 0; i < 16; i += 2)
+        type(form, ArrayName("Text1", i), "12");
+    click(form, "Command3");
+    static_cast<DrillForm*>(form)->tick();
+    save(form, "Form3.png");
+}
+
+} // namespace
+} // namespace sansu::test

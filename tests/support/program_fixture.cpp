@@ -1,0 +1,56 @@
+#include "support/program_fixture.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+
+namespace sansu::test {
+
+ProgramFixture::ProgramFixture() = default;
+
+ProgramFixture::~ProgramFixture()
+{
+    program.registry().closeAll();
+    settle();
+}
+
+QWidget* ProgramFixture::open(const QString& name)
+{
+    QWidget* w = program.registry().showWindow(name);
+    EXPECT_NE(w, nullptr) << "cannot open " << name.toStdString();
+    return w;
+}
+
+void ProgramFixture::click(QWidget* window, const QString& buttonName)
+{
+    auto* b = find<QAbstractButton>(window, buttonName);
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void ProgramFixture::type(QWidget* window, const QString& boxName, const QString& text)
+{
+    auto* box = find<QLineEdit>(window, boxName);
+    ASSERT_NE(box, nullptr);
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+QString ProgramFixture::text(QWidget* window, const QString& name)
+{
+    QWidget* w = find(window, name);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* box = qobject_cast<QLineEdit*>(w))
+        return box->text();
+    ADD_FAILURE() << name.toStdString() << " shows no text";
+    return {};
+}
+
+void ProgramFixture::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace sansu::test

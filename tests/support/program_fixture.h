@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shell/program.h"
+#include "support/scripted_random.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace sansu::test {
+
+// The whole program, created in-process with a scripted random source.
+// Windows are opened through the same registry the menus use.
+class ProgramFixture : public ::testing::Test {
+protected:
+    ProgramFixture();
+    ~ProgramFixture() override;
+
+    // Opens (or brings forward) a window by name; fails the test if unknown.
+    QWidget* open(const QString& name);
+    template <class T>
+    T* open(const QString& name)
+    {
+        return qobject_cast<T*>(open(name));
+    }
+    QWidget* window(const QString& name) { return program.registry().openWindow(name); }
+
+    // A control of a window by its design name; fails the test if missing.
+    template <class T = QWidget>
+    static T* find(QWidget* window, const QString& name)
+    {
+        T* w = window ? window->findChild<T*>(name) : nullptr;
+        EXPECT_NE(w, nullptr) << "no control " << name.toStdString();
+        return w;
+    }
+
+    static void click(QWidget* window, const QString& buttonName);
+    static void type(QWidget* window, const QString& boxName, const QString& text);
+    static QString text(QWidget* window, const QString& name); // label or box text
+    // Lets deferred work (deleteLater, queued checks) run.
+    static void settle();
+
+    ScriptedRandom random;
+    Program program{random};
+};
+
+} // namespace sansu::test
