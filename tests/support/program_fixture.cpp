@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace sansu::test {
 
@@ -20,6 +21,14 @@ QWidget* ProgramFixture::open(const QString& name)
     return w;
 }
 
+void ProgramFixture::activate(QWidget* window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
+    QCoreApplication::processEvents();
+}
+
 void ProgramFixture::click(QWidget* window, const QString& buttonName)
 {
     auto* b = find<QAbstractButton>(window, buttonName);
@@ -32,7 +41,16 @@ void ProgramFixture::type(QWidget* window, const QString& boxName, const QString
     auto* box = find<QLineEdit>(window, boxName);
     ASSERT_NE(box, nullptr);
     box->clear();
-    QTest::keyClicks(box, text);
+    // QTest types only ASCII keys; other characters (full-width digits, kana)
+    // arrive as key events carrying their text, as an input method sends them.
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(box, ch.toLatin1());
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(box, &press);
+        }
+    }
 }
 
 QString ProgramFixture::text(QWidget* window, const QString& name)

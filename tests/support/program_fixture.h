@@ -37,6 +37,8 @@ protected:
         return w;
     }
 
+    // Makes a window the active one, so that keyboard focus lands in it.
+    static void activate(QWidget* window);
     static void click(QWidget* window, const QString& buttonName);
     static void type(QWidget* window, const QString& boxName, const QString& text);
     static QString text(QWidget* window, const QString& name); // label or box text
