@@ -1,0 +1,167 @@
+#include "ratio_geometry/ratio_proportion_form.h"
+
+#include "frame/qt_kernel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <vector>
+
+namespace sansu {
+namespace {
+
+using Model = RatioProportionModel;
+using Arrangement = Model::Arrangement;
+
+// Where one proportion stands: its row, the left edges of its four cells and
+// the red label that receives the missing term.
+struct Row {
+    int y;
+    int cell[4];
+    int answerX, answerY;
+};
+
+constexpr Row kRows[Model::kProportions] = {
+    {1560, {720, 1680, 2760, 3840}, 3000, 2040},
+    {2520, {720, 1680, 2760, 3840}, 3000, 3000},
+    {3480, {720, 1680, 2760, 3840}, 4080, 3960},
+    {4440, {720, 1680, 2760, 3840}, 4080, 4920},
+    {5520, {600, 1560, 2760, 3840}, 840, 6000},
+    {5520, {5160, 6240, 7320, 8280}, 5400, 6000},
+    {6480, {600, 1680, 2760, 3840}, 1920, 6960},
+    {6480, {5160, 6240, 7320, 8280}, 6480, 6960},
+};
+
+enum class Cell { Known, KnownRatio, Given, Missing }; // Label1, Label2, Text2, Text1
+
+// Which control stands in each of the four cells, left to right.
+std::array<Cell, 4> cellsOf(Arrangement a)
+{
+    switch (a) {
+    case Arrangement::MissingThird: return {Cell::Known, Cell::KnownRatio, Cell::Missing, Cell::Given};
+    case Arrangement::MissingFourth: return {Cell::Known, Cell::KnownRatio, Cell::Given, Cell::Missing};
+    case Arrangement::MissingFirst: return {Cell::Missing, Cell::Given, Cell::Known, Cell::KnownRatio};
+    case Arrangement::MissingSecond: return {Cell::Given, Cell::Missing, Cell::Known, Cell::KnownRatio};
+    }
+    return {};
+}
+
+constexpr int kTermW = 615, kTermH = 375; // known terms and the given term
+constexpr int kBoxW = 735, kBoxH = 345;   // the missing term
+constexpr int kQuestionBox = 12;          // Text1(12), Label8(12)
+
+const FontDef kCellFont{Face::Gothic, 12, true};
+const Style kTerm{.font = kCellFont, .bg = rgb::white, .align = Qt::AlignRight | Qt::AlignVCenter};
+const Style kSign{.font = kCellFont, .align = Qt::AlignCenter};
+const Style kBox{.font = kCellFont, .bg = rgb::white, .align = Qt::AlignHCenter};
+const Style kResult{.font = {Face::Gothic, 9.75, true}, .fg = rgb::red, .align = Qt::AlignHCenter};
+const Style kCaption{.font = {Face::Mincho, 9.75, true}, .bg = rgb::white, .autoSize = true};
+
+ControlDef cellControl(Cell cell, int i, int x, int y)
+{
+    switch (cell) {
+    case Cell::Known: {
+        Style s = kTerm;
+        if (i == 5 || i == 7)
+            s.align = Qt::AlignLeft | Qt::AlignVCenter;
+        return {ArrayName("Label1", i), Kind::Label, x, y, kTermW, kTermH, {}, s};
+    }
+    case Cell::KnownRatio:
+        return {ArrayName("Label2", i), Kind::Label, x, y, kTermW, kTermH, {}, kTerm};
+    case Cell::Given: {
+        // Shows T in a box like the answer's, but it is never read.
+        Style s = kTerm;
+        if (i == 2 || i == 3)
+            s.align = Qt::AlignLeft | Qt::AlignVCenter;
+        return {ArrayName("Text2", i), Kind::Field, x, y, kTermW, kTermH, {}, s};
+    }
+    case Cell::Missing:
+        return {ArrayName("Text1", i), Kind::Answer, x, y, kBoxW, kBoxH, {}, kBox};
+    }
+    return {};
+}
+
+int widthOf(Cell cell) { return cell == Cell::Missing ? kBoxW : kTermW; }
+
+std::vector<ControlDef> drillControls()
+{
+    std::vector<ControlDef> defs{
+        {"Label6(8)", Kind::Label, 360, 120, 0, 0, QStringLiteral("６年生   比、  比例の計算"),
+         {.font = {Face::Mincho, 12, true}, .autoSize = true}},
+        {"Label7(0)", Kind::Label, 240, 1200, 0, 0,
+         QStringLiteral("1)  次の空白部分に こたえを いれてください。"), kCaption},
+        {"Image2(1)", Kind::Picture, 5280, 1560, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
+    };
+    static const QString kSigns[3] = {QStringLiteral("："), QStringLiteral("＝"), QStringLiteral("：")};
+    // Proportions in index order, so that Enter walks the answer boxes in reading order.
+    for (int i = 0; i < Model::kProportions; ++i) {
+        const Row& row = kRows[i];
+        const std::array<Cell, 4> cells = cellsOf(Model::arrangement(i));
+        for (int k = 0; k < 4; ++k) {
+            defs.push_back(cellControl(cells[k], i, row.cell[k], row.y));
+            if (k < 3) {
+                // The sign fills the gap between two cells, so it never covers a box.
+                const int left = row.cell[k] + widthOf(cells[k]);
+                defs.push_back({ArrayName("Label3", 3 * i + k), Kind::Label, left, row.y,
+                                row.cell[k + 1] - left, kTermH, kSigns[k], kSign});
+            }
+        }
+        defs.push_back({ArrayName("Label6", i), Kind::Label, row.answerX, row.answerY, 495, 255, {}, kResult});
+    }
+    defs.push_back({"Label7(1)", Kind::Label, 480, 7440, 0, 0,
+                    QStringLiteral("2)　応用問題  こたえ を  空白ますにいれてください。"), kCaption});
+    // 615 twips high rather than 855, so that the box ends inside the window
+    // (8490 twips high) and its lower border shows; two lines of text fit.
+    defs.push_back({"Label16(0)", Kind::Label, 600, 7800, 5895, 615, {},
+                    {.font = {Face::Gothic, 9.75, true}, .bg = rgb::white, .border = true}});
+    defs.push_back({ArrayName("Text1", kQuestionBox), Kind::Answer, 7080, 7800, 975, 345, {}, kBox});
+    defs.push_back({ArrayName("Label8", kQuestionBox), Kind::Label, 8280, 7800, 855, 345, {},
+                    {.font = kCellFont, .fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter}});
+    return defs;
+}
+
+} // namespace
+
+RatioProportionForm::RatioProportionForm(DrillContext& context, QWidget* parent)
+    : DrillForm(QStringLiteral("Form11"), context, parent)
+{
+    addControls(drillControls());
+}
+
+void RatioProportionForm::startDrill(int level)
+{
+    // The score box keeps the previous score until the next Grade.
+    for (int i = 0; i < Model::kProportions; ++i) {
+        label(ArrayName("Label1", i))->clear();
+        label(ArrayName("Label2", i))->clear();
+        label(ArrayName("Label6", i))->clear();
+        box(ArrayName("Text1", i))->clear();
+        box(ArrayName("Text2", i))->clear();
+    }
+    box(ArrayName("Text1", kQuestionBox))->clear();
+    label(QStringLiteral("Label16(0)"))->clear();
+    label(ArrayName("Label8", kQuestionBox))->clear();
+
+    model_.start(level, random());
+    for (int i = 0; i < Model::kProportions; ++i) {
+        label(ArrayName("Label1", i))->setText(SingleText(model_.p()[i]));
+        label(ArrayName("Label2", i))->setText(SingleText(model_.q()[i]));
+        box(ArrayName("Text2", i))->setText(SingleText(model_.t()[i]));
+    }
+    label(QStringLiteral("Label16(0)"))->setText(QString::fromStdString(model_.question().text()));
+}
+
+void RatioProportionForm::gradeDrill()
+{
+    // Only the missing terms and the question's answer are read; the given
+    // terms in Text2 are shown, not taken back.
+    Model::Terms typed{};
+    for (int i = 0; i < Model::kProportions; ++i)
+        typed[i] = ReadBox(box(ArrayName("Text1", i)));
+    const Model::Grading g = model_.grade(typed, ReadBox(box(ArrayName("Text1", kQuestionBox))));
+    for (int i = 0; i < Model::kProportions; ++i)
+        ShowExpected(label(ArrayName("Label6", i)), g.expected[i]);
+    ShowExpected(label(ArrayName("Label8", kQuestionBox)), g.questionExpected);
+    showScore(g.score);
+}
+
+} // namespace sansu

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "frame/drill_form.h"
+#include "ratio_geometry/ratio_proportion_model.h"
+
+namespace sansu {
+
+// Form11: eight proportions with one missing term each, then the applied
+// ratio question.
+class RatioProportionForm : public DrillForm {
+    Q_OBJECT
+public:
+    explicit RatioProportionForm(DrillContext& context, QWidget* parent = nullptr);
+
+    const RatioProportionModel& model() const { return model_; }
+
+protected:
+    void startDrill(int level) override;
+    void gradeDrill() override;
+
+private:
+    RatioProportionModel model_;
+};
+
+} // namespace sansu

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "fraction/ratio_question.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace sansu {
+
+class RandomSource;
+
+// Eight proportions a : b = c : d with one term missing, and the applied
+// ratio question. Every proportion has a known ratio P : Q that reduces to
+// m : 10 and a given term T of the other ratio:
+//   0, 1   P : Q = ? : T      the missing term is m x m x c
+//   2, 3   P : Q = T : ?      the missing term is 100 x c
+//   4, 5   ? : T = P : Q      m x m x c
+//   6, 7   T : ? = P : Q      100 x c
+// Each term is worth 10 points and the question 20.
+class RatioProportionModel {
+public:
+    static constexpr int kProportions = 8;
+    static constexpr int kTermPoints = 10;
+    static constexpr int kQuestionPoints = 20;
+
+    enum class Arrangement {
+        MissingThird,  // P : Q = ? : T
+        MissingFourth, // P : Q = T : ?
+        MissingFirst,  // ? : T = P : Q
+        MissingSecond, // T : ? = P : Q
+    };
+
+    using Values = std::array<float, kProportions>;
+    using Terms = std::array<double, kProportions>;
+
+    struct Grading {
+        std::array<std::optional<float>, kProportions> expected{};
+        std::array<bool, kProportions> correct{};
+        float questionExpected = 0.0f;
+        bool questionCorrect = false;
+        std::int16_t score = 0;
+    };
+
+    static Arrangement arrangement(int proportion);
+
+    // Per proportion, in order: a (1..Na), m (1..5), c (1..Nc); then the
+    // question's 11 draws. Na and Nc are 9 and 9, 19 and 19, 99 and 49 for
+    // levels 1, 2 and 3.
+    void start(int level, RandomSource& random);
+
+    // Grades the typed terms by exact comparison and the typed answer of the
+    // question in single precision. A term that cannot be computed (P or Q
+    // zero, as before the first Start) is absent and its item is wrong.
+    Grading grade(const Terms& typed, double typedQuestion) const;
+
+    // The missing term, computed in double precision from the stored values
+    // and kept as a Single.
+    static std::optional<float> expected(int proportion, float p, float q, float t);
+
+    const Values& p() const { return p_; }
+    const Values& q() const { return q_; }
+    const Values& t() const { return t_; }
+    const RatioQuestion& question() const { return question_; }
+
+private:
+    Values p_{};
+    Values q_{};
+    Values t_{};
+    RatioQuestion question_;
+};
+
+} // namespace sansu
