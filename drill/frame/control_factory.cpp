@@ -32,9 +32,9 @@ void applyPalette(QWidget* w, const Style& style)
     w->setPalette(palette);
 }
 
-QWidget* makeLabel(const ControlDef& def, QWidget* parent)
+void configureLabel(QLabel* label, const ControlDef& def)
 {
-    auto* label = new QLabel(def.text, parent);
+    label->setText(def.text);
     label->setAlignment(def.style.align);
     label->setAutoFillBackground(def.style.bg.has_value());
     label->setWordWrap(!def.style.autoSize);
@@ -44,6 +44,12 @@ QWidget* makeLabel(const ControlDef& def, QWidget* parent)
         label->setLineWidth(1);
     }
     label->setProperty(kAutoSize, def.style.autoSize);
+}
+
+QWidget* makeLabel(const ControlDef& def, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    configureLabel(label, def);
     return label;
 }
 
@@ -137,6 +143,18 @@ QWidget* BuildControl(const ControlDef& def, QWidget* parent)
     case Kind::Line: w = makeLine(def, parent); break;
     case Kind::Shape: w = makeShape(def, parent); break;
     }
+    PlaceControl(def, w);
+    return w;
+}
+
+void BuildLabel(const ControlDef& def, QLabel* label)
+{
+    configureLabel(label, def);
+    PlaceControl(def, label);
+}
+
+void PlaceControl(const ControlDef& def, QWidget* w)
+{
     w->setObjectName(def.name);
     w->setFont(DesignFont(def.style.font.face, def.style.font.points, def.style.font.bold));
     if (def.kind != Kind::Line && def.kind != Kind::Shape && def.kind != Kind::Button
@@ -145,7 +163,6 @@ QWidget* BuildControl(const ControlDef& def, QWidget* parent)
     w->setGeometry(TwipsRect(def.x, def.y, def.w, def.h));
     if (def.style.autoSize)
         w->adjustSize();
-    return w;
 }
 
 void BuildControls(std::span<const ControlDef> defs, QWidget* parent)

@@ -1,6 +1,7 @@
 #include "frame/drill_form.h"
 
 #include "frame/control_factory.h"
+#include "frame/score_box.h"
 #include "frame/twips.h"
 #include "kernel/compare.h"
 #include "kernel/random_source.h"
@@ -63,8 +64,6 @@ void DrillForm::buildFrame()
           .align = Qt::AlignCenter,
           .border = true,
           .autoSize = true}},
-        {s.scoreName, Kind::Label, s.score.x, s.score.y, s.score.w, s.score.h, {},
-         {.font = s.scoreFont, .bg = s.scoreBg, .align = Qt::AlignCenter, .border = s.scoreBorder}},
     };
     if (s.hasLevel) {
         const Style option{.font = {Face::Mincho, 9.75, true}, .bg = rgb::white};
@@ -91,11 +90,15 @@ void DrillForm::buildFrame()
                         {.font = entry.font, .bg = rgb::white, .border = true}});
     }
     addControls(defs);
+    // The score box draws its own line break, so it is made here rather than by the factory.
+    const ControlDef score{s.scoreName, Kind::Label, s.score.x, s.score.y, s.score.w, s.score.h, {},
+                           {.font = s.scoreFont, .bg = s.scoreBg, .align = Qt::AlignCenter, .border = s.scoreBorder}};
+    scoreBox_ = new ScoreBox(this);
+    BuildLabel(score, scoreBox_);
 
     timeBox_ = label(QStringLiteral("Label4"));
     timeBox_->setMinimumSize(Twips(495), Twips(315));
     timeBox_->adjustSize();
-    scoreBox_ = label(s.scoreName);
     if (auto* first = control<QRadioButton>(QStringLiteral("Option5")))
         first->setChecked(true);
 
