@@ -66,7 +66,9 @@ std::array<DrillSpec, 15> buildSpecs()
             {8160, 240, 975, 375}, {8160, 720, 975, 375}, {8160, 1200, 975, 375}, {8160, 1800, 975, 375},
             {7920, 4080, 1215, 1335}, {6600, 600}, {6600, 960}, {6600, 120, 1215, 375},
             header(720, 2160, 4440, 600)),
-        row("Form6", "6年生 の 分数のたし算、ひき算", 9690, 8520, f1, l17, L::OutOf100, true, true,
+        // Form6 is 615 twips taller than its controls' grid suggests, so that
+        // the two-line applied question at its foot is not cut off.
+        row("Form6", "6年生 の 分数のたし算、ひき算", 9690, 9135, f1, l17, L::OutOf100, true, true,
             {7680, 240, 975, 375}, {7680, 840, 975, 375}, {7680, 1680, 975, 375}, {7680, 5520, 975, 375},
             {7560, 2280, 1215, 1335}, {7680, 3960}, {7680, 4200}, {6000, 2760, 1215, 495}, kHeaderRow600),
         row("Form7", "Tolva  6年生  分数のたし算 ", 9585, 8415, f1, l17, L::PaddedPoints, true, true,

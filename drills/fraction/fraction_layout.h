@@ -1,0 +1,46 @@
+#pragma once
+
+#include "frame/control_def.h"
+
+#include <vector>
+
+namespace sansu {
+
+// Where one fraction stands on screen (twips): a numerator cell over a
+// denominator cell, both of one size and flush left, with a thin bar between
+// them. The bar has its own span because the design lines it up with the
+// digits, not with the cell edges: a right-aligned number in a wide cell
+// sits over a bar that is shifted to the right.
+struct FractionPlace {
+    int x = 0;            // left edge of both cells
+    int numeratorY = 0;   // top of the numerator cell
+    int denominatorY = 0; // top of the denominator cell
+    int w = 0;            // size of each cell
+    int h = 0;
+    int barX = 0; // the bar; a width of 0 leaves the fraction without one
+    int barY = 0;
+    int barW = 0;
+};
+
+// Design names of the two cells, e.g. "Label1(0)" and "Label2(0)".
+struct FractionNames {
+    QString numerator;
+    QString denominator;
+};
+
+// One pixel at 96 dpi: a bar that separates without looking like a rule line.
+inline constexpr int kFractionBarThickness = 15;
+
+// The object name of the bar under a numerator cell ("Label1(0)" gives
+// "Label1(0)-bar"); the design gives bars no names of their own.
+QString FractionBarName(const QString& numerator);
+
+// The controls of one fraction in creation order: numerator, bar,
+// denominator. Both cells are of `kind` (labels for shown operands and red
+// results, answer boxes for the pupil's cells) and share `style`; the bar
+// takes the style's text colour, black when it has none. Creating the
+// numerator before the denominator keeps the tab order top to bottom.
+std::vector<ControlDef> FractionControls(const FractionNames& names, Kind kind,
+                                         const FractionPlace& place, const Style& style);
+
+} // namespace sansu
