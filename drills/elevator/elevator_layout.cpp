@@ -17,7 +17,7 @@ std::vector<ControlDef> ElevatorColumnControls(const ElevatorColumnLayout& c)
     const Style number = numberStyle(c.points);
     const Style sign{.font = {Face::Gothic, c.points, true}, .align = Qt::AlignCenter};
     const Style rule{.fg = rgb::black};
-    const Style result{.font = {Face::Gothic, 9, true}, .fg = rgb::red, .align = Qt::AlignRight | Qt::AlignVCenter};
+    const Style result{.font = {Face::Gothic, 9, true}, .fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter};
 
     std::vector<ControlDef> defs;
     defs.push_back({ArrayName("Label1", c.topNumber), Kind::Label, c.numberX, c.topY, c.numberW, 375, {}, number});
@@ -28,10 +28,11 @@ std::vector<ControlDef> ElevatorColumnControls(const ElevatorColumnLayout& c)
                         255, {}, sign});
         defs.push_back({ArrayName("Label1", c.firstNumber + s), Kind::Label, c.numberX, c.stepY + dy, c.numberW, 375,
                         {}, number});
-        // The line goes first so that the box, which starts on it, stays on top.
+        defs.push_back({ArrayName("Text1", k), Kind::Answer, c.boxX, c.lineY + dy, c.boxW, 345, {}, number});
+        // The box starts on the line; the line is made after it so that it is
+        // drawn across the box's top edge as one rule from sign to result.
         defs.push_back({ArrayName("Line2", k), Kind::Line, c.lineLeft, c.lineY + dy - kLineThickness / 2,
                         c.lineRight - c.lineLeft, kLineThickness, {}, rule});
-        defs.push_back({ArrayName("Text1", k), Kind::Answer, c.boxX, c.lineY + dy, c.boxW, 345, {}, number});
         defs.push_back({ArrayName("Label9", k), Kind::Label, c.resultX, c.resultY + dy, 975, 255, {}, result});
     }
     return defs;
