@@ -1,0 +1,58 @@
+#pragma once
+
+#include "frame/control_def.h"
+
+#include <QString>
+#include <vector>
+
+namespace sansu {
+
+// Where one elevator column stands and which control array elements it uses.
+// A column is a top number and six steps; each step is a sign, the number
+// written beside it, a rule line, the pupil's box under the line and the red
+// expected result beside the box. Positions are twips; rows step down by
+// `rowStep`.
+struct ElevatorColumnLayout {
+    int signX = 0;
+    int numberX = 0;
+    int numberW = 1215;
+    int lineLeft = 0;
+    int lineRight = 0;
+    int boxX = 0;
+    int boxW = 1455;
+    int resultX = 0;
+
+    int topY = 1920;    // the top number
+    int stepY = 2280;   // sign and number of the first step
+    int lineY = 2640;   // rule line and box of the first step
+    int resultY = 2760; // expected result of the first step
+    int rowStep = 720;
+    double points = 11.25; // number labels and boxes
+
+    int topNumber = 0;   // Label1 index of the top number
+    int firstNumber = 1; // Label1 index of the first step's number; then one per step
+    int firstSign = 0;   // Label2 index of the first step's sign
+    int signStep = 1;    // +1 or -1: how the Label2 index moves down the column
+    int firstBox = 0;    // Text1, Label9 and Line2 index of the first step
+    int steps = 6;
+};
+
+// The controls of one column, answer boxes from top to bottom, so that the
+// tab (and Enter) order runs down the column.
+std::vector<ControlDef> ElevatorColumnControls(const ElevatorColumnLayout& column);
+
+// The pieces above the columns that both elevator windows have: the title,
+// the bordered instruction, the picture and the red frame around the time box.
+struct ElevatorDecoration {
+    QString title;
+    int instructionX = 0;
+    int instructionW = 0;
+    int pictureX = 0;
+    int shapeX = 0;
+};
+
+inline const QString kElevatorInstruction = QStringLiteral("上から下に計算を を しよう。");
+
+std::vector<ControlDef> ElevatorDecorationControls(const ElevatorDecoration& decoration);
+
+} // namespace sansu

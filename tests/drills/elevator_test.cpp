@@ -1,0 +1,182 @@
+// The addition and subtraction elevator with scripted draws: the columns, the
+// expected results, the points and the level ranges.
+#include "elevator/add_subtract_elevator_model.h"
+#include "elevator/elevator_chain.h"
+#include "kernel/format_number.h"
+#include "support/scripted_random.h"
+
+#include <gtest/gtest.h>
+
+namespace sansu::test {
+namespace {
+
+using Model = AddSubtractElevatorModel;
+using Side = Model::Side;
+using Op = ElevatorOperation;
+using Column = std::array<float, 6>;
+
+constexpr int kLevel1Count = 99; // RandomInt(99) + 1
+
+class ElevatorModelTest : public ::testing::Test {
+protected:
+    // Starts with the left column's n drawn first, then the right one's.
+    void start(Op op, int level, int countForLevel, int left, int right, int firstForLevel)
+    {
+        random.push(left - firstForLevel, countForLevel).push(right - firstForLevel, countForLevel);
+        model.start(op, level, random);
+        EXPECT_EQ(random.remaining(), 0u);
+        EXPECT_EQ(random.overruns, 0);
+    }
+    void startLevel1(Op op, int left, int right) { start(op, 1, kLevel1Count, left, right, 1); }
+
+    // The expected answers of both columns, as typed by a pupil who gets them all.
+    static Model::Answers answersOf(const Column& left, const Column& right)
+    {
+        Model::Answers a{};
+        for (std::size_t s = 0; s < 6; ++s) {
+            a[s] = left[s];
+            a[6 + s] = right[s];
+        }
+        return a;
+    }
+
+    ScriptedRandom random;
+    Model model;
+};
+
+TEST_F(ElevatorModelTest, BothOperationsGiveTheColumnsOfTheirNumbers)
+{
+    struct Case {
+        Op op;
+        int left, right;
+        float topLeft, topRight;
+        Column expectedLeft, expectedRight;
+    } const cases[] = {
+        {Op::Add, 7, 12, 7, 12, {14, 21, 28, 35, 42, 49}, {24, 36, 48, 60, 72, 84}},
+        {Op::Subtract, 7, 12, 42, 72, {35, 28, 21, 14, 7, 0}, {60, 48, 36, 24, 12, 0}},
+        {Op::Add, 99, 1, 99, 1, {198, 297, 396, 495, 594, 693}, {2, 3, 4, 5, 6, 7}},
+        {Op::Subtract, 99, 1, 594, 6, {495, 396, 297, 198, 99, 0}, {5, 4, 3, 2, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.op == Op::Add ? "add " : "subtract ") << c.left << " " << c.right);
+        startLevel1(c.op, c.left, c.right);
+        EXPECT_EQ(model.operation(), c.op);
+        EXPECT_EQ(model.step(Side::Left), static_cast<float>(c.left));
+        EXPECT_EQ(model.step(Side::Right), static_cast<float>(c.right));
+        EXPECT_EQ(model.top(Side::Left), c.topLeft);
+        EXPECT_EQ(model.top(Side::Right), c.topRight);
+
+        const ElevatorGrading g = model.grade(answersOf(c.expectedLeft, c.expectedRight));
+        ASSERT_EQ(g.expected.size(), 12u);
+        for (std::size_t s = 0; s < 6; ++s) {
+            EXPECT_EQ(g.expected[s], c.expectedLeft[s]) << "left step " << s + 1;
+            EXPECT_EQ(g.expected[6 + s], c.expectedRight[s]) << "right step " << s + 1;
+        }
+        EXPECT_EQ(g.score, 100);
+    }
+}
+
+// Each result is worth 8, the last of a column 10; in subtraction the last
+// result (0, which an empty box matches) counts only with the one above it.
+TEST_F(ElevatorModelTest, PointsPerResultAndTheLastStepOfASubtraction)
+{
+    const Column add7{14, 21, 28, 35, 42, 49};
+    const Column sub7{35, 28, 21, 14, 7, 0};
+    const Column add12{24, 36, 48, 60, 72, 84};
+    const Column sub12{60, 48, 36, 24, 12, 0};
+    const Column empty{};
+    struct Case {
+        const char* what;
+        Op op;
+        Column left, right;
+        int score;
+    } const cases[] = {
+        {"addition, nothing typed", Op::Add, empty, empty, 0},
+        {"subtraction, nothing typed: the last 0 needs the n above it", Op::Subtract, empty, empty, 0},
+        {"subtraction, fifth wrong and sixth 0", Op::Subtract, {35, 28, 21, 14, 8, 0}, empty, 32},
+        {"subtraction, only fifth and sixth right", Op::Subtract, {0, 0, 0, 0, 7, 0}, empty, 18},
+        {"subtraction, fifth right and sixth wrong", Op::Subtract, {35, 28, 21, 14, 7, 1}, empty, 40},
+        {"addition, only the last: no such condition", Op::Add, {0, 0, 0, 0, 0, 49}, empty, 10},
+        {"addition, left full and one step right", Op::Add, add7, {24, 0, 0, 0, 0, 0}, 58},
+        {"subtraction, right column only", Op::Subtract, empty, sub12, 50},
+        {"addition answers to a subtraction", Op::Subtract, add7, add12, 0},
+        {"subtraction, both full", Op::Subtract, sub7, sub12, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startLevel1(c.op, 7, 12);
+        EXPECT_EQ(model.grade(answersOf(c.left, c.right)).score, c.score);
+    }
+}
+
+TEST_F(ElevatorModelTest, TheLastStepOfASubtractionIsMarkedOnlyWithTheStepAboveIt)
+{
+    startLevel1(Op::Subtract, 7, 12);
+    Model::Answers typed = answersOf({35, 28, 21, 14, 6, 0}, {60, 48, 36, 24, 12, 0});
+    const ElevatorGrading g = model.grade(typed);
+    EXPECT_FALSE(g.correct[4]);
+    EXPECT_FALSE(g.correct[5]) << "0 is the right result, but the 7 above it is missing";
+    EXPECT_TRUE(g.correct[10]);
+    EXPECT_TRUE(g.correct[11]);
+    EXPECT_EQ(g.expected[5], 0.0f) << "the red label still shows the result";
+}
+
+TEST_F(ElevatorModelTest, EachLevelDrawsFromItsRange)
+{
+    struct Case {
+        int level, count, first, last;
+    } const cases[] = {
+        {1, 99, 1, 99},
+        {2, 899, 101, 999},
+        {3, 899999, 10001, 909999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        // The smallest number on the left, the largest on the right.
+        start(Op::Add, c.level, c.count, c.first, c.last, c.first);
+        EXPECT_EQ(model.step(Side::Left), static_cast<float>(c.first));
+        EXPECT_EQ(model.step(Side::Right), static_cast<float>(c.last));
+    }
+}
+
+TEST_F(ElevatorModelTest, TheLargestLevel3ResultIsExactAndShownInFull)
+{
+    start(Op::Add, 3, 899999, 909999, 909999, 10001);
+    Model::Answers typed{};
+    typed[5] = 6369993;
+    typed[11] = 6369993.5; // one half more is another number
+    const ElevatorGrading g = model.grade(typed);
+    ASSERT_TRUE(g.expected[5].has_value());
+    EXPECT_EQ(*g.expected[5], 6369993.0f);
+    EXPECT_EQ(FormatSingle(*g.expected[5]), "6369993");
+    EXPECT_EQ(FormatSingle(*g.expected[4]), "5459994");
+    EXPECT_EQ(g.score, 10);
+
+    start(Op::Subtract, 3, 899999, 909999, 10001, 10001);
+    EXPECT_EQ(FormatSingle(model.top(Side::Left)), "5459994");
+    const ElevatorGrading sub = model.grade(answersOf({4549995, 3639996, 2729997, 1819998, 909999, 0},
+                                                      {50005, 40004, 30003, 20002, 10001, 0}));
+    EXPECT_EQ(sub.score, 100);
+}
+
+// Before the first Start every number is 0; so is every result, and it can be
+// computed, so it is shown and an empty box matches it.
+TEST_F(ElevatorModelTest, GradeBeforeAnyStartGradesZeros)
+{
+    const ElevatorGrading g = model.grade(Model::Answers{});
+    for (const auto& e : g.expected)
+        EXPECT_EQ(e, 0.0f);
+    EXPECT_EQ(g.score, 100);
+    EXPECT_EQ(model.operation(), Op::Add);
+}
+
+TEST(ElevatorChain, MultipliesEachResultByTheNextNumber)
+{
+    // The left column of a multiplication elevator: n times 2, 3, ... 7.
+    const ElevatorColumn column{.top = 3, .operands = {2, 3, 4, 5, 6, 7}};
+    const auto r = ElevatorResults(column, ElevatorOperation::Multiply);
+    EXPECT_EQ(r, (Column{6, 18, 72, 360, 2160, 15120}));
+}
+
+} // namespace
+} // namespace sansu::test
