@@ -131,6 +131,10 @@ HundredSquareForm::HundredSquareForm(DrillContext& context, QWidget* parent)
         rowLabels_[i] = label(ArrayName("Label2", i));
         for (int c = 0; c < kSize; ++c) {
             boxes_[i][c] = box(boxName(i, c));
+            // A box is 41 pixels wide at 96 dpi: the line edit's own inner
+            // margin of 2 pixels a side would clip a five-digit product
+            // (99351 at level 3), so the text gets that room back.
+            boxes_[i][c]->setTextMargins(-2, 0, -2, 0);
             boxes_[i][c]->installEventFilter(this);
         }
     }
