@@ -34,6 +34,7 @@ const Style kColumnNumber{.font = {Face::Gothic, 11.25, true},
 const Style kRowNumber{.font = {Face::Gothic, 11.25, true}, .bg = kLightYellow, .align = Qt::AlignCenter, .border = true};
 const Style kBox{.font = {Face::Gothic, 9, true}, .bg = rgb::white, .align = Qt::AlignHCenter};
 
+// The operation buttons, in the order of Operation.
 const char* const kOptions[] = {"Option1", "Option2", "Option3", "Option4"};
 
 QString openingPrompt()

@@ -6,6 +6,7 @@
 #include "frame/drill_form.h"
 
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace sansu::test {
 namespace {
