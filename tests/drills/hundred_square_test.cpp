@@ -1,0 +1,254 @@
+// The hundred-square game's numbers and grading, with scripted draws.
+#include "hundred/hundred_square_model.h"
+#include "support/scripted_random.h"
+
+#include <gtest/gtest.h>
+
+namespace sansu::test {
+namespace {
+
+using Model = HundredSquareModel;
+constexpr int kSize = Model::kSize;
+
+// A board of typed texts read as numbers; every box holds `value` unless empty.
+Model::Typed allTyped(std::optional<double> value)
+{
+    Model::Typed typed;
+    for (auto& row : typed)
+        row.fill(value);
+    return typed;
+}
+
+Model::Numbers numbers(std::initializer_list<float> first)
+{
+    Model::Numbers n{};
+    std::copy(first.begin(), first.end(), n.begin());
+    return n;
+}
+
+// The numbers each operation and level draws, lowest and highest, as the
+// pupil's board shows them. Division draws a quotient and a row number.
+struct DrawCase {
+    Operation operation;
+    int level;
+    int firstLow, firstHigh; // column number, or the quotient for division
+    int rowLow, rowHigh;
+};
+
+constexpr DrawCase kDrawCases[] = {
+    {Operation::Addition, 1, 1, 199, 1, 99},
+    {Operation::Addition, 2, 101, 499, 101, 499},
+    {Operation::Addition, 3, 101, 999, 101, 999},
+    {Operation::Subtraction, 1, 101, 399, 1, 99},
+    {Operation::Subtraction, 2, 301, 599, 1, 249},
+    {Operation::Subtraction, 3, 501, 999, 1, 499},
+    {Operation::Multiplication, 1, 1, 99, 1, 9},
+    {Operation::Multiplication, 2, 1, 99, 1, 99},
+    {Operation::Multiplication, 3, 1, 399, 1, 249},
+    {Operation::Division, 1, 11, 19, 2, 9},
+    {Operation::Division, 2, 20, 38, 2, 19},
+    {Operation::Division, 3, 50, 98, 1, 49},
+};
+
+// Index i draws the highest value when i is even, the lowest when odd.
+int pick(int i, int low, int high) { return i % 2 == 0 ? high : low; }
+
+TEST(HundredSquareModel, DrawsEachOperationAndLevelFromItsRangeInOrder)
+{
+    for (const DrawCase& d : kDrawCases) {
+        SCOPED_TRACE(testing::Message() << "operation " << static_cast<int>(d.operation) << " level " << d.level);
+        const int firstN = d.firstHigh - d.firstLow + 1;
+        const int rowN = d.rowHigh - d.rowLow + 1;
+        ScriptedRandom random;
+        if (d.operation == Operation::Division) {
+            for (int i = 0; i < kSize; ++i) {
+                random.push(pick(i, d.firstLow, d.firstHigh) - d.firstLow, firstN);
+                random.push(pick(i + 1, d.rowLow, d.rowHigh) - d.rowLow, rowN);
+            }
+        } else {
+            for (int i = 0; i < kSize; ++i)
+                random.push(pick(i, d.firstLow, d.firstHigh) - d.firstLow, firstN);
+            for (int i = 0; i < kSize; ++i)
+                random.push(pick(i + 1, d.rowLow, d.rowHigh) - d.rowLow, rowN);
+        }
+        Model model;
+        model.start(d.operation, d.level, random);
+        EXPECT_EQ(random.remaining(), 0u);
+        EXPECT_EQ(random.overruns, 0);
+        for (int i = 0; i < kSize; ++i) {
+            const float first = static_cast<float>(pick(i, d.firstLow, d.firstHigh));
+            const float row = static_cast<float>(pick(i + 1, d.rowLow, d.rowHigh));
+            EXPECT_EQ(model.rowNumbers()[i], row) << i;
+            EXPECT_EQ(model.columnNumbers()[i], d.operation == Operation::Division ? first * row : first) << i;
+        }
+    }
+}
+
+// The examples a teacher would check by hand, one box each.
+struct BoxCase {
+    Operation operation;
+    float column, row;
+    float expected;
+};
+
+constexpr BoxCase kBoxCases[] = {
+    {Operation::Addition, 150, 99, 249},
+    {Operation::Subtraction, 301, 249, 52},
+    {Operation::Multiplication, 399, 249, 99351},
+    {Operation::Division, 96, 6, 16},
+    {Operation::Division, 96, 9, 10}, // remainder 6 dropped
+    {Operation::Division, 96, 7, 13},
+    {Operation::Division, 4802, 1, 4802},
+    {Operation::Division, 2.5f, 1.5f, 1}, // rounded to 2 and 2, ties to even
+    {Operation::Division, 3.5f, 1, 4},
+};
+
+TEST(HundredSquareModel, CombinesColumnAndRowNumbers)
+{
+    for (const BoxCase& b : kBoxCases) {
+        const std::optional<float> e = Model::combine(b.operation, b.column, b.row);
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(*e, b.expected) << b.column << " by " << b.row;
+    }
+}
+
+TEST(HundredSquareModel, DivisionDrawsPairsThatDivideEvenlyAndDropsRemaindersElsewhere)
+{
+    // Level 1: quotient 16 over 6 gives the column 96; rows 9 and 7 follow.
+    ScriptedRandom random;
+    const int pairs[kSize][2] = {{16, 6}, {11, 9}, {13, 7}, {19, 2}, {12, 3}, {14, 4}, {15, 5}, {17, 8}, {18, 9}, {11, 2}};
+    for (const auto& p : pairs) {
+        random.push(p[0] - 11, 9);
+        random.push(p[1] - 2, 8);
+    }
+    Model model;
+    model.start(Operation::Division, 1, random);
+    ASSERT_EQ(random.remaining(), 0u);
+    ASSERT_EQ(model.columnNumbers()[0], 96.0f);
+
+    Model::Typed typed = allTyped(std::nullopt);
+    typed[0][0] = 16.0;
+    typed[1][0] = 10.0;    // 96 / 9, remainder 6 dropped
+    typed[2][0] = 13.0;    // 96 / 7, remainder 5 dropped
+    typed[1][1] = 11.0;    // 99 / 9 on the diagonal
+    typed[2][1] = 99.0 / 7; // the quotient with its fraction is wrong
+    const Model::Grading g = model.grade(Operation::Division, typed);
+    EXPECT_TRUE(g.correct[0][0]);
+    EXPECT_TRUE(g.correct[1][0]);
+    EXPECT_TRUE(g.correct[2][0]);
+    EXPECT_TRUE(g.correct[1][1]);
+    EXPECT_FALSE(g.correct[2][1]);
+    EXPECT_EQ(model.cellAnswer(2, 1), 14.0f);
+    for (int i = 0; i < kSize; ++i)
+        EXPECT_EQ(model.cellAnswer(i, i), static_cast<float>(pairs[i][0])) << i;
+
+    // Level 3 with a row number of 1: that row repeats the column numbers.
+    ScriptedRandom random3;
+    for (int i = 0; i < kSize; ++i) {
+        random3.push(48 - i, 49); // quotients 98 .. 89
+        random3.push(i == 4 ? 0 : 48, 49); // row 4 is 1, the others 49
+    }
+    model.start(Operation::Division, 3, random3);
+    ASSERT_EQ(random3.remaining(), 0u);
+    EXPECT_EQ(model.rowNumbers()[4], 1.0f);
+    model.grade(Operation::Division, allTyped(std::nullopt));
+    for (int c = 0; c < kSize; ++c)
+        EXPECT_EQ(model.cellAnswer(4, c), model.columnNumbers()[c]) << c;
+    EXPECT_EQ(model.cellAnswer(0, 4), 1.0f); // column 4 is 94 * 1 over row 0, 49
+}
+
+TEST(HundredSquareModel, GradesAFullBoardAndKeepsTheExpectedValues)
+{
+    Model model;
+    model.setNumbers(numbers({150, 7, 1}), numbers({99, 3}));
+    Model::Typed typed = allTyped(std::nullopt);
+    typed[0][0] = 249.0;
+    typed[0][1] = 106.0;  // 7 + 99
+    typed[1][0] = 152.0;  // 150 + 3 would be 153
+    typed[1][1] = 10.0;
+    const Model::Grading g = model.grade(Operation::Addition, typed);
+    EXPECT_TRUE(g.correct[0][0]);
+    EXPECT_TRUE(g.correct[0][1]);
+    EXPECT_FALSE(g.correct[1][0]);
+    EXPECT_TRUE(g.correct[1][1]);
+    EXPECT_EQ(g.score, 3);
+    EXPECT_EQ(model.cellAnswer(1, 0), 153.0f);
+    EXPECT_EQ(model.cellAnswer(9, 2), 1.0f); // column 1 plus row 0
+}
+
+TEST(HundredSquareModel, GradesByTheOperationChosenAtGradeNotAtStart)
+{
+    ScriptedRandom random;
+    for (int i = 0; i < kSize; ++i)
+        random.push(i + 10, 199); // columns 11 .. 20
+    for (int i = 0; i < kSize; ++i)
+        random.push(i, 99); // rows 1 .. 10
+    Model model;
+    model.start(Operation::Addition, 1, random);
+    ASSERT_EQ(random.remaining(), 0u);
+
+    Model::Typed typed = allTyped(std::nullopt);
+    typed[2][4] = 15.0 * 3.0;  // a product: right
+    typed[3][4] = 15.0 + 4.0;  // a sum: now wrong
+    const Model::Grading g = model.grade(Operation::Multiplication, typed);
+    EXPECT_TRUE(g.correct[2][4]);
+    EXPECT_FALSE(g.correct[3][4]);
+    EXPECT_EQ(g.score, 1);
+    EXPECT_EQ(model.cellAnswer(3, 4), 60.0f);
+}
+
+TEST(HundredSquareModel, StartSetsTheExpectedValuesBackToZero)
+{
+    ScriptedRandom random;
+    Model model;
+    model.setNumbers(numbers({5}), numbers({2}));
+    model.grade(Operation::Multiplication, allTyped(std::nullopt));
+    ASSERT_EQ(model.cellAnswer(0, 0), 10.0f);
+    model.start(Operation::Addition, 1, random);
+    EXPECT_EQ(model.cellAnswer(0, 0), 0.0f);
+}
+
+// Graded before any Start every number is 0.
+struct UnstartedCase {
+    Operation operation;
+    std::optional<double> typed; // the same in every box
+    std::int16_t score;
+};
+
+constexpr UnstartedCase kUnstarted[] = {
+    {Operation::Addition, std::nullopt, 0},   // an empty box is wrong even where 0 is expected
+    {Operation::Addition, 0.0, 100},
+    {Operation::Subtraction, std::nullopt, 0},
+    {Operation::Subtraction, 0.0, 100},
+    {Operation::Multiplication, std::nullopt, 100}, // empty reads as 0 and counts
+    {Operation::Division, std::nullopt, 0},   // nothing divides by a row number of 0
+    {Operation::Division, 0.0, 0},
+};
+
+TEST(HundredSquareModel, GradesTheZeroBoardBeforeAnyStart)
+{
+    for (const UnstartedCase& u : kUnstarted) {
+        Model model;
+        const Model::Grading g = model.grade(u.operation, allTyped(u.typed));
+        EXPECT_EQ(g.score, u.score) << static_cast<int>(u.operation);
+        if (u.operation == Operation::Division)
+            EXPECT_FALSE(model.cellAnswer(4, 7).has_value());
+        else
+            EXPECT_EQ(model.cellAnswer(4, 7), 0.0f);
+    }
+}
+
+TEST(HundredSquareModel, ComparesInSinglePrecision)
+{
+    Model model;
+    model.setNumbers(numbers({99}), numbers({9}));
+    Model::Typed typed = allTyped(std::nullopt);
+    typed[0][0] = 891.00000001; // rounds to the Single 891
+    typed[0][1] = 9.5;          // 0 / 9 is 0, not 9.5
+    const Model::Grading g = model.grade(Operation::Multiplication, typed);
+    EXPECT_TRUE(g.correct[0][0]);
+    EXPECT_FALSE(g.correct[0][1]);
+}
+
+} // namespace
+} // namespace sansu::test
