@@ -3,6 +3,7 @@
 #include "frame/control_factory.h"
 #include "frame/twips.h"
 #include "shell/program.h"
+#include "shell/title_show.h"
 
 #include <QPushButton>
 
@@ -18,6 +19,21 @@ constexpr Topic kFirstTopics[] = {{0, "Form2"}, {1, "Form3"}, {2, "Form4"}, {3, 
                                   {5, "Form7"}, {6, "Form8"}, {7, "Form9"}, {8, "Form18"}};
 constexpr Topic kSecondTopics[] = {{0, "Form10"}, {1, "Form11"}, {2, "Form12"}, {3, "Form13"}, {4, "Form14"},
                                    {5, "Form15"}, {6, "Form16"}, {7, "Form17"}, {8, "Form1"}};
+
+// Form1's pictures: the background Image1 and the four small pictures of
+// the title show, which wait outside the visible page.
+void AddTitlePictures(QWidget* page)
+{
+    const ControlDef defs[] = {
+        {"Image1", Kind::Picture, 0, 0, 9600, 7200},
+        {"Image2", Kind::Picture, -465, 905, 480, 480, QStringLiteral(":/sansu/show_star.png")},
+        {"Image3", Kind::Picture, 2790, 18109, 480, 480, QStringLiteral(":/sansu/show_balloon.png")},
+        {"Image4", Kind::Picture, -558, 3360, 480, 480, QStringLiteral(":/sansu/show_ball.png")},
+        {"Image5", Kind::Picture, 18600, 3480, 480, 480, QStringLiteral(":/sansu/show_bird.png")},
+    };
+    BuildControls(defs, page);
+    page->findChild<QWidget*>(QStringLiteral("Image1"))->lower();
+}
 
 } // namespace
 
@@ -51,6 +67,9 @@ void MenuPage::buildFirst()
     defs.push_back({"Command3", Kind::Button, 5880, 840, 855, 375, QStringLiteral("やめる"),
                     {.font = {Face::Gothic, 9, true}, .bg = 0xC0C0FF}});
     BuildControls(defs, this);
+    AddTitlePictures(this);
+    // A click on Image1 plays the title show.
+    new TitleShow(this);
 }
 
 void MenuPage::buildSecond()

@@ -1,5 +1,6 @@
 #include "shell/shell_windows.h"
 
+#include "shell/guide_page.h"
 #include "shell/login_form.h"
 #include "shell/menu_page.h"
 #include "shell/splash_form.h"
@@ -14,6 +15,7 @@ std::vector<WindowEntry> ShellWindows(Program& program)
         {QStringLiteral("frmLogin"), [p](DrillContext&) -> QWidget* { return new LoginForm(*p); }},
         {QStringLiteral("Form1"), [p](DrillContext&) -> QWidget* { return new MenuPage(MenuPage::First, *p); }},
         {QStringLiteral("Form2"), [p](DrillContext&) -> QWidget* { return new MenuPage(MenuPage::Second, *p); }},
+        {QStringLiteral("Form18"), [p](DrillContext&) -> QWidget* { return new GuidePage(*p); }},
     };
 }
 

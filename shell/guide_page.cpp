@@ -1,0 +1,71 @@
+#include "shell/guide_page.h"
+
+#include "frame/control_factory.h"
+#include "frame/twips.h"
+#include "shell/guide_texts.h"
+#include "shell/program.h"
+
+#include <QPushButton>
+#include <vector>
+
+namespace sansu {
+namespace {
+
+// The rows of drills start here and follow each other at this pitch.
+constexpr int kFirstRowY = 2640;
+constexpr int kRowPitch = 375;
+constexpr int kRowHeight = 330;
+
+} // namespace
+
+GuidePage::GuidePage(Program& program, QWidget* parent)
+    : QWidget(parent)
+    , program_(program)
+{
+    setObjectName(QStringLiteral("Form18"));
+    setWindowTitle(QStringLiteral("ガイド"));
+    resize(Twips(9810), Twips(8400));
+    PaintBackground(this, rgb::white);
+    build();
+    connectButtons();
+}
+
+void GuidePage::build()
+{
+    std::vector<ControlDef> defs;
+    defs.push_back({"Label1", Kind::Label, 240, 240, 6600, 480, QString::fromUtf8(GuideHeading()),
+                    {.font = {Face::Gothic, 15.75, true}, .fg = 0x0000C0}});
+    defs.push_back({"Image1", Kind::Picture, 6960, 120, 720, 720, QStringLiteral(":/sansu/bear.png")});
+    defs.push_back({"Label2", Kind::Label, 240, 840, 7440, 1680, QString::fromUtf8(GuideParagraph()),
+                    {.font = {Face::Gothic, 9.75, false}}});
+
+    int k = 0;
+    for (const GuideRow& row : GuideRows()) {
+        const int y = kFirstRowY + k * kRowPitch;
+        defs.push_back({ArrayName("Label3", k), Kind::Label, 0, y, 2400, kRowHeight, QString::fromUtf8(row.name),
+                        {.font = {Face::Gothic, 9, true}, .bg = row.colour, .align = Qt::AlignCenter}});
+        defs.push_back({ArrayName("Label4", k), Kind::Label, 2520, y, 6015, kRowHeight,
+                        QString::fromUtf8(row.description),
+                        {.font = {Face::Gothic, 9, false}, .align = Qt::AlignLeft | Qt::AlignVCenter}});
+        ++k;
+    }
+
+    defs.push_back({"Command3", Kind::Button, 7800, 1080, 975, 375, QStringLiteral("とじる"),
+                    {.font = {Face::Gothic, 9, true}, .bg = rgb::lightBlue}});
+    defs.push_back({"Command6", Kind::Button, 7800, 1560, 975, 375, QStringLiteral("いんさつ"),
+                    {.font = {Face::Gothic, 9.75, true}, .bg = rgb::lightBlue}});
+    BuildControls(defs, this);
+}
+
+void GuidePage::connectButtons()
+{
+    // "とじる": Form1 comes forward first, then the guide closes.
+    connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this, [this] {
+        program_.registry().showWindow(QStringLiteral("Form1"));
+        close();
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("Command6")), &QPushButton::clicked, this,
+            [this] { program_.printPage(this); });
+}
+
+} // namespace sansu

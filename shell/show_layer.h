@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+namespace sansu {
+
+// The drawing layer of a page: points and text drawn straight onto the
+// page, over its background picture and labels. Only the buttons stay on
+// top, as they do on the real page surface. The layer lets every click
+// through. Like any drawing on a page surface it is not kept: it is blank
+// again when the page is resized or shown anew.
+class ShowLayer : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShowLayer(QWidget* page);
+
+    void clear();
+    // Sets one pixel; a point outside the page is simply not seen.
+    void setPoint(QPoint at, QRgb colour);
+    // Writes a line of text with its top left corner at `at`, without a background.
+    void writeText(QPoint at, const QString& text, const QFont& font, QColor colour);
+
+    // The area changed since the last call, in the page's pixels.
+    QRect takeDirty();
+    // Where text was written since the last clear (empty when none).
+    QRect textRect() const { return textRect_; }
+    const QImage& image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void followPage();
+
+    QImage image_;
+    QRect dirty_;
+    QRect textRect_;
+};
+
+} // namespace sansu

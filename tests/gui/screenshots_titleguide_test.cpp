@@ -1,0 +1,62 @@
+// Pictures of Form1's title show and of the guide page Form18, for people
+// to look at (see screenshots_test.cpp for how they are taken).
+#include "support/program_fixture.h"
+
+#include "shell/title_show.h"
+
+#include <QDir>
+#include <QPixmap>
+
+namespace sansu::test {
+namespace {
+
+class ScreenshotsTitleGuide : public ProgramFixture {
+protected:
+    static void save(const QPixmap& image, const QString& file)
+    {
+        EXPECT_FALSE(image.isNull()) << file.toStdString();
+        const QString dir = qEnvironmentVariable("SANSU_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            EXPECT_TRUE(image.save(dir + "/" + file));
+        }
+    }
+    void save(QWidget* window, const QString& file)
+    {
+        ASSERT_NE(window, nullptr);
+        window->show();
+        settle();
+        save(window->grab(), file);
+    }
+};
+
+TEST_F(ScreenshotsTitleGuide, Form1DuringAndAfterTheTitleShow)
+{
+    QWidget* page = open("Form1");
+    ASSERT_NE(page, nullptr);
+    settle();
+    auto* show = page->findChild<TitleShow*>();
+    ASSERT_NE(show, nullptr);
+    // The show's own frames, painted back to back.
+    show->setPace({3.2, 30.0, false});
+    QPixmap glide;
+    QPixmap ellipses;
+    QObject::connect(show, &TitleShow::framePainted, page, [&](ShowPhase phase, double seconds) {
+        if (phase == ShowPhase::Glide && seconds > 0.45 && glide.isNull())
+            glide = page->grab();
+        if (phase == ShowPhase::Ellipses)
+            ellipses = page->grab(); // the last one shows every family
+    });
+    QTest::mouseClick(find(page, "Image1"), Qt::LeftButton, {}, QPoint(600, 20));
+    save(glide, "Form1_show_glide.png");
+    save(ellipses, "Form1_show_ellipses.png");
+    save(page, "Form1_after_show.png");
+}
+
+TEST_F(ScreenshotsTitleGuide, Form18)
+{
+    save(open("Form18"), "Form18.png");
+}
+
+} // namespace
+} // namespace sansu::test
