@@ -1,0 +1,60 @@
+// Opening a window must feel instant: these measure creating, showing and
+// closing each window the registry knows, and starting the program.
+#include "shell/program.h"
+#include "support/scripted_random.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void BM_OpenWindow(benchmark::State& state, const QString& name)
+{
+    sansu::test::ScriptedRandom random;
+    sansu::Program program(random);
+    for (auto _ : state) {
+        QWidget* w = program.registry().showWindow(name);
+        benchmark::DoNotOptimize(w);
+        w->close();
+        settle();
+    }
+}
+
+void BM_StartProgram(benchmark::State& state)
+{
+    for (auto _ : state) {
+        sansu::Program program;
+        program.start();
+        QCoreApplication::processEvents();
+        program.registry().closeAll();
+        settle();
+    }
+}
+BENCHMARK(BM_StartProgram)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    sansu::Program::configureApplication(app);
+    {
+        sansu::test::ScriptedRandom random;
+        sansu::Program program(random);
+        for (const QString& name : program.registry().names())
+            benchmark::RegisterBenchmark(("BM_OpenWindow/" + name.toStdString()).c_str(), BM_OpenWindow, name)
+                ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
