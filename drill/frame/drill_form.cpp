@@ -31,13 +31,13 @@ ControlDef frameButton(const char* name, const QString& text, const Box& b)
 
 DrillForm::DrillForm(const QString& form, DrillContext& context, QWidget* parent)
     : QWidget(parent)
-    , spec_(DrillSpecFor(form))
+    , frame_(DrillFrameFor(form))
     , context_(context)
 {
-    setObjectName(spec_.form);
-    setWindowTitle(spec_.caption);
+    setObjectName(frame_.form);
+    setWindowTitle(frame_.caption);
     PaintBackground(this, rgb::lightGreen);
-    setFixedSize(Twips(spec_.width), Twips(spec_.height));
+    setFixedSize(Twips(frame_.width), Twips(frame_.height));
     // The window is created fresh each time it opens: the stopwatch is
     // stopped and the one random source is seeded again.
     context_.random.seedFromClock();
@@ -46,7 +46,7 @@ DrillForm::DrillForm(const QString& form, DrillContext& context, QWidget* parent
 
 void DrillForm::buildFrame()
 {
-    const DrillSpec& s = spec_;
+    const DrillFrameDef& s = frame_;
     std::vector<ControlDef> defs{
         frameButton("Command1", QStringLiteral("スタート"), s.start),
         frameButton("Command3", QStringLiteral("さいてん"), s.grade),
@@ -139,7 +139,7 @@ void DrillForm::grade()
 
 void DrillForm::end()
 {
-    context_.navigator.showWindow(spec_.menu);
+    context_.navigator.showWindow(frame_.menu);
     close();
 }
 
@@ -155,7 +155,7 @@ void DrillForm::addControls(std::span<const ControlDef> defs) { BuildControls(de
 
 void DrillForm::showScore(std::int16_t score)
 {
-    scoreBox_->setText(QString::fromStdString(ScoreCaption(score, spec_.layout)));
+    scoreBox_->setText(QString::fromStdString(ScoreCaption(score, frame_.layout)));
 }
 
 void DrillForm::clearScore() { scoreBox_->clear(); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/control_def.h"
-#include "frame/drill_spec.h"
+#include "frame/drill_frame_def.h"
 #include "frame/navigator.h"
 
 #include <QWidget>
@@ -26,7 +26,7 @@ class DrillForm : public QWidget {
 public:
     DrillForm(const QString& form, DrillContext& context, QWidget* parent = nullptr);
 
-    const DrillSpec& spec() const { return spec_; }
+    const DrillFrameDef& frameDef() const { return frame_; }
 
     // The level chosen with the option buttons (1 when there is no level frame).
     int level() const;
@@ -67,7 +67,7 @@ protected:
 private:
     void buildFrame();
 
-    const DrillSpec& spec_;
+    const DrillFrameDef& frame_;
     DrillContext& context_;
     QTimer* timer_ = nullptr;
     QLabel* timeBox_ = nullptr;

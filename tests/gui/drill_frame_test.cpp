@@ -206,29 +206,29 @@ TEST_F(DrillFrameTest, TwoDrillsCountTheirSecondsIndependently)
 TEST_F(DrillFrameTest, EveryDrillGetsItsFrame)
 {
     DrillContext context{random, program.registry()};
-    for (const DrillSpec& spec : DrillSpecs()) {
-        SCOPED_TRACE(spec.form.toStdString());
-        TinyDrill d(spec.form, context);
-        EXPECT_EQ(d.objectName(), spec.form);
-        EXPECT_EQ(d.windowTitle(), spec.caption);
-        EXPECT_EQ(d.size(), QSize(Twips(spec.width), Twips(spec.height)));
+    for (const DrillFrameDef& frameDef : DrillFrameTable()) {
+        SCOPED_TRACE(frameDef.form.toStdString());
+        TinyDrill d(frameDef.form, context);
+        EXPECT_EQ(d.objectName(), frameDef.form);
+        EXPECT_EQ(d.windowTitle(), frameDef.caption);
+        EXPECT_EQ(d.size(), QSize(Twips(frameDef.width), Twips(frameDef.height)));
         for (const char* name : {"Command1", "Command2", "Command3", "Command5", "Label5", "Label4"})
             EXPECT_NE(d.findChild<QWidget*>(name), nullptr) << name;
-        EXPECT_NE(d.findChild<QLabel*>(spec.scoreName), nullptr);
+        EXPECT_NE(d.findChild<QLabel*>(frameDef.scoreName), nullptr);
         EXPECT_EQ(find<QPushButton>(&d, "Command2")->text(),
-                  spec.form == "Form15" || spec.form == "Form16" ? QStringLiteral("やめる") : QStringLiteral("おわり"));
+                  frameDef.form == "Form15" || frameDef.form == "Form16" ? QStringLiteral("やめる") : QStringLiteral("おわり"));
         EXPECT_EQ(find<QPushButton>(&d, "Command1")->geometry(),
-                  TwipsRect(spec.start.x, spec.start.y, spec.start.w, spec.start.h));
-        EXPECT_EQ(d.findChild<QGroupBox*>("Frame2") != nullptr, spec.hasLevel);
-        EXPECT_EQ(d.findChild<QLineEdit*>("Text11(2)") != nullptr, spec.hasHeader);
+                  TwipsRect(frameDef.start.x, frameDef.start.y, frameDef.start.w, frameDef.start.h));
+        EXPECT_EQ(d.findChild<QGroupBox*>("Frame2") != nullptr, frameDef.hasLevel);
+        EXPECT_EQ(d.findChild<QLineEdit*>("Text11(2)") != nullptr, frameDef.hasHeader);
         EXPECT_EQ(d.level(), 1);
 
         click(&d, "Command3");
-        EXPECT_EQ(text(&d, spec.scoreName), QString::fromStdString(ScoreCaption(0, spec.layout)));
+        EXPECT_EQ(text(&d, frameDef.scoreName), QString::fromStdString(ScoreCaption(0, frameDef.layout)));
         click(&d, "Command1");
         EXPECT_EQ(d.starts, 1);
     }
-    EXPECT_EQ(DrillSpecs().size(), 15u);
+    EXPECT_EQ(DrillFrameTable().size(), 15u);
 }
 
 TEST_F(DrillFrameTest, HeaderBoxesAreNeverTouched)

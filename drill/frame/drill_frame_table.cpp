@@ -1,4 +1,4 @@
-#include "frame/drill_spec.h"
+#include "frame/drill_frame_def.h"
 
 #include <QtGlobal>
 #include <array>
@@ -20,11 +20,11 @@ constexpr Header header(int mx, int dx, int nx, int y, int dayW = 615, int nameW
 
 constexpr Header kHeaderRow600 = header(840, 2280, 5040, 600);
 
-DrillSpec row(QString form, QString caption, int width, int height, QString menu, QString score,
+DrillFrameDef row(QString form, QString caption, int width, int height, QString menu, QString score,
               ScoreLayout layout, bool hasLevel, bool hasHeader, Box start, Box grade, Box end,
               Box print, Box level, Box label5, Box label4, Box scoreBox, Header h)
 {
-    DrillSpec s;
+    DrillFrameDef s;
     s.form = std::move(form);
     s.caption = std::move(caption);
     s.width = width;
@@ -48,13 +48,13 @@ DrillSpec row(QString form, QString caption, int width, int height, QString menu
     return s;
 }
 
-std::array<DrillSpec, 15> buildSpecs()
+std::array<DrillFrameDef, 15> buildSpecs()
 {
     using L = ScoreLayout;
     const QString f1 = QStringLiteral("Form1");
     const QString f2 = QStringLiteral("Form2");
     const QString l17 = QStringLiteral("Label17");
-    std::array<DrillSpec, 15> t{
+    std::array<DrillFrameDef, 15> t{
         row("Form3", "Tolva  6年生  公倍数、公約数の計算", 9420, 8250, f1, l17, L::OutOf100, true, true,
             {7800, 240, 975, 375}, {7800, 720, 975, 375}, {7800, 2760, 975, 375}, {7800, 3360, 975, 375},
             {7560, 4680, 1215, 1335}, {7800, 1800}, {7800, 2160}, {7800, 1200, 975, 495},
@@ -114,7 +114,7 @@ std::array<DrillSpec, 15> buildSpecs()
     };
 
     // The look that differs from drill to drill.
-    for (DrillSpec& s : t) {
+    for (DrillFrameDef& s : t) {
         const QString& f = s.form;
         if (f == "Form3" || f == "Form4")
             s.timeRed = true;
@@ -142,21 +142,21 @@ std::array<DrillSpec, 15> buildSpecs()
 
 } // namespace
 
-QString DrillSpec::endCaption() const
+QString DrillFrameDef::endCaption() const
 {
     return form == QLatin1String("Form15") || form == QLatin1String("Form16") ? QStringLiteral("やめる")
                                                                               : QStringLiteral("おわり");
 }
 
-std::span<const DrillSpec> DrillSpecs()
+std::span<const DrillFrameDef> DrillFrameTable()
 {
-    static const std::array<DrillSpec, 15> specs = buildSpecs();
+    static const std::array<DrillFrameDef, 15> specs = buildSpecs();
     return specs;
 }
 
-const DrillSpec& DrillSpecFor(const QString& form)
+const DrillFrameDef& DrillFrameFor(const QString& form)
 {
-    for (const DrillSpec& s : DrillSpecs())
+    for (const DrillFrameDef& s : DrillFrameTable())
         if (s.form == form)
             return s;
     qFatal("unknown drill window %s", qPrintable(form));

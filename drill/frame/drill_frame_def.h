@@ -18,7 +18,7 @@ struct Box {
 
 // How one drill fills in the shared drill frame: window, buttons, level
 // frame, stopwatch, score box and header boxes.
-struct DrillSpec {
+struct DrillFrameDef {
     QString form;    // window name, "Form3"
     QString caption; // window caption
     int width = 0;   // client area, twips
@@ -50,9 +50,9 @@ struct DrillSpec {
 };
 
 // The table of all fifteen drills.
-std::span<const DrillSpec> DrillSpecs();
+std::span<const DrillFrameDef> DrillFrameTable();
 
 // The row of one drill; aborts on an unknown name (a programming error).
-const DrillSpec& DrillSpecFor(const QString& form);
+const DrillFrameDef& DrillFrameFor(const QString& form);
 
 } // namespace sansu
