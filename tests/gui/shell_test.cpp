@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QKeySequence>
+#include <QPointer>
 
 namespace sansu::test {
 namespace {
@@ -76,13 +77,14 @@ TEST_F(ShellTest, ClickOnTheFreeSplashSurfaceOpensTheSignInAndClosesTheSplash)
 TEST_F(ShellTest, ClickOnASplashLabelOrTheLogoDoesNothing)
 {
     program.start();
-    QWidget* splash = window("frmSplash");
+    const QPointer<QWidget> splash = window("frmSplash");
     for (const char* name : {"imgLogo", "lblProductName", "lblVersion", "lblCompanyProduct", "Label1"}) {
         QWidget* control = find(splash, name);
+        ASSERT_NE(control, nullptr);
         QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
         settle();
         EXPECT_EQ(window("frmLogin"), nullptr) << name;
-        EXPECT_TRUE(splash->isVisible()) << name;
+        ASSERT_TRUE(splash && splash->isVisible()) << "a click on " << name << " closed the splash";
     }
 }
 
