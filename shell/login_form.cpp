@@ -23,19 +23,22 @@ LoginForm::LoginForm(Program& program, QWidget* parent)
     setWindowTitle(QStringLiteral("ﾛｸﾞｵﾝ"));
     setFixedSize(Twips(3750), Twips(1545));
 
-    const Style plain{.font = {Face::Gothic, 9, false}, .align = Qt::AlignLeft | Qt::AlignVCenter};
-    const Style box{.font = {Face::Gothic, 9, false}, .bg = 0xFFFFFF};
+    const FontDef font{Face::Gothic, 9, false};
+    const Style caption{.font = font, .align = Qt::AlignLeft | Qt::AlignVCenter};
+    const Style box{.font = font, .bg = rgb::white, .border = true};
     const ControlDef defs[] = {
-        {"lblLabels(0)", Kind::Label, 105, 150, 1080, 270, QStringLiteral("ﾕｰｻﾞｰ名(&U):"), plain},
-        {"txtUserName", Kind::Field, 1290, 135, 2325, 345, {}, {.font = box.font, .bg = 0xFFFFFF, .border = true}},
-        {"lblLabels(1)", Kind::Label, 105, 540, 1080, 270, QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(&P):"), plain},
-        {"txtPassword", Kind::Field, 1290, 525, 2325, 345, {}, {.font = box.font, .bg = 0xFFFFFF, .border = true}},
+        {"lblLabels(0)", Kind::Label, 105, 150, 1080, 270, QStringLiteral("ﾕｰｻﾞｰ名(&U):"), caption},
+        {"txtUserName", Kind::Field, 1290, 135, 2325, 345, {}, box},
+        {"lblLabels(1)", Kind::Label, 105, 540, 1080, 270, QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(&P):"), caption},
+        {"txtPassword", Kind::Field, 1290, 525, 2325, 345, {}, box},
     };
     BuildControls(defs, this);
 
     auto* user = findChild<QLineEdit*>(QStringLiteral("txtUserName"));
     password_ = findChild<QLineEdit*>(QStringLiteral("txtPassword"));
     password_->setEchoMode(QLineEdit::Password);
+    // Every typed character shows as "*", whatever the style would draw.
+    password_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     findChild<QLabel*>(QStringLiteral("lblLabels(0)"))->setBuddy(user);
     findChild<QLabel*>(QStringLiteral("lblLabels(1)"))->setBuddy(password_);
 

@@ -2,38 +2,70 @@
 
 #include "frame/control_factory.h"
 #include "frame/twips.h"
+#include "shell/menu_texts.h"
 #include "shell/program.h"
 #include "shell/title_show.h"
 
 #include <QPushButton>
+#include <span>
 
 namespace sansu {
 namespace {
 
+// One button of the control array Command1: where it stands, what it says
+// and which window it opens.
 struct Topic {
     int index;
+    int x;
+    int y;
+    const char16_t* caption;
     const char* opens;
 };
 
-constexpr Topic kFirstTopics[] = {{0, "Form2"}, {1, "Form3"}, {2, "Form4"}, {3, "Form5"}, {4, "Form6"},
-                                  {5, "Form7"}, {6, "Form8"}, {7, "Form9"}, {8, "Form18"}};
-constexpr Topic kSecondTopics[] = {{0, "Form10"}, {1, "Form11"}, {2, "Form12"}, {3, "Form13"}, {4, "Form14"},
-                                   {5, "Form15"}, {6, "Form16"}, {7, "Form17"}, {8, "Form1"}};
+constexpr char16_t kStart[] = u"スタート";
 
-// Form1's pictures: the background Image1 and the four small pictures of
-// the title show, which wait outside the visible page.
-void AddTitlePictures(QWidget* page)
-{
-    const ControlDef defs[] = {
-        {"Image1", Kind::Picture, 0, 0, 9600, 7200},
-        {"Image2", Kind::Picture, -465, 905, 480, 480, QStringLiteral(":/sansu/show_star.png")},
-        {"Image3", Kind::Picture, 2790, 18109, 480, 480, QStringLiteral(":/sansu/show_balloon.png")},
-        {"Image4", Kind::Picture, -558, 3360, 480, 480, QStringLiteral(":/sansu/show_ball.png")},
-        {"Image5", Kind::Picture, 18600, 3480, 480, 480, QStringLiteral(":/sansu/show_bird.png")},
-    };
-    BuildControls(defs, page);
-    page->findChild<QWidget*>(QStringLiteral("Image1"))->lower();
-}
+constexpr Topic kFirstTopics[] = {
+    {0, 120, 6120, u"つぎへ", "Form2"}, {1, 120, 1560, kStart, "Form3"}, {2, 120, 2520, kStart, "Form4"},
+    {3, 120, 3240, kStart, "Form5"},    {4, 120, 3960, kStart, "Form6"}, {5, 120, 4560, kStart, "Form7"},
+    {6, 120, 5040, kStart, "Form8"},    {7, 120, 5520, kStart, "Form9"}, {8, 7440, 360, u"ガイド", "Form18"},
+};
+constexpr Topic kSecondTopics[] = {
+    {0, 120, 360, kStart, "Form10"},  {1, 120, 1200, kStart, "Form11"}, {2, 120, 2160, kStart, "Form12"},
+    {3, 120, 2880, kStart, "Form13"}, {4, 120, 3360, kStart, "Form14"}, {5, 120, 3840, kStart, "Form15"},
+    {6, 120, 4320, kStart, "Form16"}, {7, 120, 5160, kStart, "Form17"}, {8, 120, 5760, u"戻る", "Form1"},
+};
+
+// The look and place of one page.
+struct PageLayout {
+    const char* name;
+    const char16_t* caption;
+    int width;
+    int height;
+    std::span<const Topic> topics;
+    QPoint print;
+    QPoint quit;
+};
+
+constexpr PageLayout kPages[] = {
+    {"Form1", u"Tolva   ６年生 の  算数", 9060, 7155, kFirstTopics, {7440, 840}, {5880, 840}},
+    {"Form2", u"Form2", 8805, 6870, kSecondTopics, {120, 6120}, {7440, 5880}},
+};
+
+const Style kTopicButton{.font = {Face::Gothic, 8.25, true}, .bg = rgb::pinkViolet};
+const Style kPrintButton{.font = {Face::Gothic, 9, true}, .bg = rgb::pinkViolet};
+const Style kQuitButton{.font = {Face::Gothic, 9, true}, .bg = rgb::lightBlue};
+
+const QString kBackground = QStringLiteral(":/sansu/menu_background.png");
+
+// The four small pictures of the title show wait outside the visible page.
+const ControlDef kTitlePictures[] = {
+    {"Image2", Kind::Picture, -465, 905, 480, 480, QStringLiteral(":/sansu/show_star.png")},
+    {"Image3", Kind::Picture, 2790, 18109, 480, 480, QStringLiteral(":/sansu/show_balloon.png")},
+    {"Image4", Kind::Picture, -558, 3360, 480, 480, QStringLiteral(":/sansu/show_ball.png")},
+    {"Image5", Kind::Picture, 18600, 3480, 480, 480, QStringLiteral(":/sansu/show_bird.png")},
+};
+
+QString FromUtf16(const char16_t* text) { return QString::fromUtf16(text); }
 
 } // namespace
 
@@ -42,60 +74,41 @@ MenuPage::MenuPage(Page page, Program& program, QWidget* parent)
     , page_(page)
     , program_(program)
 {
-    setObjectName(page == First ? QStringLiteral("Form1") : QStringLiteral("Form2"));
-    PaintBackground(this, 0xFFFFFF);
+    const PageLayout& layout = kPages[page == First ? 0 : 1];
+    setObjectName(QString::fromLatin1(layout.name));
+    setWindowTitle(FromUtf16(layout.caption));
+    resize(Twips(layout.width), Twips(layout.height));
+    PaintBackground(this, rgb::white);
+
+    // Created first, so that everything else lies above it.
+    BuildControl({"Image1", Kind::Picture, 0, 0, 9600, 7200, kBackground}, this);
     if (page == First)
-        buildFirst();
-    else
-        buildSecond();
+        BuildControls(kTitlePictures, this);
+    BuildControls(page == First ? FirstPageTexts() : SecondPageTexts(), this);
+    // A click on Image1 plays the title show; its drawing layer lies above
+    // the pictures and texts and below the buttons.
+    if (page == First)
+        new TitleShow(this);
+
+    std::vector<ControlDef> buttons;
+    for (const Topic& t : layout.topics)
+        buttons.push_back({ArrayName("Command1", t.index), Kind::Button, t.x, t.y, 855, 255,
+                           FromUtf16(t.caption), kTopicButton});
+    buttons.push_back({"Command2", Kind::Button, layout.print.x(), layout.print.y(), 855, 300,
+                       QStringLiteral("印刷"), kPrintButton});
+    buttons.push_back({"Command3", Kind::Button, layout.quit.x(), layout.quit.y(), 855, 375,
+                       QStringLiteral("やめる"), kQuitButton});
+    BuildControls(buttons, this);
     connectButtons();
-}
-
-void MenuPage::buildFirst()
-{
-    setWindowTitle(QStringLiteral("Tolva   ６年生 の  算数"));
-    resize(Twips(9060), Twips(7155));
-    const Style button{.font = {Face::Gothic, 8.25, true}, .bg = 0xFF80FF};
-    std::vector<ControlDef> defs;
-    const int ys[] = {6120, 1560, 2520, 3240, 3960, 4560, 5040, 5520};
-    for (int k = 0; k < 8; ++k)
-        defs.push_back({ArrayName("Command1", k), Kind::Button, 120, ys[k], 855, 255,
-                        k == 0 ? QStringLiteral("つぎへ") : QStringLiteral("スタート"), button});
-    defs.push_back({"Command1(8)", Kind::Button, 7440, 360, 855, 255, QStringLiteral("ガイド"), button});
-    defs.push_back({"Command2", Kind::Button, 7440, 840, 855, 300, QStringLiteral("印刷"),
-                    {.font = {Face::Gothic, 9, true}, .bg = 0xFF80FF}});
-    defs.push_back({"Command3", Kind::Button, 5880, 840, 855, 375, QStringLiteral("やめる"),
-                    {.font = {Face::Gothic, 9, true}, .bg = 0xC0C0FF}});
-    BuildControls(defs, this);
-    AddTitlePictures(this);
-    // A click on Image1 plays the title show.
-    new TitleShow(this);
-}
-
-void MenuPage::buildSecond()
-{
-    setWindowTitle(QStringLiteral("Form2"));
-    resize(Twips(8805), Twips(6870));
-    const Style button{.font = {Face::Gothic, 8.25, true}, .bg = 0xFF80FF};
-    std::vector<ControlDef> defs;
-    const int ys[] = {360, 1200, 2160, 2880, 3360, 3840, 4320, 5160};
-    for (int k = 0; k < 8; ++k)
-        defs.push_back({ArrayName("Command1", k), Kind::Button, 120, ys[k], 855, 255, QStringLiteral("スタート"), button});
-    defs.push_back({"Command1(8)", Kind::Button, 120, 5760, 855, 255, QStringLiteral("戻る"), button});
-    defs.push_back({"Command2", Kind::Button, 120, 6120, 855, 300, QStringLiteral("印刷"),
-                    {.font = {Face::Gothic, 9, true}, .bg = 0xFF80FF}});
-    defs.push_back({"Command3", Kind::Button, 7440, 5880, 855, 375, QStringLiteral("やめる"),
-                    {.font = {Face::Gothic, 9, true}, .bg = 0xC0C0FF}});
-    BuildControls(defs, this);
 }
 
 void MenuPage::connectButtons()
 {
-    const auto& topics = page_ == First ? kFirstTopics : kSecondTopics;
-    for (const Topic& t : topics) {
-        auto* b = findChild<QPushButton*>(ArrayName("Command1", t.index));
+    const PageLayout& layout = kPages[page_ == First ? 0 : 1];
+    for (const Topic& t : layout.topics) {
+        auto* button = findChild<QPushButton*>(ArrayName("Command1", t.index));
         const QString target = QString::fromLatin1(t.opens);
-        connect(b, &QPushButton::clicked, this, [this, target] { program_.registry().showWindow(target); });
+        connect(button, &QPushButton::clicked, this, [this, target] { program_.registry().showWindow(target); });
     }
     connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             [this] { program_.printPage(this); });

@@ -1,16 +1,35 @@
 #include "shell/page_printer.h"
 
+#include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
 
 namespace sansu {
+namespace {
+
+// The page is drawn at three times its screen resolution: on paper it is
+// scaled up to the sheet's width, and a screen-sized picture would print
+// with blurred letters.
+constexpr int kDetail = 3;
+
+QImage PageImage(QWidget* page)
+{
+    QImage image(page->size() * kDetail, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(kDetail);
+    image.fill(Qt::white);
+    page->render(&image);
+    return image;
+}
+
+} // namespace
 
 bool PrintPage(QWidget* page, QPrinter& printer)
 {
-    const QPixmap image = page->grab();
+    const QImage image = PageImage(page);
     QPainter painter;
     if (image.isNull() || !painter.begin(&printer))
         return false;
@@ -18,7 +37,7 @@ bool PrintPage(QWidget* page, QPrinter& printer)
     const QSizeF fitted = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatio);
     const QRectF target(QPointF((area.width() - fitted.width()) / 2.0, 0.0), fitted);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, image, QRectF(image.rect()));
+    painter.drawImage(target, image, QRectF(image.rect()));
     return painter.end();
 }
 

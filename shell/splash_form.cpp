@@ -21,6 +21,19 @@ Style text(double points, bool bold = true, Qt::Alignment align = Qt::AlignLeft 
     return {.font = {Face::Gothic, points, bold}, .align = align, .autoSize = autoSize};
 }
 
+// A soft cream behind everything, friendlier than the grey of a dialog.
+constexpr QRgb kPaper = 0xFFF8E4;
+
+// A right-aligned label that sizes itself to its text keeps its right edge
+// when the text changes, so that a longer text grows to the left and stays
+// inside the frame.
+void SetRightAlignedText(QLabel* label, const QString& newText)
+{
+    const int right = label->geometry().right();
+    SetLabelText(label, newText);
+    label->move(right - label->width() + 1, label->y());
+}
+
 } // namespace
 
 SplashForm::SplashForm(Program& program, QWidget* parent)
@@ -31,7 +44,7 @@ SplashForm::SplashForm(Program& program, QWidget* parent)
     setWindowTitle(AppTitle());
     setFixedSize(Twips(7380), Twips(4245));
     setFocusPolicy(Qt::StrongFocus);
-    PaintBackground(this, 0xF0F0F0);
+    PaintBackground(this, kPaper);
 
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -49,7 +62,7 @@ SplashForm::SplashForm(Program& program, QWidget* parent)
         {"lblCompanyProduct", Kind::Label, 2355, 705, 0, 0, QStringLiteral("Tolva"), text(18)},
         {"imgLogo", Kind::Picture, 360, 795, 1815, 2385, QStringLiteral(":/sansu/logo.png")},
         {"lblProductName", Kind::Label, 2520, 1140, 0, 0, QStringLiteral("Product"), text(32.25)},
-        {"lblContact", Kind::Label, 3240, 2340, 0, 0, QStringLiteral("お問い合わせ: Tolva 算数ルーム"), right},
+        {"lblContact", Kind::Label, 3240, 2340, 0, 0, QStringLiteral("ご感想は Tolva 算数ルームへ"), right},
         {"lblCopyright", Kind::Label, 4560, 3060, 2415, 255, QStringLiteral("Copyright © Tolva"), text(9, true, Qt::AlignLeft, false)},
         {"lblCompany", Kind::Label, 4560, 3320, 2415, 255, QStringLiteral("Tolva 算数ルーム"), text(9, true, Qt::AlignLeft, false)},
         {"lblVersion", Kind::Label, 5535, 2700, 0, 0, QStringLiteral("Version"), text(12, true, Qt::AlignRight | Qt::AlignTop)},
@@ -57,7 +70,7 @@ SplashForm::SplashForm(Program& program, QWidget* parent)
     BuildControls(defs, frame);
 
     // Set at load from the build settings.
-    SetLabelText(frame->findChild<QLabel*>(QStringLiteral("lblVersion")), VersionText());
+    SetRightAlignedText(frame->findChild<QLabel*>(QStringLiteral("lblVersion")), VersionText());
     SetLabelText(frame->findChild<QLabel*>(QStringLiteral("lblProductName")), AppTitle());
 
     // No control takes the focus: the splash itself receives every key.

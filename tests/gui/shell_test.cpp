@@ -1,0 +1,217 @@
+// The way into the program and the menu hub, through the real windows:
+// splash, sign-in dialog, the two menu pages and the end of the program.
+#include "support/program_fixture.h"
+
+#include "frame/control_def.h"
+#include "frame/drill_form.h"
+#include "frame/fonts.h"
+#include "frame/twips.h"
+#include "shell/app_info.h"
+#include "shell/login_form.h"
+
+#include <QFontInfo>
+#include <QFrame>
+#include <QKeySequence>
+#include <QPointer>
+
+namespace sansu::test {
+namespace {
+
+bool AnyWindowVisible()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return true;
+    return false;
+}
+
+class ShellTest : public ProgramFixture {
+protected:
+    // Starts the program and clicks the splash's free frame surface.
+    LoginForm* startAndClickSplash()
+    {
+        program.start();
+        QWidget* frame = find(window("frmSplash"), "Frame1");
+        const QPoint free(Twips(200), Twips(3800)); // below the prompt, left of the logo
+        EXPECT_EQ(frame->childAt(free), nullptr);
+        QTest::mouseClick(frame, Qt::LeftButton, {}, free);
+        settle();
+        return qobject_cast<LoginForm*>(window("frmLogin"));
+    }
+
+    // Opens the sign-in dialog with a refusal that only counts, so that no
+    // modal box waits for a click.
+    LoginForm* openLogin()
+    {
+        auto* login = open<LoginForm>("frmLogin");
+        login->showRefusal = [this](QWidget*) { ++refusals; };
+        return login;
+    }
+
+    int refusals = 0;
+};
+
+TEST_F(ShellTest, SplashShowsTheVersionAndTitleInsideItsFrame)
+{
+    program.start();
+    QWidget* splash = window("frmSplash");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(text(splash, "lblVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.0.0"));
+    EXPECT_EQ(text(splash, "lblProductName"), QStringLiteral("６年生の算数"));
+    const QRect frame = find(splash, "Frame1")->rect();
+    for (const char* name : {"lblVersion", "lblProductName", "imgLogo", "lblCompanyProduct"})
+        EXPECT_TRUE(frame.contains(find(splash, name)->geometry())) << name;
+    EXPECT_FALSE(find<QLabel>(splash, "imgLogo")->pixmap().isNull());
+}
+
+TEST_F(ShellTest, ClickOnTheFreeSplashSurfaceOpensTheSignInAndClosesTheSplash)
+{
+    LoginForm* login = startAndClickSplash();
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_EQ(window("frmSplash"), nullptr);
+    EXPECT_FALSE(program.hasFinished());
+}
+
+TEST_F(ShellTest, ClickOnASplashLabelOrTheLogoDoesNothing)
+{
+    program.start();
+    const QPointer<QWidget> splash = window("frmSplash");
+    for (const char* name : {"imgLogo", "lblProductName", "lblVersion", "lblCompanyProduct", "Label1"}) {
+        QWidget* control = find(splash, name);
+        ASSERT_NE(control, nullptr);
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+        settle();
+        EXPECT_EQ(window("frmLogin"), nullptr) << name;
+        ASSERT_TRUE(splash && splash->isVisible()) << "a click on " << name << " closed the splash";
+    }
+}
+
+struct KeyCase {
+    Qt::Key key;
+    bool ends;
+};
+
+class SplashKeyTest : public ShellTest, public ::testing::WithParamInterface<KeyCase> {};
+
+std::string KeyName(const ::testing::TestParamInfo<KeyCase>& info)
+{
+    return QKeySequence(info.param.key).toString().toStdString();
+}
+
+TEST_P(SplashKeyTest, AKeyThatTypesACharacterEndsTheProgram)
+{
+    program.start();
+    QTest::keyClick(window("frmSplash"), GetParam().key);
+    settle();
+    EXPECT_EQ(program.hasFinished(), GetParam().ends);
+    EXPECT_EQ(AnyWindowVisible(), !GetParam().ends);
+    EXPECT_EQ(window("frmLogin"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SplashKeyTest,
+                         ::testing::Values(KeyCase{Qt::Key_A, true}, KeyCase{Qt::Key_Return, true},
+                                           KeyCase{Qt::Key_Escape, true}, KeyCase{Qt::Key_Backspace, true},
+                                           KeyCase{Qt::Key_Space, true}, KeyCase{Qt::Key_Shift, false}),
+                         KeyName);
+
+class UserNameTest : public ShellTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UserNameTest, TheRightPasswordOpensTheFirstMenuPageWhateverTheUserName)
+{
+    // The password is a build setting, empty unless a school sets one.
+    LoginForm* login = openLogin();
+    type(login, "txtUserName", QString::fromLatin1(GetParam()));
+    type(login, "txtPassword", LoginPassword());
+    click(login, "cmdOK");
+    settle();
+    EXPECT_EQ(refusals, 0);
+    EXPECT_TRUE(login->loginSucceeded());
+    EXPECT_TRUE(login->isHidden());
+    EXPECT_EQ(window("frmLogin"), login) << "the dialog stays loaded";
+    ASSERT_NE(window("Form1"), nullptr);
+    EXPECT_TRUE(window("Form1")->isVisible());
+    EXPECT_FALSE(program.hasFinished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UserNameTest, ::testing::Values("", "taro", " "),
+                         [](const auto& info) { return "Name" + std::to_string(info.index); });
+
+TEST_F(ShellTest, AWrongPasswordIsRefusedAndSelectedForRetyping)
+{
+    LoginForm* login = openLogin();
+    auto* password = find<QLineEdit>(login, "txtPassword");
+    for (const QString& typed : {QStringLiteral(" "), QStringLiteral("abc")}) {
+        type(login, "txtPassword", typed);
+        EXPECT_EQ(password->displayText(), QString(typed.size(), QLatin1Char('*')));
+        find(login, "txtUserName")->setFocus();
+        const int before = refusals;
+        click(login, "cmdOK");
+        settle();
+        EXPECT_EQ(refusals, before + 1);
+        EXPECT_EQ(window("Form1"), nullptr);
+        EXPECT_TRUE(login->isVisible());
+        EXPECT_FALSE(login->loginSucceeded());
+        EXPECT_EQ(login->focusWidget(), password);
+        EXPECT_EQ(password->selectionStart(), 0);
+        EXPECT_EQ(password->selectedText(), typed);
+    }
+    // Typing replaces the selected wrong password.
+    QTest::keyClicks(password, "z");
+    EXPECT_EQ(password->text(), "z");
+}
+
+TEST_F(ShellTest, EnterActsAsOk)
+{
+    LoginForm* login = openLogin();
+    type(login, "txtPassword", " ");
+    QTest::keyClick(find(login, "txtPassword"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(window("Form1"), nullptr);
+
+    type(login, "txtPassword", LoginPassword());
+    QTest::keyClick(find(login, "txtPassword"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(refusals, 1);
+    ASSERT_NE(window("Form1"), nullptr);
+    EXPECT_TRUE(login->isHidden());
+}
+
+TEST_F(ShellTest, EscActsAsCancelAndTheProgramEndsWithNothingVisible)
+{
+    LoginForm* login = startAndClickSplash();
+    ASSERT_NE(login, nullptr);
+    QTest::keyClick(find(login, "txtPassword"), Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(login->isHidden());
+    EXPECT_FALSE(login->loginSucceeded());
+    EXPECT_EQ(window("Form1"), nullptr);
+    EXPECT_TRUE(program.hasFinished());
+}
+
+TEST_F(ShellTest, TheSignInCloseBoxEndsTheProgram)
+{
+    LoginForm* login = startAndClickSplash();
+    ASSERT_NE(login, nullptr);
+    login->close();
+    settle();
+    EXPECT_EQ(window("frmLogin"), nullptr);
+    EXPECT_TRUE(program.hasFinished());
+}
+
+TEST_F(ShellTest, TheDesignFontsResolveToDistinctJapaneseFaces)
+{
+    const QFontInfo gothic(DesignFont(Face::Gothic, 9, true));
+    const QFontInfo mincho(DesignFont(Face::Mincho, 9, false));
+    EXPECT_EQ(gothic.family(), "IPAPGothic");
+    EXPECT_EQ(mincho.family(), "IPAPMincho");
+    EXPECT_NE(gothic.family(), mincho.family());
+    // The menu texts use them too.
+    QWidget* form1 = open("Form1");
+    EXPECT_EQ(QFontInfo(find(form1, "Label4(0)")->font()).family(), "IPAPGothic");
+}
+
+} // namespace
+} // namespace sansu::test
