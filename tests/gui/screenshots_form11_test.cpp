@@ -14,22 +14,7 @@
 namespace sansu::test {
 namespace {
 
-class ScreenshotsForm11 : public ProgramFixture {
-protected:
-    void save(QWidget* window, const QString& file)
-    {
-        ASSERT_NE(window, nullptr);
-        window->show();
-        settle();
-        const QPixmap image = window->grab();
-        EXPECT_FALSE(image.isNull());
-        const QString dir = qEnvironmentVariable("SANSU_SCREENSHOT_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            EXPECT_TRUE(image.save(dir + "/" + file));
-        }
-    }
-};
+class ScreenshotsForm11 : public ProgramFixture {};
 
 TEST_F(ScreenshotsForm11, AfterGradeAtLevel3)
 {
@@ -57,7 +42,7 @@ TEST_F(ScreenshotsForm11, AfterGradeAtLevel3)
     type(form, "Text1(12)", "70");
     click(form, "Command3");
     static_cast<DrillForm*>(form)->tick();
-    save(form, "Form11.png");
+    saveScreenshot(form, "Form11.png");
 }
 
 } // namespace

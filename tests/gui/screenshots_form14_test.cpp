@@ -14,20 +14,6 @@ namespace {
 
 class ScreenshotsForm14 : public ProgramFixture {
 protected:
-    void save(QWidget* window, const QString& file)
-    {
-        ASSERT_NE(window, nullptr);
-        window->show();
-        settle();
-        const QPixmap image = window->grab();
-        EXPECT_FALSE(image.isNull());
-        const QString dir = qEnvironmentVariable("SANSU_SCREENSHOT_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            EXPECT_TRUE(image.save(dir + "/" + file));
-        }
-    }
-
     // One Start of the chosen operation and level, most answers typed, Grade.
     void startTypeAndGrade(QWidget* form, const char* option, const char* level, int count, int left, int right,
                            const QStringList& answers)
@@ -49,7 +35,7 @@ TEST_F(ScreenshotsForm14, Form14SubtractionAfterGrade)
     // Level 2: 107 and 250.
     startTypeAndGrade(form, "Option2", "Option6", 899, 6, 149,
                       {"535", "428", "321", "214", "100", "0", "1250", "1000", "", "500", "250", "0"});
-    save(form, "Form14.png");
+    saveScreenshot(form, "Form14.png");
 }
 
 TEST_F(ScreenshotsForm14, Form14Level3AdditionAfterGrade)
@@ -58,7 +44,7 @@ TEST_F(ScreenshotsForm14, Form14Level3AdditionAfterGrade)
     // Level 3: the largest number on the left, the smallest on the right.
     startTypeAndGrade(form, "Option1", "Option7", 899999, 899998, 0,
                       {"1819998", "2729997", "3639996", "4549995", "5459994", "6369993", "20002"});
-    save(form, "Form14-level3.png");
+    saveScreenshot(form, "Form14-level3.png");
 }
 
 } // namespace

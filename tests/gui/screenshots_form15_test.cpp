@@ -13,26 +13,11 @@
 namespace sansu::test {
 namespace {
 
-class ScreenshotsForm15 : public ProgramFixture {
-protected:
-    void save(QWidget* window, const QString& file)
-    {
-        ASSERT_NE(window, nullptr);
-        window->show();
-        settle();
-        const QPixmap image = window->grab();
-        EXPECT_FALSE(image.isNull());
-        const QString dir = qEnvironmentVariable("SANSU_SCREENSHOT_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            EXPECT_TRUE(image.save(dir + "/" + file));
-        }
-    }
-};
+class ScreenshotsForm15 : public ProgramFixture {};
 
 TEST_F(ScreenshotsForm15, Form15Opened)
 {
-    save(open("Form15"), "Form15-open.png");
+    saveScreenshot(open("Form15"), "Form15-open.png");
 }
 
 TEST_F(ScreenshotsForm15, Form15AfterGrade)
@@ -57,7 +42,7 @@ TEST_F(ScreenshotsForm15, Form15AfterGrade)
         }
     static_cast<DrillForm*>(form)->tick();
     click(form, "Command3");
-    save(form, "Form15.png");
+    saveScreenshot(form, "Form15.png");
 }
 
 } // namespace

@@ -13,22 +13,7 @@
 namespace sansu::test {
 namespace {
 
-class ScreenshotsForm6 : public ProgramFixture {
-protected:
-    void save(QWidget* window, const QString& file)
-    {
-        ASSERT_NE(window, nullptr);
-        window->show();
-        settle();
-        const QPixmap image = window->grab();
-        EXPECT_FALSE(image.isNull());
-        const QString dir = qEnvironmentVariable("SANSU_SCREENSHOT_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            EXPECT_TRUE(image.save(dir + "/" + file));
-        }
-    }
-};
+class ScreenshotsForm6 : public ProgramFixture {};
 
 TEST_F(ScreenshotsForm6, AfterGrade)
 {
@@ -50,7 +35,7 @@ TEST_F(ScreenshotsForm6, AfterGrade)
     type(form, "Text3", ".3");
     click(form, "Command3");
     static_cast<DrillForm*>(form)->tick();
-    save(form, "Form6.png");
+    saveScreenshot(form, "Form6.png");
 }
 
 } // namespace

@@ -9,27 +9,12 @@
 namespace sansu::test {
 namespace {
 
-class ScreenshotsShell : public ProgramFixture {
-protected:
-    void save(QWidget* window, const QString& file)
-    {
-        ASSERT_NE(window, nullptr);
-        window->show();
-        settle();
-        const QPixmap image = window->grab();
-        EXPECT_FALSE(image.isNull());
-        const QString dir = qEnvironmentVariable("SANSU_SCREENSHOT_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            EXPECT_TRUE(image.save(dir + "/" + file));
-        }
-    }
-};
+class ScreenshotsShell : public ProgramFixture {};
 
 TEST_F(ScreenshotsShell, ShellWindows)
 {
     for (const char* name : {"frmSplash", "frmLogin", "Form1", "Form2"})
-        save(open(QString::fromLatin1(name)), QString::fromLatin1(name) + ".png");
+        saveScreenshot(open(QString::fromLatin1(name)), QString::fromLatin1(name) + ".png");
 }
 
 } // namespace

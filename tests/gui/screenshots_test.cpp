@@ -14,35 +14,7 @@
 namespace sansu::test {
 namespace {
 
-class Screenshots : public ProgramFixture {
-protected:
-    void save(QWidget* window, const QString& file)
-    {
-        ASSERT_NE(window, nullptr);
-        window->show();
-        settle();
-        const QPixmap image = window->grab();
-        EXPECT_FALSE(image.isNull());
-        const QString dir = qEnvironmentVariable("SANSU_SCREENSHOT_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            EXPECT_TRUE(image.save(dir + "/" + file));
-        }
-    }
-
-    // Starts a drill with its own random draws, types an answer into every
-    // other box and grades, so that the picture shows a real graded page.
-    void startTypeAndGrade(QWidget* form)
-    {
-        random.pushUnit(0.5f); // keep a few scripted draws; the rest fall back to 0
-        click(form, "Command1");
-        int n = 0;
-        for (QLineEdit* box : form->findChildren<QLineEdit*>())
-            if (!box->objectName().startsWith("Text11") && n++ % 2 == 0)
-                type(form, box->objectName(), "12");
-        click(form, "Command3");
-    }
-};
+class Screenshots : public ProgramFixture {};
 
 TEST_F(Screenshots, Form3AfterGrade)
 {
@@ -56,7 +28,7 @@ TEST_F(Screenshots, Form3AfterGrade)
         type(form, ArrayName("Text1", i), "12");
     click(form, "Command3");
     static_cast<DrillForm*>(form)->tick();
-    save(form, "Form3.png");
+    saveScreenshot(form, "Form3.png");
 }
 
 } // namespace

@@ -10,25 +10,7 @@
 namespace sansu::test {
 namespace {
 
-class ScreenshotsTitleGuide : public ProgramFixture {
-protected:
-    static void save(const QPixmap& image, const QString& file)
-    {
-        EXPECT_FALSE(image.isNull()) << file.toStdString();
-        const QString dir = qEnvironmentVariable("SANSU_SCREENSHOT_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            EXPECT_TRUE(image.save(dir + "/" + file));
-        }
-    }
-    void save(QWidget* window, const QString& file)
-    {
-        ASSERT_NE(window, nullptr);
-        window->show();
-        settle();
-        save(window->grab(), file);
-    }
-};
+class ScreenshotsTitleGuide : public ProgramFixture {};
 
 TEST_F(ScreenshotsTitleGuide, Form1DuringAndAfterTheTitleShow)
 {
@@ -48,14 +30,14 @@ TEST_F(ScreenshotsTitleGuide, Form1DuringAndAfterTheTitleShow)
             ellipses = page->grab(); // the last one shows every family
     });
     QTest::mouseClick(find(page, "Image1"), Qt::LeftButton, {}, QPoint(600, 20));
-    save(glide, "Form1_show_glide.png");
-    save(ellipses, "Form1_show_ellipses.png");
-    save(page, "Form1_after_show.png");
+    saveScreenshot(glide, "Form1_show_glide.png");
+    saveScreenshot(ellipses, "Form1_show_ellipses.png");
+    saveScreenshot(page, "Form1_after_show.png");
 }
 
 TEST_F(ScreenshotsTitleGuide, Form18)
 {
-    save(open("Form18"), "Form18.png");
+    saveScreenshot(open("Form18"), "Form18.png");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 
 namespace sansu::test {
@@ -62,6 +63,24 @@ QString ProgramFixture::text(QWidget* window, const QString& name)
         return box->text();
     ADD_FAILURE() << name.toStdString() << " shows no text";
     return {};
+}
+
+void ProgramFixture::saveScreenshot(QWidget* window, const QString& file)
+{
+    ASSERT_NE(window, nullptr);
+    window->show();
+    settle();
+    saveScreenshot(window->grab(), file);
+}
+
+void ProgramFixture::saveScreenshot(const QPixmap& image, const QString& file)
+{
+    EXPECT_FALSE(image.isNull());
+    const QString dir = qEnvironmentVariable("SANSU_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        EXPECT_TRUE(image.save(dir + QLatin1Char('/') + file));
+    }
 }
 
 void ProgramFixture::settle()

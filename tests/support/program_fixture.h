@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -42,6 +43,13 @@ protected:
     static void click(QWidget* window, const QString& buttonName);
     static void type(QWidget* window, const QString& boxName, const QString& text);
     static QString text(QWidget* window, const QString& name); // label or box text
+    // Pictures of screens for people to look at: shows the window, grabs it
+    // and, when SANSU_SCREENSHOT_DIR names a folder (tools/screenshots.sh),
+    // saves it there as `file`. Without the folder it only checks that the
+    // window renders.
+    static void saveScreenshot(QWidget* window, const QString& file);
+    static void saveScreenshot(const QPixmap& image, const QString& file);
+
     // Lets deferred work (deleteLater, queued checks) run.
     static void settle();
 
