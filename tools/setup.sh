@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth imagemagick poppler-utils
-  cups cups-client cups-pdf
+  cups cups-client printer-driver-cups-pdf
 )
 missing=()
 for p in "${packages[@]}"; do

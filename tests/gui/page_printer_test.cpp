@@ -111,12 +111,14 @@ QString CupsPdfOutput()
     return out;
 }
 
-// The newest PDF in a folder that was not there (or was older) before.
-QString NewPdf(const QString& folder, const QDateTime& since, const QStringList& before)
+// The newest PDF of a job whose title starts with `title` (cups-pdf names
+// its files after the job title, keeping ASCII letters) that was not there
+// (or was older) before. Other tests may print other pages meanwhile.
+QString NewPdf(const QString& folder, const QString& title, const QDateTime& since, const QStringList& before)
 {
     QString newest;
     QDateTime newestTime;
-    for (const QFileInfo& f : QDir(folder).entryInfoList({"*.pdf"}, QDir::Files)) {
+    for (const QFileInfo& f : QDir(folder).entryInfoList({title + "*.pdf"}, QDir::Files)) {
         const QDateTime t = f.lastModified();
         if ((before.contains(f.fileName()) && t < since) || (newestTime.isValid() && t <= newestTime))
             continue;
@@ -147,7 +149,7 @@ TEST_F(PagePrinterTest, ThePrintButtonSendsTheMenuPageToTheDefaultPrinter)
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 30000) {
-        pdf = NewPdf(folder, since, before);
+        pdf = NewPdf(folder, QStringLiteral("Tolva"), since, before); // Form1's caption
         const qint64 size = pdf.isEmpty() ? -1 : QFileInfo(pdf).size();
         if (size > 0 && size == lastSize)
             break; // written completely
