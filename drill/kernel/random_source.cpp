@@ -12,7 +12,7 @@ void ClockRandomSource::seedFromClock()
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     const auto ticks = static_cast<std::uint64_t>(now);
     std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
-    engine_.seed(seq);
+    engine_ = std::mt19937(seq);
 }
 
 namespace {
