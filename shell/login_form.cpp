@@ -5,12 +5,10 @@
 #include "shell/app_info.h"
 #include "shell/program.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 namespace sansu {
 
@@ -61,8 +59,7 @@ LoginForm::LoginForm(Program& program, QWidget* parent)
         box.exec();
     };
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
 }
 
 void LoginForm::ok()

@@ -6,11 +6,9 @@
 #include "shell/program.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace sansu {
 namespace {
@@ -58,7 +56,7 @@ SplashForm::SplashForm(Program& program, QWidget* parent)
     const Style right = text(11.25, true, Qt::AlignRight | Qt::AlignTop);
     const ControlDef defs[] = {
         {"Label1", Kind::Label, 120, 240, 6855, 255, QStringLiteral("画面をクリックすると、 つぎにすすみます    "),
-         {.font = {Face::Gothic, 9, false}, .fg = 0xFF0000, .align = Qt::AlignRight | Qt::AlignTop}},
+         {.font = {Face::Gothic, 9, false}, .fg = rgb::red, .align = Qt::AlignRight | Qt::AlignTop}},
         {"lblCompanyProduct", Kind::Label, 2355, 705, 0, 0, QStringLiteral("Tolva"), text(18)},
         {"imgLogo", Kind::Picture, 360, 795, 1815, 2385, QStringLiteral(":/sansu/logo.png")},
         {"lblProductName", Kind::Label, 2520, 1140, 0, 0, QStringLiteral("Product"), text(32.25)},
@@ -77,8 +75,7 @@ SplashForm::SplashForm(Program& program, QWidget* parent)
     for (QWidget* child : frame->findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
 }
 
 void SplashForm::frameClicked()

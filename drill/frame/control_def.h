@@ -28,7 +28,7 @@ inline constexpr QRgb orange = 0xFFC080;
 enum class Kind {
     Label,   // static text; transparent unless it has a background
     Answer,  // a box the pupil types into
-    Field,   // a text box that shows a value (read-only in effect, no border unless asked)
+    Field,   // a text box the program does not grade (header boxes, given terms); no border unless asked
     Button,  // flat coloured push button
     Frame,   // captioned group
     Option,  // option button, inside the Frame named by `parent`

@@ -5,6 +5,8 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -176,6 +178,12 @@ void SetLabelText(QLabel* label, const QString& text)
     label->setText(text);
     if (label->property(kAutoSize).toBool())
         label->adjustSize();
+}
+
+void CenterOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 void PaintBackground(QWidget* window, QRgb colour)

@@ -24,6 +24,9 @@ void BuildControls(std::span<const ControlDef> defs, QWidget* parent);
 // Sets the text of a label; a label that sizes itself to its text resizes.
 void SetLabelText(QLabel* label, const QString& text);
 
+// Places a window in the middle of the primary screen.
+void CenterOnScreen(QWidget* window);
+
 // Fills a window's background with a colour.
 void PaintBackground(QWidget* window, QRgb colour);
 

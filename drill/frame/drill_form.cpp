@@ -3,7 +3,7 @@
 #include "frame/control_factory.h"
 #include "frame/score_box.h"
 #include "frame/twips.h"
-#include "kernel/compare.h"
+#include "kernel/stopwatch.h"
 #include "kernel/random_source.h"
 
 #include <QLabel>
@@ -60,7 +60,7 @@ void DrillForm::buildFrame()
         {"Label4", Kind::Label, s.label4.x, s.label4.y, 0, 0, {},
          {.font = {Face::Mincho, s.timePoints, true},
           .fg = s.timeRed ? rgb::red : rgb::black,
-          .bg = s.timeSystemBg ? 0xF0F0F0 : rgb::white,
+          .bg = s.timeSystemBg ? palette().color(QPalette::Button).rgb() : rgb::white,
           .align = Qt::AlignCenter,
           .border = true,
           .autoSize = true}},
@@ -112,13 +112,17 @@ void DrillForm::buildFrame()
     // "いんさつ" has no action in a drill window.
 }
 
-int DrillForm::level() const
+int DrillForm::level() const { return 1 + checkedOption({"Option5", "Option6", "Option7"}); }
+
+int DrillForm::checkedOption(std::initializer_list<const char*> names) const
 {
-    if (auto* o = control<QRadioButton>(QStringLiteral("Option7")); o && o->isChecked())
-        return 3;
-    if (auto* o = control<QRadioButton>(QStringLiteral("Option6")); o && o->isChecked())
-        return 2;
-    return 1;
+    int index = 0;
+    for (const char* name : names) {
+        if (auto* option = control<QRadioButton>(QLatin1String(name)); option && option->isChecked())
+            return index;
+        ++index;
+    }
+    return 0;
 }
 
 bool DrillForm::stopwatchRunning() const { return timer_->isActive(); }

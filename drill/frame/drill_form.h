@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 class QLabel;
@@ -60,6 +61,9 @@ protected:
     {
         return findChild<T*>(name);
     }
+    // The position in `names` of the option button that is selected (0 when none is).
+    int checkedOption(std::initializer_list<const char*> names) const;
+
     QLabel* label(const QString& name) const;
     QLineEdit* box(const QString& name) const;
     QPushButton* button(const QString& name) const;

@@ -37,10 +37,10 @@ struct DrillFrameDef {
     Box month, day, name; // header boxes; unused without them
 
     // Look.
-    QRgb scoreBg = 0xFF8080;
+    QRgb scoreBg = rgb::salmon;
     FontDef scoreFont{Face::Gothic, 9.75, true};
     bool scoreBorder = false;
-    QRgb label5Bg = 0xFF8080;
+    QRgb label5Bg = rgb::salmon;
     double label5Points = 9.75;
     double timePoints = 12.0;
     bool timeRed = false;

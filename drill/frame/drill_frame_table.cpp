@@ -48,7 +48,7 @@ DrillFrameDef row(QString form, QString caption, int width, int height, QString 
     return s;
 }
 
-std::array<DrillFrameDef, 15> buildSpecs()
+std::array<DrillFrameDef, 15> buildTable()
 {
     using L = ScoreLayout;
     const QString f1 = QStringLiteral("Form1");
@@ -121,18 +121,18 @@ std::array<DrillFrameDef, 15> buildSpecs()
         if (f == "Form6" || f == "Form9" || f == "Form10" || f == "Form12" || f == "Form13")
             s.timeSystemBg = true;
         if (f == "Form9") {
-            s.scoreBg = 0xFF80FF;
+            s.scoreBg = rgb::pinkViolet;
             s.scoreFont.points = 12;
         }
         if (f == "Form12") {
-            s.scoreBg = 0xFFC0C0;
+            s.scoreBg = rgb::pink;
             s.scoreFont.points = 11.25;
         }
         if (f == "Form15" || f == "Form16") {
-            s.scoreBg = 0xFFC0FF;
+            s.scoreBg = rgb::lightPink;
             s.scoreFont = {Face::Mincho, 12, true};
             s.scoreBorder = true;
-            s.label5Bg = 0xFFFFFF;
+            s.label5Bg = rgb::white;
             s.label5Points = 14.25;
             s.timePoints = 14.25;
         }
@@ -150,8 +150,8 @@ QString DrillFrameDef::endCaption() const
 
 std::span<const DrillFrameDef> DrillFrameTable()
 {
-    static const std::array<DrillFrameDef, 15> specs = buildSpecs();
-    return specs;
+    static const std::array<DrillFrameDef, 15> table = buildTable();
+    return table;
 }
 
 const DrillFrameDef& DrillFrameFor(const QString& form)

@@ -18,6 +18,13 @@ double ReadNumber(const QString& text)
 
 double ReadBox(const QLineEdit* box) { return ReadNumber(box->text()); }
 
+std::optional<double> ReadBoxUnlessEmpty(const QLineEdit* box)
+{
+    if (box->text().isEmpty())
+        return std::nullopt;
+    return ReadBox(box);
+}
+
 void ShowExpected(QLabel* label, std::optional<float> expected)
 {
     label->setText(expected ? SingleText(*expected) : QString());

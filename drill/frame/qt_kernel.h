@@ -12,6 +12,8 @@ namespace sansu {
 QString SingleText(float value);
 double ReadNumber(const QString& text);
 double ReadBox(const QLineEdit* box);
+// A box whose text is exactly empty holds no answer at all (unequal even to 0).
+std::optional<double> ReadBoxUnlessEmpty(const QLineEdit* box);
 
 // Shows an expected value in a result label; a value that could not be
 // computed (a drill graded before its first Start) leaves the label empty.

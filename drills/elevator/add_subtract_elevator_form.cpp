@@ -57,8 +57,7 @@ AddSubtractElevatorForm::AddSubtractElevatorForm(DrillContext& context, QWidget*
 
 ElevatorOperation AddSubtractElevatorForm::selectedOperation() const
 {
-    const auto* subtract = control<QRadioButton>(QStringLiteral("Option2"));
-    return subtract->isChecked() ? ElevatorOperation::Subtract : ElevatorOperation::Add;
+    return checkedOption({"Option1", "Option2"}) == 1 ? ElevatorOperation::Subtract : ElevatorOperation::Add;
 }
 
 void AddSubtractElevatorForm::startDrill(int level)
@@ -66,7 +65,6 @@ void AddSubtractElevatorForm::startDrill(int level)
     // The score box keeps the previous score until the next Grade.
     box(QStringLiteral("Text1(0)"))->setFocus();
     clearColumns();
-    label(QStringLiteral("Label3"))->update();
 
     const ElevatorOperation op = selectedOperation();
     for (int i = 0; i < Model::kResults; ++i)

@@ -161,11 +161,8 @@ void FractionAddSubForm::showOperands()
 void FractionAddSubForm::gradeDrill()
 {
     Model::Answers typed;
-    for (int i = 0; i < Model::kOperands; ++i) {
-        const QString text = box(ArrayName("Text1", i))->text();
-        if (!text.isEmpty())
-            typed.cells[i] = ReadNumber(text);
-    }
+    for (int i = 0; i < Model::kOperands; ++i)
+        typed.cells[i] = ReadBoxUnlessEmpty(box(ArrayName("Text1", i)));
     for (int r = 0; r < Model::kAdditions; ++r)
         typed.wholes[r] = ReadBox(box(ArrayName("Text2", r)));
     typed.question = ReadBox(box(QStringLiteral("Text3")));

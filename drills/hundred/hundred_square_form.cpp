@@ -13,7 +13,7 @@ namespace {
 
 constexpr QRgb kLightYellow = 0xFFFF80;
 constexpr QRgb kTypedText = 0x000040; // the boxes' text after Start
-constexpr QRgb kLightRed = 0xFFC0C0;
+constexpr QRgb kLightRed = rgb::pink;
 
 // The board, in twips: cells are 615 x 375 on a 600 x 360 pitch, so that
 // neighbouring borders overlap into one line.
@@ -143,10 +143,7 @@ HundredSquareForm::HundredSquareForm(DrillContext& context, QWidget* parent)
 
 Operation HundredSquareForm::operation() const
 {
-    for (int i = 0; i < 4; ++i)
-        if (control<QRadioButton>(QLatin1String(kOptions[i]))->isChecked())
-            return static_cast<Operation>(i);
-    return Operation::Addition;
+    return static_cast<Operation>(checkedOption({kOptions[0], kOptions[1], kOptions[2], kOptions[3]}));
 }
 
 void HundredSquareForm::startDrill(int level)
@@ -174,10 +171,8 @@ void HundredSquareForm::gradeDrill()
 {
     HundredSquareModel::Typed typed;
     for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c) {
-            const QString text = boxes_[r][c]->text();
-            typed[r][c] = text.isEmpty() ? std::nullopt : std::optional<double>(ReadNumber(text));
-        }
+        for (int c = 0; c < kSize; ++c)
+            typed[r][c] = ReadBoxUnlessEmpty(boxes_[r][c]);
     }
     const HundredSquareModel::Grading g = model_.grade(operation(), typed);
     for (int r = 0; r < kSize; ++r) {

@@ -2,6 +2,7 @@
 #include "kernel/compare.h"
 #include "kernel/integer_math.h"
 #include "kernel/random_source.h"
+#include "kernel/stopwatch.h"
 #include "kernel/score_caption.h"
 #include "support/scripted_random.h"
 
