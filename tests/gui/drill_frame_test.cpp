@@ -202,33 +202,72 @@ TEST_F(DrillFrameTest, TwoDrillsCountTheirSecondsIndependently)
     EXPECT_FALSE(f->stopwatchRunning());
 }
 
-// Every drill's row of the frame table gives a complete frame.
+// What each drill window must be, written out independently of the frame table.
+struct ExpectedFrame {
+    const char* form;
+    const char16_t* caption;
+    int width, height; // client area, twips
+    const char* menu;
+    const char16_t* end;
+    const char* score;
+    ScoreLayout layout;
+    bool level, header;
+};
+
+constexpr ExpectedFrame kFrames[] = {
+    {"Form3", u"Tolva  6年生  公倍数、公約数の計算", 9420, 8250, "Form1", u"おわり", "Label17", ScoreLayout::OutOf100, true, true},
+    {"Form4", u"6年生  等しい分数、約分の計算", 9870, 9060, "Form1", u"おわり", "Label17", ScoreLayout::OutOf100, true, true},
+    {"Form5", u" Tolva  6年生の 通分の 計算", 9390, 8985, "Form1", u"おわり", "Label17", ScoreLayout::OutOf100, true, true},
+    // Taller than 8520 so that its applied question fits inside the window.
+    {"Form6", u"6年生 の 分数のたし算、ひき算", 9690, 9135, "Form1", u"おわり", "Label17", ScoreLayout::OutOf100, true, true},
+    {"Form7", u"Tolva  6年生  分数のたし算 ", 9585, 8415, "Form1", u"おわり", "Label17", ScoreLayout::PaddedPoints, true, true},
+    {"Form8", u"Tolva  6年生  分数の ひき算", 9090, 8040, "Form1", u"おわり", "Label17", ScoreLayout::PaddedPoints, true, true},
+    {"Form9", u"Tolva  6年生 の 分数 の かけ算", 9405, 8370, "Form1", u"おわり", "Label11", ScoreLayout::OutOf100, true, true},
+    {"Form10", u"Tolva  6年生 の 分数のわり算", 9480, 8055, "Form2", u"おわり", "Label17", ScoreLayout::OutOf100, true, true},
+    {"Form11", u"Tolva  6年生   比、比例の計算", 9405, 8490, "Form2", u"おわり", "Label17", ScoreLayout::OutOf100, true, true},
+    {"Form12", u"Ｔｏｌｖａ  6年生 の 図形の計算", 9270, 8055, "Form2", u"おわり", "Label6", ScoreLayout::OutOf100, true, false},
+    {"Form13", u"Tolva  6年生  タマちゃん の 応用問題", 9450, 8550, "Form2", u"おわり", "Label17", ScoreLayout::OutOf100, false, false},
+    {"Form14", u"Tolva  エレベーターたし算、 ひき算", 9375, 8490, "Form2", u"おわり", "Label17", ScoreLayout::Points, true, true},
+    {"Form15", u"Tolva  6年生の 百ますゲーム", 9525, 8655, "Form2", u"やめる", "Label9", ScoreLayout::Points, true, true},
+    {"Form16", u"Tolva  6年生の  百ます 応用問題", 9615, 8670, "Form2", u"やめる", "Label9", ScoreLayout::Points, false, true},
+    {"Form17", u"Tolva   エレベーターかけ算、わり算", 9240, 8310, "Form2", u"おわり", "Label17", ScoreLayout::Points, true, true},
+};
+
 TEST_F(DrillFrameTest, EveryDrillGetsItsFrame)
 {
+    ASSERT_EQ(DrillFrameTable().size(), std::size(kFrames));
     DrillContext context{random, program.registry()};
-    for (const DrillFrameDef& frameDef : DrillFrameTable()) {
-        SCOPED_TRACE(frameDef.form.toStdString());
-        TinyDrill d(frameDef.form, context);
-        EXPECT_EQ(d.objectName(), frameDef.form);
-        EXPECT_EQ(d.windowTitle(), frameDef.caption);
-        EXPECT_EQ(d.size(), QSize(Twips(frameDef.width), Twips(frameDef.height)));
-        for (const char* name : {"Command1", "Command2", "Command3", "Command5", "Label5", "Label4"})
-            EXPECT_NE(d.findChild<QWidget*>(name), nullptr) << name;
-        EXPECT_NE(d.findChild<QLabel*>(frameDef.scoreName), nullptr);
-        EXPECT_EQ(find<QPushButton>(&d, "Command2")->text(),
-                  frameDef.form == "Form15" || frameDef.form == "Form16" ? QStringLiteral("やめる") : QStringLiteral("おわり"));
-        EXPECT_EQ(find<QPushButton>(&d, "Command1")->geometry(),
-                  TwipsRect(frameDef.start.x, frameDef.start.y, frameDef.start.w, frameDef.start.h));
-        EXPECT_EQ(d.findChild<QGroupBox*>("Frame2") != nullptr, frameDef.hasLevel);
-        EXPECT_EQ(d.findChild<QLineEdit*>("Text11(2)") != nullptr, frameDef.hasHeader);
+    for (const ExpectedFrame& e : kFrames) {
+        SCOPED_TRACE(e.form);
+        TinyDrill d(e.form, context);
+        d.show();
+        EXPECT_EQ(d.objectName(), e.form);
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf16(e.caption));
+        EXPECT_EQ(d.size(), QSize(Twips(e.width), Twips(e.height)));
+        for (const char* name : {"Command1", "Command2", "Command3", "Command5", "Label5", "Label4", "Timer1"})
+            EXPECT_NE(d.findChild<QObject*>(name), nullptr) << name;
+        EXPECT_EQ(find<QPushButton>(&d, "Command1")->text(), QStringLiteral("スタート"));
+        EXPECT_EQ(find<QPushButton>(&d, "Command3")->text(), QStringLiteral("さいてん"));
+        EXPECT_EQ(find<QPushButton>(&d, "Command2")->text(), QString::fromUtf16(e.end));
+        EXPECT_EQ(find<QPushButton>(&d, "Command5")->text(), QStringLiteral("いんさつ"));
+        EXPECT_EQ(d.findChild<QGroupBox*>("Frame2") != nullptr, e.level);
+        EXPECT_EQ(d.findChild<QRadioButton*>("Option7") != nullptr, e.level);
+        for (const char* name : {"Text11(0)", "Text11(1)", "Text11(2)"})
+            EXPECT_EQ(d.findChild<QLineEdit*>(name) != nullptr, e.header) << name;
         EXPECT_EQ(d.level(), 1);
 
         click(&d, "Command3");
-        EXPECT_EQ(text(&d, frameDef.scoreName), QString::fromStdString(ScoreCaption(0, frameDef.layout)));
+        EXPECT_EQ(text(&d, e.score), QString::fromStdString(ScoreCaption(0, e.layout)));
         click(&d, "Command1");
         EXPECT_EQ(d.starts, 1);
+
+        click(&d, "Command2"); // End goes back to the drill's own menu page
+        EXPECT_FALSE(d.isVisible());
+        ASSERT_NE(window(e.menu), nullptr);
+        EXPECT_TRUE(window(e.menu)->isVisible());
+        program.registry().closeAll();
+        settle();
     }
-    EXPECT_EQ(DrillFrameTable().size(), 15u);
 }
 
 TEST_F(DrillFrameTest, HeaderBoxesAreNeverTouched)
