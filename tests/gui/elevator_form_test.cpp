@@ -40,13 +40,8 @@ protected:
 
 TEST_F(ElevatorFormTest, SubtractionFromTheMenuIsFilledAndGraded)
 {
-    QWidget* menu = open("Form2");
-    ASSERT_NE(menu, nullptr);
-    click(menu, "Command1(4)");
-    settle();
-    QWidget* form = window("Form14");
+    QWidget* form = openFromMenu("Form2", "Command1(4)", "Form14");
     ASSERT_NE(form, nullptr);
-    EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(find<QRadioButton>(form, "Option1")->isChecked());
 
     find<QRadioButton>(form, "Option2")->setChecked(true);

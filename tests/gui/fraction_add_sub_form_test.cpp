@@ -32,12 +32,8 @@ protected:
 
 TEST_F(FractionAddSubFormTest, MenuOpensTheDrillWhichGradesTypedFractionsAndShowsTheAnswersInRed)
 {
-    QWidget* menu = open("Form1");
-    ASSERT_NE(menu, nullptr);
-    click(menu, "Command1(4)");
-    QWidget* form = window("Form6");
+    QWidget* form = openFromMenu("Form1", "Command1(4)", "Form6");
     ASSERT_NE(form, nullptr);
-    EXPECT_TRUE(form->isVisible());
 
     scriptStart();
     find<QRadioButton>(form, "Option6")->setChecked(true);

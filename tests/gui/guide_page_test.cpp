@@ -14,12 +14,9 @@ using GuidePageTest = ProgramFixture;
 
 TEST_F(GuidePageTest, GuideButtonOpensThePageAndBringsItForwardWhenOpen)
 {
-    QWidget* menu = open("Form1");
-    click(menu, "Command1(8)");
-    settle();
-    QWidget* guide = window("Form18");
+    QWidget* guide = openFromMenu("Form1", "Command1(8)", "Form18");
     ASSERT_NE(guide, nullptr);
-    EXPECT_TRUE(guide->isVisible());
+    QWidget* menu = window("Form1");
     EXPECT_EQ(guide->windowTitle(), QStringLiteral("ガイド"));
     EXPECT_EQ(guide->size(), QSize(Twips(9810), Twips(8400)));
     EXPECT_EQ(find<QPushButton>(guide, "Command3")->text(), QStringLiteral("とじる"));

@@ -58,10 +58,7 @@ protected:
 
 TEST_F(RatioProportionFormTest, OpensFromTheSecondMenuPageWithItsTexts)
 {
-    QWidget* menu = open("Form2");
-    ASSERT_NE(menu, nullptr);
-    click(menu, "Command1(1)");
-    QWidget* form = window("Form11");
+    QWidget* form = openFromMenu("Form2", "Command1(1)", "Form11");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tolva  6年生   比、比例の計算"));
     EXPECT_EQ(text(form, "Label6(8)"), QStringLiteral("６年生   比、  比例の計算"));

@@ -22,6 +22,21 @@ QWidget* ProgramFixture::open(const QString& name)
     return w;
 }
 
+QWidget* ProgramFixture::openFromMenu(const QString& page, const QString& button, const QString& name)
+{
+    QWidget* menu = open(page);
+    if (!menu)
+        return nullptr;
+    click(menu, button);
+    settle();
+    QWidget* w = window(name);
+    EXPECT_NE(w, nullptr) << button.toStdString() << " on " << page.toStdString() << " opened no " << name.toStdString();
+    if (w) {
+        EXPECT_TRUE(w->isVisible()) << name.toStdString();
+    }
+    return w;
+}
+
 void ProgramFixture::activate(QWidget* window)
 {
     window->show();

@@ -27,6 +27,9 @@ protected:
     {
         return qobject_cast<T*>(open(name));
     }
+    // Presses a menu page's topic button and returns the window it opened
+    // (nullptr, with a failure, when none is open and visible under that name).
+    QWidget* openFromMenu(const QString& page, const QString& button, const QString& name);
     QWidget* window(const QString& name) { return program.registry().openWindow(name); }
 
     // A control of a window by its design name; fails the test if missing.
