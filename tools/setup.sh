@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth imagemagick poppler-utils
+  librsvg2-bin
   cups cups-client printer-driver-cups-pdf
 )
 missing=()
