@@ -8,7 +8,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 pictures=resources/pictures
 icons=resources/icons
-app_id=invalid.sansu.Sansu6
+# The icon is named after the program's desktop name, set in CMakeLists.txt.
+app_id=$(sed -n 's/^set(SANSU_APP_ID \(.*\))$/\1/p' "$root/CMakeLists.txt")
 
 # source SVG | PNG | width | height
 table=(

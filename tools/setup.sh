@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth imagemagick poppler-utils
-  librsvg2-bin
+  librsvg2-bin file desktop-file-utils appstream lintian x11-utils
   cups cups-client printer-driver-cups-pdf
 )
 missing=()
