@@ -4,10 +4,11 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgmp-dev libmpfr-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth imagemagick poppler-utils
-  librsvg2-bin file desktop-file-utils appstream lintian x11-utils
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
+  xvfb xauth x11-utils imagemagick poppler-utils
+  librsvg2-bin file desktop-file-utils appstream lintian
   cups cups-client printer-driver-cups-pdf
 )
 missing=()

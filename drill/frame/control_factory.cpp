@@ -138,6 +138,11 @@ QWidget* BuildControl(const ControlDef& def, QWidget* parent)
     case Kind::Label: w = makeLabel(def, parent); break;
     case Kind::Answer: w = makeTextBox(def, parent, true); break;
     case Kind::Field: w = makeTextBox(def, parent, false); break;
+    case Kind::Given:
+        w = makeTextBox(def, parent, false);
+        // Tabbing from an answer must not land in (and select) the problem's own numbers.
+        w->setFocusPolicy(Qt::ClickFocus);
+        break;
     case Kind::Button: w = makeButton(def, parent); break;
     case Kind::Frame: w = makeFrame(def, parent); break;
     case Kind::Option: w = new QRadioButton(def.text, parent); break;

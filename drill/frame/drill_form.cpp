@@ -1,5 +1,6 @@
 #include "frame/drill_form.h"
 
+#include "frame/answer_box.h"
 #include "frame/control_factory.h"
 #include "frame/score_box.h"
 #include "frame/twips.h"
@@ -130,15 +131,34 @@ bool DrillForm::stopwatchRunning() const { return timer_->isActive(); }
 void DrillForm::start()
 {
     startDrill(level());
+    started_ = true;
     SetLabelText(timeBox_, QString());
     elapsed_ = 0;
     timer_->start();
+    focusFirstAnswer();
 }
 
 void DrillForm::grade()
 {
     timer_->stop();
-    gradeDrill();
+    if (started_)
+        gradeDrill();
+}
+
+// The pupil can type at once: the first answer box in tab order (reading
+// order, as every drill creates its boxes) takes the keyboard focus. In a
+// window that is not active Qt keeps it as the focus for when it becomes so.
+void DrillForm::focusFirstAnswer()
+{
+    QWidget* w = this;
+    while ((w = w->nextInFocusChain()) != this) {
+        auto* answer = qobject_cast<AnswerBox*>(w);
+        if (answer && answer->isVisibleTo(this) && answer->isEnabled() && answer->focusPolicy() != Qt::NoFocus) {
+            answer->setFocus(Qt::OtherFocusReason);
+            answer->selectAll();
+            return;
+        }
+    }
 }
 
 void DrillForm::end()
