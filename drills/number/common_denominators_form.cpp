@@ -3,6 +3,7 @@
 #include "fraction/fraction_layout.h"
 #include "frame/control_factory.h"
 #include "frame/qt_kernel.h"
+#include "number/fraction_cells.h"
 #include "number/tall_parenthesis.h"
 
 #include <QLabel>
@@ -105,8 +106,10 @@ void addRow(std::vector<ControlDef>& defs, int j)
 std::vector<ControlDef> drillControls()
 {
     std::vector<ControlDef> defs{
+        // The title sizes itself to its text: a line of the Mincho face is a
+        // little taller than the 255 twips of the box it was laid out in.
         {"Label6(12)", Kind::Label, 720, 120, 3615, 255, QStringLiteral("６年生   通分の計算"),
-         {.font = {Face::Mincho, 12, true}}},
+         {.font = {Face::Mincho, 12, true}, .autoSize = true}},
         {"Line1", Kind::Line, 120, 480, 6360, 30, {}, {.fg = rgb::red}},
         {"Line2", Kind::Line, 480, 1080, 6000, 30, {}, {.fg = rgb::red}},
         {"Image1", Kind::Picture, 7440, 2400, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
@@ -128,36 +131,16 @@ CommonDenominatorsForm::CommonDenominatorsForm(DrillContext& context, QWidget* p
     for (int j = 0; j < Model::kPairs; ++j)
         for (int k = 0; k < 4; ++k)
             BuildLabel(paren(j, k), new TallParenthesis(this));
-    showResultBars(false);
-}
-
-// The red fractions get their bars only while they are shown.
-void CommonDenominatorsForm::showResultBars(bool visible)
-{
-    for (int i = 0; i < Model::kFractions; ++i)
-        control(FractionBarName(ArrayName("Label6", i)))->setVisible(visible);
+    // The red answers' bars show only while there are red answers.
+    ShowResultBars(this, Model::kFractions, false);
 }
 
 void CommonDenominatorsForm::startDrill(int level)
 {
     // The score box keeps the previous score until the next Grade.
-    for (int i = 0; i < Model::kFractions; ++i) {
-        label(ArrayName("Label1", i))->clear();
-        label(ArrayName("Label2", i))->clear();
-        label(ArrayName("Label6", i))->clear();
-        label(ArrayName("Label8", i))->clear();
-    }
-    for (int i = 0; i < Model::kFractions; ++i) {
-        box(ArrayName("Text1", i))->clear();
-        box(ArrayName("Text2", i))->clear();
-    }
-    showResultBars(false);
-
+    ClearFractionCells(this, Model::kFractions);
     model_.start(level, random());
-    for (int i = 0; i < Model::kFractions; ++i) {
-        label(ArrayName("Label1", i))->setText(SingleText(model_.numerators()[i]));
-        label(ArrayName("Label2", i))->setText(SingleText(model_.denominators()[i]));
-    }
+    ShowFractions(this, model_.numerators(), model_.denominators());
 }
 
 void CommonDenominatorsForm::gradeDrill()
@@ -175,7 +158,7 @@ void CommonDenominatorsForm::gradeDrill()
         label(ArrayName("Label8", 2 * j))->setText(SingleText(e.denominator));
         label(ArrayName("Label8", 2 * j + 1))->setText(SingleText(e.denominator));
     }
-    showResultBars(true);
+    ShowResultBars(this, Model::kFractions, true);
     showScore(g.score);
 }
 

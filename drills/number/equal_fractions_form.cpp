@@ -2,6 +2,7 @@
 
 #include "fraction/fraction_layout.h"
 #include "frame/qt_kernel.h"
+#include "number/fraction_cells.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -104,8 +105,10 @@ void addProblem(std::vector<ControlDef>& defs, int i)
 std::vector<ControlDef> drillControls()
 {
     std::vector<ControlDef> defs{
+        // The title sizes itself to its text: a line of the Mincho face is a
+        // little taller than the 255 twips of the box it was laid out in.
         {"Label6(12)", Kind::Label, 360, 120, 3975, 255, QStringLiteral("６年生   等しい分数、 約分の計算"),
-         {.font = {Face::Mincho, 12, true}}},
+         {.font = {Face::Mincho, 12, true}, .autoSize = true}},
         {"Line1", Kind::Line, 120, 480, 7200, 30, {}, {.fg = rgb::red}},
         {"Line2", Kind::Line, 120, 1080, 7200, 30, {}, {.fg = rgb::red}},
         {"Image1", Kind::Picture, 7320, 0, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
@@ -127,36 +130,16 @@ EqualFractionsForm::EqualFractionsForm(DrillContext& context, QWidget* parent)
     addControls(drillControls());
     // The first equal fraction's red denominator is never used at all.
     label(QStringLiteral("Label8(0)"))->hide();
-    showResultBars(false);
-}
-
-// The red reduced fractions get their bars only while they are shown.
-void EqualFractionsForm::showResultBars(bool visible)
-{
-    for (int i = Model::kEqualFractions; i < Model::kProblems; ++i)
-        control(FractionBarName(ArrayName("Label6", i)))->setVisible(visible);
+    // The red answers' bars show only while there are red answers.
+    ShowResultBars(this, Model::kProblems, false);
 }
 
 void EqualFractionsForm::startDrill(int level)
 {
     // The score box keeps the previous score until the next Grade.
-    for (int i = 0; i < Model::kProblems; ++i) {
-        label(ArrayName("Label1", i))->clear();
-        label(ArrayName("Label2", i))->clear();
-        label(ArrayName("Label6", i))->clear();
-        label(ArrayName("Label8", i))->clear();
-    }
-    for (int i = 0; i < Model::kProblems; ++i) {
-        box(ArrayName("Text1", i))->clear();
-        box(ArrayName("Text2", i))->clear();
-    }
-    showResultBars(false);
-
+    ClearFractionCells(this, Model::kProblems);
     model_.start(level, random());
-    for (int i = 0; i < Model::kProblems; ++i) {
-        label(ArrayName("Label1", i))->setText(SingleText(model_.numerators()[i]));
-        label(ArrayName("Label2", i))->setText(SingleText(model_.denominators()[i]));
-    }
+    ShowFractions(this, model_.numerators(), model_.denominators());
     for (int i = 0; i < Model::kEqualFractions; ++i)
         box(ArrayName("Text2", i))->setText(SingleText(model_.givenDenominators()[i]));
 }
@@ -175,7 +158,7 @@ void EqualFractionsForm::gradeDrill()
         if (Model::isReduction(i))
             label(ArrayName("Label8", i))->setText(SingleText(g.denominators[i]));
     }
-    showResultBars(true);
+    ShowResultBars(this, Model::kProblems, true);
     showScore(g.score);
 }
 

@@ -19,8 +19,6 @@ protected:
     void gradeDrill() override;
 
 private:
-    void showResultBars(bool visible);
-
     EqualFractionsModel model_;
 };
 
