@@ -16,7 +16,9 @@ using Model = EqualFractionsModel;
 // Each row of two problems: the numerator cells stand at `top`, the
 // denominator cells 480 lower and the bars 360 below `top`, where "＝" is
 // centred too. Answer boxes are taller than the number cells and stand
-// centred on them.
+// centred on them. Every row keeps the same 480 between its lines, so that
+// the two answer boxes of a fraction always leave room for the bar between
+// them.
 constexpr int kRowTops[Model::kProblems / 2] = {1800, 3000, 4800, 5880, 6960, 8040};
 constexpr int kDenominatorDrop = 480;
 constexpr int kBarDrop = 360;
