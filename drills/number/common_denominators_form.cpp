@@ -106,10 +106,8 @@ void addRow(std::vector<ControlDef>& defs, int j)
 std::vector<ControlDef> drillControls()
 {
     std::vector<ControlDef> defs{
-        // The title sizes itself to its text: a line of the Mincho face is a
-        // little taller than the 255 twips of the box it was laid out in.
         {"Label6(12)", Kind::Label, 720, 120, 3615, 255, QStringLiteral("６年生   通分の計算"),
-         {.font = {Face::Mincho, 12, true}, .autoSize = true}},
+         {.font = {Face::Mincho, 12, true}}},
         {"Line1", Kind::Line, 120, 480, 6360, 30, {}, {.fg = rgb::red}},
         {"Line2", Kind::Line, 480, 1080, 6000, 30, {}, {.fg = rgb::red}},
         {"Image1", Kind::Picture, 7440, 2400, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
@@ -129,8 +127,12 @@ CommonDenominatorsForm::CommonDenominatorsForm(DrillContext& context, QWidget* p
 {
     addControls(drillControls());
     for (int j = 0; j < Model::kPairs; ++j)
-        for (int k = 0; k < 4; ++k)
-            BuildLabel(paren(j, k), new TallParenthesis(this));
+        for (int k = 0; k < 4; ++k) {
+            const ControlDef def = paren(j, k);
+            auto* parenthesis = new TallParenthesis(def.text, this);
+            parenthesis->setAlignment(def.style.align);
+            PlaceControl(def, parenthesis);
+        }
     // The red answers' bars show only while there are red answers.
     ShowResultBars(this, Model::kFractions, false);
 }

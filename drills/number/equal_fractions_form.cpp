@@ -107,10 +107,8 @@ void addProblem(std::vector<ControlDef>& defs, int i)
 std::vector<ControlDef> drillControls()
 {
     std::vector<ControlDef> defs{
-        // The title sizes itself to its text: a line of the Mincho face is a
-        // little taller than the 255 twips of the box it was laid out in.
         {"Label6(12)", Kind::Label, 360, 120, 3975, 255, QStringLiteral("６年生   等しい分数、 約分の計算"),
-         {.font = {Face::Mincho, 12, true}, .autoSize = true}},
+         {.font = {Face::Mincho, 12, true}}},
         {"Line1", Kind::Line, 120, 480, 7200, 30, {}, {.fg = rgb::red}},
         {"Line2", Kind::Line, 120, 1080, 7200, 30, {}, {.fg = rgb::red}},
         {"Image1", Kind::Picture, 7320, 0, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
