@@ -116,7 +116,7 @@ void MultiplesForm::gradeDrill()
         typed[i] = ReadBox(box(ArrayName("Text1", i)));
     const MultiplesModel::Grading g = model_.grade(typed);
     for (int i = 0; i < MultiplesModel::kProblems; ++i)
-        ShowExpected(label(ArrayName("Label6", i)), g.expected[i]);
+        label(ArrayName("Label6", i))->setText(SingleText(g.expected[i]));
     showScore(g.score);
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace sansu {
 
@@ -22,7 +21,7 @@ public:
     using Answers = std::array<double, kProblems>;
 
     struct Grading {
-        std::array<std::optional<float>, kProblems> expected{};
+        Values expected{};
         std::array<bool, kProblems> correct{};
         std::int16_t score = 0;
     };
@@ -31,14 +30,15 @@ public:
     // 9, 19 or 49 for levels 1, 2 and 3.
     void start(int level, RandomSource& random);
 
-    // Grades typed answers by exact comparison. An answer that cannot be
-    // computed from the numbers (all zero before the first Start) is absent
-    // and its item is wrong.
+    // Grades typed answers by exact comparison against the answers computed
+    // from the drawn numbers.
     Grading grade(const Answers& typed) const;
 
     static bool hasSecondNumber(int problem) { return problem == 2 || problem == 3 || problem >= 6; }
     static int points(int problem) { return problem < 6 ? 5 : 7; }
-    static std::optional<float> expected(int problem, float a, float b);
+    // The answer to a problem on the numbers a and b, both whole and at least
+    // 1 as every draw is (b is unused by the one-number problems).
+    static float expected(int problem, float a, float b);
 
     const Values& a() const { return a_; }
     const Values& b() const { return b_; }

@@ -7,7 +7,7 @@
 namespace sansu {
 namespace {
 
-std::optional<float> expect(int problem, float a, float b = 0) { return MultiplesModel::expected(problem, a, b); }
+float expect(int problem, float a, float b = 0) { return MultiplesModel::expected(problem, a, b); }
 
 TEST(MultiplesModel, ExpectedAnswersOfEachKind)
 {
@@ -23,9 +23,7 @@ TEST(MultiplesModel, ExpectedAnswersOfEachKind)
         {8, 12, 18, 36}, {11, 5, 5, 5}, {9, 7, 9, 63}, {10, 49, 48, 2352},               // least common multiple
     };
     for (const auto& c : cases) {
-        const auto e = expect(c.problem, c.a, c.b);
-        ASSERT_TRUE(e.has_value()) << "problem " << c.problem << " A=" << c.a << " B=" << c.b;
-        EXPECT_EQ(*e, c.expected) << "problem " << c.problem << " A=" << c.a << " B=" << c.b;
+        EXPECT_EQ(expect(c.problem, c.a, c.b), c.expected) << "problem " << c.problem << " A=" << c.a << " B=" << c.b;
     }
 }
 
@@ -35,9 +33,7 @@ TEST(MultiplesModel, SecondCommonMultipleIsFoundForEveryPairUpToFortyNine)
         for (int b = 1; b <= 49; ++b) {
             int g = a, h = b;
             while (h) { const int r = g % h; g = h; h = r; }
-            const auto e = expect(2, static_cast<float>(a), static_cast<float>(b));
-            ASSERT_TRUE(e.has_value()) << a << ", " << b;
-            ASSERT_EQ(*e, 2.0f * static_cast<float>(a / g * b)) << a << ", " << b;
+            ASSERT_EQ(expect(2, static_cast<float>(a), static_cast<float>(b)), 2.0f * static_cast<float>(a / g * b)) << a << ", " << b;
         }
 }
 
@@ -92,21 +88,6 @@ TEST(MultiplesModel, ScoresFiveOrSevenPerRightAnswer)
     EXPECT_FALSE(g.correct[0]);
     EXPECT_FALSE(g.correct[9]);
     EXPECT_EQ(g.expected[9], 12.0f); // the expected answer is shown either way
-}
-
-TEST(MultiplesModel, GradeBeforeStartMarksUncomputableItemsWrong)
-{
-    MultiplesModel model; // every number is still 0
-    MultiplesModel::Answers zeros{};
-    const auto g = model.grade(zeros);
-    // 0 x 3 = 0 and 0 is divisible by 2; the common multiples and divisors of 0 and 0 are not computable.
-    EXPECT_EQ(g.expected[0], 0.0f);
-    EXPECT_EQ(g.expected[4], 2.0f);
-    for (int i : {2, 3, 6, 7, 8, 12, 15}) {
-        EXPECT_FALSE(g.expected[i].has_value()) << i;
-        EXPECT_FALSE(g.correct[i]) << i;
-    }
-    EXPECT_EQ(g.score, 10); // the two third multiples, 0 typed for 0
 }
 
 } // namespace
