@@ -1,6 +1,8 @@
 #include "fraction/fraction_drills.h"
 
 #include "fraction/fraction_add_sub_form.h"
+#include "fraction/fraction_addition_form.h"
+#include "fraction/fraction_subtraction_form.h"
 
 namespace sansu {
 
@@ -8,6 +10,8 @@ std::vector<WindowEntry> FractionDrills()
 {
     return {
         {QStringLiteral("Form6"), [](DrillContext& c) -> QWidget* { return new FractionAddSubForm(c); }},
+        {QStringLiteral("Form7"), [](DrillContext& c) -> QWidget* { return new FractionAdditionForm(c); }},
+        {QStringLiteral("Form8"), [](DrillContext& c) -> QWidget* { return new FractionSubtractionForm(c); }},
     };
 }
 
