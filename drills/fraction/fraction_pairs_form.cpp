@@ -53,20 +53,6 @@ constexpr int kResultX = 5160;
 constexpr int kResultW = 375;
 constexpr int kResultBarIndent = 60;
 
-const FontDef kNumberFont{Face::Gothic, 12, true};
-const Style kTerm{.font = kNumberFont, .bg = rgb::white, .align = Qt::AlignRight | Qt::AlignVCenter};
-const Style kSign{.font = {Face::Gothic, 14.25, true}, .align = Qt::AlignCenter};
-const Style kBox{.font = kNumberFont, .bg = rgb::white, .align = Qt::AlignRight};
-const Style kResult{.font = kNumberFont, .fg = rgb::red, .align = Qt::AlignCenter};
-
-// Label6 indexes of a problem's sign and "＝": 0/1, 2/3, 4/5, then 8/9, 10/11.
-int signIndex(int problem) { return problem < 3 ? 2 * problem : 2 * problem + 2; }
-
-void append(std::vector<ControlDef>& defs, const std::vector<ControlDef>& more)
-{
-    defs.insert(defs.end(), more.begin(), more.end());
-}
-
 void addProblem(std::vector<ControlDef>& defs, int k, const QString& sign, int wholeResultX)
 {
     const int top = kRowTops[k];
@@ -74,48 +60,50 @@ void addProblem(std::vector<ControlDef>& defs, int k, const QString& sign, int w
     const int x = 2 * k;
     const int y = x + 1;
 
-    for (int side = 0; side < 2; ++side)
-        append(defs, FractionControls({ArrayName("Label1", x + side), ArrayName("Label2", x + side)}, Kind::Label,
-                                      {.x = kTermX[side],
-                                       .numeratorY = top,
-                                       .denominatorY = top + kDenominatorDrop,
-                                       .w = kTermW,
-                                       .h = kNumberH,
-                                       .barX = kTermX[side] + kTermBarIndent,
-                                       .barY = bar,
-                                       .barW = kTermBarW},
-                                      kTerm));
+    for (int side = 0; side < 2; ++side) {
+        const FractionPlace term{.x = kTermX[side],
+                                 .numeratorY = top,
+                                 .denominatorY = top + kDenominatorDrop,
+                                 .w = kTermW,
+                                 .h = kNumberH,
+                                 .barX = kTermX[side] + kTermBarIndent,
+                                 .barY = bar,
+                                 .barW = kTermBarW};
+        AppendControls(defs, FractionControls({ArrayName("Label1", x + side), ArrayName("Label2", x + side)},
+                                              Kind::Label, term, kFractionTerm));
+    }
     const int signY = bar - kSignH / 2;
-    defs.push_back({ArrayName("Label6", signIndex(k)), Kind::Label, kSignX, signY, kSignW, kSignH, sign, kSign});
-    defs.push_back({ArrayName("Label6", signIndex(k) + 1), Kind::Label, kEqualsX, signY, kEqualsW, kSignH,
-                    QStringLiteral("＝"), kSign});
+    defs.push_back({ArrayName("Label6", SignLabelIndex(k)), Kind::Label, kSignX, signY, kSignW, kSignH, sign,
+                    kFractionSign});
+    defs.push_back({ArrayName("Label6", SignLabelIndex(k) + 1), Kind::Label, kEqualsX, signY, kEqualsW, kSignH,
+                    QStringLiteral("＝"), kFractionSign});
 
     // Reading order, which is also the tab and Enter order: whole part, then the fraction.
-    defs.push_back({ArrayName("Text2", k), Kind::Answer, kWholeBoxX, top + kWholeBoxDrop, kWholeBoxW,
-                    kWholeBoxH, {}, kBox});
-    append(defs, FractionControls({ArrayName("Text1", x), ArrayName("Text1", y)}, Kind::Answer,
-                                  {.x = kAnswerX,
-                                   .numeratorY = top,
-                                   .denominatorY = top + kAnswerDenominatorDrop,
-                                   .w = kAnswerW,
-                                   .h = kAnswerH,
-                                   .barX = kAnswerX,
-                                   .barY = top + kAnswerH,
-                                   .barW = kAnswerBarW},
-                                  kBox));
+    defs.push_back({ArrayName("Text2", k), Kind::Answer, kWholeBoxX, top + kWholeBoxDrop, kWholeBoxW, kWholeBoxH, {},
+                    kFractionBox});
+    const FractionPlace answer{.x = kAnswerX,
+                               .numeratorY = top,
+                               .denominatorY = top + kAnswerDenominatorDrop,
+                               .w = kAnswerW,
+                               .h = kAnswerH,
+                               .barX = kAnswerX,
+                               .barY = top + kAnswerH,
+                               .barW = kAnswerBarW};
+    AppendControls(defs, FractionControls({ArrayName("Text1", x), ArrayName("Text1", y)}, Kind::Answer, answer,
+                                          kFractionBox));
 
     defs.push_back({ArrayName("Label3", k), Kind::Label, wholeResultX, top + kWholeResultDrop, kWholeResultW,
-                    kNumberH, {}, kResult});
-    append(defs, FractionControls({ArrayName("Label9", x), ArrayName("Label9", y)}, Kind::Label,
-                                  {.x = kResultX,
-                                   .numeratorY = top,
-                                   .denominatorY = top + kDenominatorDrop,
-                                   .w = kResultW,
-                                   .h = kNumberH,
-                                   .barX = kResultX + kResultBarIndent,
-                                   .barY = bar,
-                                   .barW = kResultW - 2 * kResultBarIndent},
-                                  kResult));
+                    kNumberH, {}, kFractionResult});
+    const FractionPlace result{.x = kResultX,
+                               .numeratorY = top,
+                               .denominatorY = top + kDenominatorDrop,
+                               .w = kResultW,
+                               .h = kNumberH,
+                               .barX = kResultX + kResultBarIndent,
+                               .barY = bar,
+                               .barW = kResultW - 2 * kResultBarIndent};
+    AppendControls(defs, FractionControls({ArrayName("Label9", x), ArrayName("Label9", y)}, Kind::Label, result,
+                                          kFractionResult));
 }
 
 std::vector<ControlDef> drillControls(Model::Operation operation, const FractionPairsLook& look)

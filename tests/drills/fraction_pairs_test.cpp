@@ -23,14 +23,19 @@ using Answers = FractionPairsModel::Answers;
 struct AdditionRanges {
     int tenths, denominator;
 };
-AdditionRanges additionRanges(int level) { return level == 1 ? AdditionRanges{10, 9} : level == 2 ? AdditionRanges{11, 19} : AdditionRanges{11, 49}; }
+AdditionRanges additionRanges(int level)
+{
+    return level == 1 ? AdditionRanges{10, 9} : level == 2 ? AdditionRanges{11, 19} : AdditionRanges{11, 49};
+}
 
 struct SubtractionRanges {
     int subtrahend, difference, denominator;
 };
 SubtractionRanges subtractionRanges(int level)
 {
-    return level == 1 ? SubtractionRanges{5, 15, 9} : level == 2 ? SubtractionRanges{9, 20, 19} : SubtractionRanges{15, 30, 29};
+    if (level == 1)
+        return {5, 15, 9};
+    return level == 2 ? SubtractionRanges{9, 20, 19} : SubtractionRanges{15, 30, 29};
 }
 
 // One addition Start: t(0..9), then one denominator per problem.
@@ -51,8 +56,8 @@ FractionAdditionModel addition(int level, const std::array<int, 10>& tenths, con
 
 // One subtraction Start: per problem the subtrahend's t and the difference,
 // then the ten denominators.
-FractionSubtractionModel subtraction(int level, const std::array<int, 5>& subtrahends, const std::array<int, 5>& differences,
-                                     const std::array<int, 10>& denominators)
+FractionSubtractionModel subtraction(int level, const std::array<int, 5>& subtrahends,
+                                     const std::array<int, 5>& differences, const std::array<int, 10>& denominators)
 {
     const SubtractionRanges r = subtractionRanges(level);
     ScriptedRandom random;
@@ -140,7 +145,8 @@ TEST(FractionSubtractionModel, DrawsEachSecondTermThenTheDifferenceThenTenDenomi
 struct Fraction {
     int n, d;
 };
-constexpr Fraction kTenthsReduced[10] = {{0, 0}, {1, 10}, {1, 5}, {3, 10}, {2, 5}, {1, 2}, {3, 5}, {7, 10}, {4, 5}, {9, 10}};
+constexpr Fraction kTenthsReduced[10] = {{0, 0}, {1, 10}, {1, 5}, {3, 10}, {2, 5},
+                                         {1, 2}, {3, 5}, {7, 10}, {4, 5}, {9, 10}};
 
 // Every result the levels can give (sums 2..22, differences 1..30), each in
 // a row of its own choosing: the expected mixed number, the entries that
@@ -209,6 +215,16 @@ TEST(FractionPairsGrading, EveryDifferenceIsAWholeNumberAndAReducedProperFractio
         1, 30);
 }
 
+// Problem 0 drawn as given, the other problems as small as they come.
+FractionPairsModel sumFirst(int level, int a, int b, int denominator)
+{
+    return addition(level, {a, b, 1, 1, 1, 1, 1, 1, 1, 1}, {denominator, 10, 10, 10, 10});
+}
+FractionPairsModel differenceFirst(int level, int second, int difference, int d0, int d1)
+{
+    return subtraction(level, {second, 1, 1, 1, 1}, {difference, 1, 1, 1, 1}, {d0, d1, 10, 10, 10, 10, 10, 10, 10, 10});
+}
+
 TEST(FractionPairsGrading, WorkedSumsAndDifferences)
 {
     struct Case {
@@ -218,18 +234,14 @@ TEST(FractionPairsGrading, WorkedSumsAndDifferences)
         MixedNumber expected;
     };
     const Case cases[] = {
-        {"12/40 + 20/40", addition(1, {3, 5, 1, 1, 1, 1, 1, 1, 1, 1}, {40, 10, 10, 10, 10}), 12, 40, 20, 40, {0, 4, 5}},
-        {"15/30 + 15/30", addition(1, {5, 5, 1, 1, 1, 1, 1, 1, 1, 1}, {30, 10, 10, 10, 10}), 15, 30, 15, 30, {1, 0, 0}},
-        {"22/20 + 22/20", addition(2, {11, 11, 1, 1, 1, 1, 1, 1, 1, 1}, {20, 10, 10, 10, 10}), 22, 20, 22, 20, {2, 1, 5}},
-        {"30/30 + 30/30", addition(1, {10, 10, 1, 1, 1, 1, 1, 1, 1, 1}, {30, 10, 10, 10, 10}), 30, 30, 30, 30, {2, 0, 0}},
-        {"24/20 - 9/30", subtraction(2, {3, 1, 1, 1, 1}, {9, 1, 1, 1, 1}, {20, 30, 10, 10, 10, 10, 10, 10, 10, 10}),
-         24, 20, 9, 30, {0, 9, 10}},
-        {"36/20 - 16/20", subtraction(2, {8, 1, 1, 1, 1}, {10, 1, 1, 1, 1}, {20, 20, 10, 10, 10, 10, 10, 10, 10, 10}),
-         36, 20, 16, 20, {1, 0, 0}},
-        {"15 tenths - 2 tenths", subtraction(1, {2, 1, 1, 1, 1}, {13, 1, 1, 1, 1}, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10}),
-         15, 10, 2, 10, {1, 3, 10}},
-        {"45 tenths - 15 tenths", subtraction(3, {15, 1, 1, 1, 1}, {30, 1, 1, 1, 1}, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10}),
-         45, 10, 15, 10, {3, 0, 0}},
+        {"12/40 + 20/40", sumFirst(1, 3, 5, 40), 12, 40, 20, 40, {0, 4, 5}},
+        {"15/30 + 15/30", sumFirst(1, 5, 5, 30), 15, 30, 15, 30, {1, 0, 0}},
+        {"22/20 + 22/20", sumFirst(2, 11, 11, 20), 22, 20, 22, 20, {2, 1, 5}},
+        {"30/30 + 30/30", sumFirst(1, 10, 10, 30), 30, 30, 30, 30, {2, 0, 0}},
+        {"24/20 - 9/30", differenceFirst(2, 3, 9, 20, 30), 24, 20, 9, 30, {0, 9, 10}},
+        {"36/20 - 16/20", differenceFirst(2, 8, 10, 20, 20), 36, 20, 16, 20, {1, 0, 0}},
+        {"15/10 - 2/10", differenceFirst(1, 2, 13, 10, 10), 15, 10, 2, 10, {1, 3, 10}},
+        {"45/10 - 15/10", differenceFirst(3, 15, 30, 10, 10), 45, 10, 15, 10, {3, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
