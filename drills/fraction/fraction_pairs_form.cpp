@@ -1,7 +1,6 @@
 #include "fraction/fraction_pairs_form.h"
 
 #include "fraction/fraction_layout.h"
-#include "frame/control_factory.h"
 #include "frame/qt_kernel.h"
 
 #include <QLabel>
@@ -14,7 +13,7 @@ namespace {
 using Model = FractionPairsModel;
 
 // Each problem's row: numerators stand at `top`, denominators 480 lower, and
-// the bars 360 below `top`, level with the middle of the whole-number box.
+// the bars 360 below `top`.
 constexpr int kRowTops[Model::kProblems] = {2040, 3240, 4440, 5760, 7080};
 constexpr int kDenominatorDrop = 480;
 constexpr int kBarDrop = 360;
@@ -26,7 +25,8 @@ constexpr int kTermW = 735;
 constexpr int kNumberH = 255;
 constexpr int kTermBarIndent = 120;
 constexpr int kTermBarW = 720;
-// The sign and "＝" stand between the bars, centred on them.
+// The sign stands centred between the terms' bars, "＝" between the second
+// bar and the whole-number box; both are centred on the bars' height.
 constexpr int kSignX = 1440;
 constexpr int kSignW = 480;
 constexpr int kEqualsX = 2880;
