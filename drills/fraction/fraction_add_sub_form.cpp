@@ -36,14 +36,7 @@ constexpr int kOperatorX = 1500;
 constexpr int kEqualsX = 2940;
 constexpr int kSignSize = 375;
 
-const Style kOperand{.font = {Face::Gothic, 12, true}, .bg = rgb::white, .align = Qt::AlignRight | Qt::AlignVCenter};
-const Style kSign{.font = {Face::Gothic, 14.25, true}, .align = Qt::AlignCenter};
-const Style kAnswer{.font = {Face::Gothic, 12, true}, .bg = rgb::white, .align = Qt::AlignRight};
-const Style kResult{.font = {Face::Gothic, 12, true}, .fg = rgb::red, .align = Qt::AlignCenter};
 const Style kPrompt{.font = {Face::Gothic, 9.75, true}, .autoSize = true};
-
-// Label6 indexes of a problem's operator and "＝": 0/1, 2/3, 4/5, then 8/9, 10/11.
-int signIndex(int problem) { return problem < Model::kAdditions ? 2 * problem : 2 * problem + 2; }
 
 void addProblem(std::vector<ControlDef>& defs, int p)
 {
@@ -54,32 +47,33 @@ void addProblem(std::vector<ControlDef>& defs, int p)
     const int y = x + 1;
     const bool addition = Model::isAddition(p);
 
-    auto append = [&defs](std::vector<ControlDef> more) { defs.insert(defs.end(), more.begin(), more.end()); };
     for (int k = 0; k < 2; ++k) {
         const int i = x + k;
-        append(FractionControls({ArrayName("Label1", i), ArrayName("Label2", i)}, Kind::Label,
-                                {kOperandX[k], top, bottom, 735, 255, kOperandX[k] + kOperandBarIndent, bar,
-                                 kOperandBarWidth},
-                                kOperand));
+        AppendControls(defs, FractionControls({ArrayName("Label1", i), ArrayName("Label2", i)}, Kind::Label,
+                                              {kOperandX[k], top, bottom, 735, 255, kOperandX[k] + kOperandBarIndent,
+                                               bar, kOperandBarWidth},
+                                              kFractionTerm));
     }
     const int signY = bar - kSignSize / 2;
-    defs.push_back({ArrayName("Label6", signIndex(p)), Kind::Label, kOperatorX, signY, kSignSize, kSignSize,
-                    addition ? QStringLiteral("＋") : QStringLiteral("－"), kSign});
-    defs.push_back({ArrayName("Label6", signIndex(p) + 1), Kind::Label, kEqualsX, signY, kSignSize, kSignSize,
-                    QStringLiteral("＝"), kSign});
+    defs.push_back({ArrayName("Label6", SignLabelIndex(p)), Kind::Label, kOperatorX, signY, kSignSize, kSignSize,
+                    addition ? QStringLiteral("＋") : QStringLiteral("－"), kFractionSign});
+    defs.push_back({ArrayName("Label6", SignLabelIndex(p) + 1), Kind::Label, kEqualsX, signY, kSignSize, kSignSize,
+                    QStringLiteral("＝"), kFractionSign});
 
     // Reading order, which is also the tab and Enter order: whole part, then the fraction.
     const int r = p;
     if (addition)
-        defs.push_back({ArrayName("Text2", r), Kind::Answer, kWholeBoxX, top + 240, 255, 375, {}, kAnswer});
-    append(FractionControls({ArrayName("Text1", x), ArrayName("Text1", y)}, Kind::Answer,
-                            {kAnswerX, top, bottom, 735, 345, kAnswerX, bar, kAnswerBarWidth}, kAnswer));
+        defs.push_back({ArrayName("Text2", r), Kind::Answer, kWholeBoxX, top + 240, 255, 375, {}, kFractionBox});
+    AppendControls(defs, FractionControls({ArrayName("Text1", x), ArrayName("Text1", y)}, Kind::Answer,
+                                          {kAnswerX, top, bottom, 735, 345, kAnswerX, bar, kAnswerBarWidth},
+                                          kFractionBox));
     if (addition)
-        defs.push_back({ArrayName("Label3", r), Kind::Label, kWholeResultX, top + 240, 255, 375, {}, kResult});
-    append(FractionControls({ArrayName("Label9", x), ArrayName("Label9", y)}, Kind::Label,
-                            {kResultX, top, bottom, kResultWidth, 255, kResultX + kResultBarIndent, bar,
-                             kResultWidth - 2 * kResultBarIndent},
-                            kResult));
+        defs.push_back(
+            {ArrayName("Label3", r), Kind::Label, kWholeResultX, top + 240, 255, 375, {}, kFractionResult});
+    AppendControls(defs, FractionControls({ArrayName("Label9", x), ArrayName("Label9", y)}, Kind::Label,
+                                          {kResultX, top, bottom, kResultWidth, 255, kResultX + kResultBarIndent, bar,
+                                           kResultWidth - 2 * kResultBarIndent},
+                                          kFractionResult));
 }
 
 std::vector<ControlDef> drillControls()

@@ -47,9 +47,8 @@ public:
     // when its first operand is the smaller, so no difference is negative.
     void start(int level, RandomSource& random);
 
-    // Everything is computed from the stored values, which are all zero
-    // before the first Start: each sum is then expected as 0 over 1, each
-    // difference as 0 over 0, and the question's answer is 0.
+    // Everything is computed from the values of the last Start. A
+    // difference of zero is expected as 0 over 0.
     Grading grade(const Answers& typed) const;
 
     static bool isAddition(int problem) { return problem < kAdditions; }

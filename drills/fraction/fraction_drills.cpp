@@ -1,7 +1,9 @@
 #include "fraction/fraction_drills.h"
 
 #include "fraction/fraction_add_sub_form.h"
+#include "fraction/fraction_addition_form.h"
 #include "fraction/fraction_mul_div_form.h"
+#include "fraction/fraction_subtraction_form.h"
 
 namespace sansu {
 
@@ -9,6 +11,8 @@ std::vector<WindowEntry> FractionDrills()
 {
     return {
         {QStringLiteral("Form6"), [](DrillContext& c) -> QWidget* { return new FractionAddSubForm(c); }},
+        {QStringLiteral("Form7"), [](DrillContext& c) -> QWidget* { return new FractionAdditionForm(c); }},
+        {QStringLiteral("Form8"), [](DrillContext& c) -> QWidget* { return new FractionSubtractionForm(c); }},
         {QStringLiteral("Form9"),
          [](DrillContext& c) -> QWidget* { return new FractionMulDivForm(FractionMultiplicationScreen(), c); }},
         {QStringLiteral("Form10"),

@@ -16,4 +16,11 @@ std::vector<ControlDef> FractionControls(const FractionNames& names, Kind kind,
     return defs;
 }
 
+void AppendControls(std::vector<ControlDef>& defs, const std::vector<ControlDef>& more)
+{
+    defs.insert(defs.end(), more.begin(), more.end());
+}
+
+int SignLabelIndex(int problem) { return problem < 3 ? 2 * problem : 2 * problem + 2; }
+
 } // namespace sansu

@@ -43,4 +43,24 @@ QString FractionBarName(const QString& numerator);
 std::vector<ControlDef> FractionControls(const FractionNames& names, Kind kind,
                                          const FractionPlace& place, const Style& style);
 
+// Appends `more` (the controls of one fraction, say) to a window's table.
+void AppendControls(std::vector<ControlDef>& defs, const std::vector<ControlDef>& more);
+
+// The looks of the numbers in the fraction windows, all bold Gothic 12 point:
+// given terms white with the digits at the right, the pupil's boxes white
+// and right-aligned, the red answers centred over and under their bar.
+inline const FontDef kFractionNumberFont{Face::Gothic, 12, true};
+inline const Style kFractionTerm{.font = kFractionNumberFont,
+                                 .bg = rgb::white,
+                                 .align = Qt::AlignRight | Qt::AlignVCenter};
+inline const Style kFractionBox{.font = kFractionNumberFont, .bg = rgb::white, .align = Qt::AlignRight};
+inline const Style kFractionResult{.font = kFractionNumberFont, .fg = rgb::red, .align = Qt::AlignCenter};
+// The operation sign and "＝" between the fractions.
+inline const Style kFractionSign{.font = {Face::Gothic, 14.25, true}, .align = Qt::AlignCenter};
+
+// In the windows of five fraction problems, the Label6 elements that hold
+// problem p's sign and its "＝": 0/1, 2/3 and 4/5, then 8/9 and 10/11 (the
+// title is Label6(6)).
+int SignLabelIndex(int problem);
+
 } // namespace sansu

@@ -197,18 +197,5 @@ TEST(FractionAddSubModel, FullMarksAreFiveProblemsAtSixteenAndTheQuestionAtTwent
     EXPECT_EQ(m.grade(typed({}, {}, "0.3")).score, 20);
 }
 
-TEST(FractionAddSubModel, GradeBeforeStartWorksOnZeroValues)
-{
-    const Model m;
-    const Model::Grading empty = m.grade(typed({}));
-    EXPECT_EQ(empty.expected, (Model::Values{0, 1, 0, 1, 0, 1, 0, 0, 0, 0}));
-    EXPECT_EQ(empty.whole, (std::array<float, 3>{0, 0, 0}));
-    EXPECT_EQ(m.question().expected(), 0.0f);
-    EXPECT_EQ(empty.correct, (std::array<bool, 6>{false, false, false, false, false, true}));
-    EXPECT_EQ(empty.score, 20);
-
-    EXPECT_EQ(m.grade(typed({"0", "1", "0", "1", "0", "1", "0", "0", "0", "0"})).score, 100);
-}
-
 } // namespace
 } // namespace sansu::test

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "fraction/fraction_pairs_model.h"
+
+namespace sansu {
+
+class RandomSource;
+
+// Five sums of two fractions that share one denominator. A term may equal
+// one (level 1) or exceed it (levels 2 and 3), so a sum runs up to 2.2.
+class FractionAdditionModel : public FractionPairsModel {
+public:
+    static constexpr int kDraws = kTerms + kProblems;
+
+    FractionAdditionModel()
+        : FractionPairsModel(Operation::Add)
+    {
+    }
+
+    // Draws t(0..9) in order, 1..10 tenths at level 1 and 1..11 above; then
+    // one denominator per problem, 10 to 90, 190 or 490 in tens for levels
+    // 1, 2 and 3, which both terms share: 15 draws.
+    void start(int level, RandomSource& random);
+};
+
+} // namespace sansu

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "fraction/mixed_number.h"
+
+#include <array>
+#include <cstdint>
+
+namespace sansu {
+
+// Five problems of two fractions each, the common ground of the fraction
+// addition and fraction subtraction drills. Terms 2k and 2k + 1 form problem
+// k (k = 0..4). Every term is a whole number of tenths t, shown unreduced as
+// N over D with D a multiple of 10 and N = t x D / 10. The result of a
+// problem, counted in tenths, is answered as a whole number and a proper
+// fraction in lowest terms; each problem is worth 20 points.
+//
+// The values are whole numbers well inside the exact range of a Single
+// (N is at most 45 x 29 = 1305), so they are kept as integers.
+class FractionPairsModel {
+public:
+    static constexpr int kTerms = 10;
+    static constexpr int kProblems = 5;
+    static constexpr std::int16_t kPoints = 20;
+
+    using Values = std::array<std::int32_t, kTerms>;
+
+    enum class Operation { Add, Subtract };
+
+    // The pupil's boxes read as numbers: an empty box reads 0, which is the
+    // right entry for a missing whole part or a missing fraction part.
+    struct Answers {
+        std::array<double, kTerms> cells{};     // numerator 2k over denominator 2k + 1
+        std::array<double, kProblems> wholes{}; // the whole-number box of each problem
+    };
+
+    struct Grading {
+        // Per problem: the whole part and the reduced proper fraction; a
+        // whole-number result has the fraction 0 over 0.
+        std::array<MixedNumber, kProblems> expected{};
+        std::array<bool, kProblems> correct{};
+        std::int16_t score = 0;
+    };
+
+    Operation operation() const { return operation_; }
+
+    // The result of problem k in tenths: the sum or the difference of its terms.
+    std::int32_t resultTenths(int problem) const;
+
+    // Expected answers from the values of the last Start; a problem earns its
+    // points only when whole part, numerator and denominator are all right.
+    Grading grade(const Answers& typed) const;
+
+    const Values& tenths() const { return tenths_; }
+    const Values& numerators() const { return numerators_; }
+    const Values& denominators() const { return denominators_; }
+
+protected:
+    explicit FractionPairsModel(Operation operation)
+        : operation_(operation)
+    {
+    }
+
+    void setTenths(int term, std::int32_t tenths) { tenths_[static_cast<std::size_t>(term)] = tenths; }
+    void setDenominator(int term, std::int32_t denominator);
+
+private:
+    Operation operation_;
+    Values tenths_{};
+    Values numerators_{};
+    Values denominators_{};
+};
+
+} // namespace sansu

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "fraction/fraction_pairs_model.h"
+
+namespace sansu {
+
+class RandomSource;
+
+// Five differences of two fractions with denominators drawn apart. The
+// first term is drawn as the second plus at least one tenth, so no
+// difference is 0 or negative.
+class FractionSubtractionModel : public FractionPairsModel {
+public:
+    static constexpr int kDraws = 2 * kTerms;
+
+    FractionSubtractionModel()
+        : FractionPairsModel(Operation::Subtract)
+    {
+    }
+
+    // Per problem, the second term's t (1..s), then the difference (1..e)
+    // that makes the first; then per problem the first term's denominator
+    // and the second's (10 to 10 n in tens): 20 draws.
+    //   level 1: s 5, e 15, n 9;  level 2: s 9, e 20, n 19;  level 3: s 15, e 30, n 29
+    void start(int level, RandomSource& random);
+};
+
+} // namespace sansu
