@@ -89,7 +89,10 @@ std::array<DrillFrameDef, 15> buildTable()
             {8400, 120, 975, 375}, {8400, 720, 975, 375}, {8400, 1320, 975, 375}, {8400, 1920, 975, 375},
             {8160, 2760, 1215, 1335}, {6840, 840}, {6840, 1200}, {6840, 120, 1335, 495},
             header(840, 2280, 4680, 600)),
-        row("Form12", "Ｔｏｌｖａ  6年生 の 図形の計算", 9270, 8055, f2, "Label6", L::OutOf100, true, false,
+        // 9495 x 9255 rather than 9270 x 8055: the five question rows end at
+        // 9135, and the buttons, the level frame and the red answers at 9375
+        // and 9495, so that nothing is cut off at the window's edges.
+        row("Form12", "Ｔｏｌｖａ  6年生 の 図形の計算", 9495, 9255, f2, "Label6", L::OutOf100, true, false,
             {8400, 120, 975, 375}, {8400, 840, 975, 375}, {8400, 1320, 975, 375}, {8400, 1800, 975, 375},
             {8160, 2400, 1215, 1335}, {8280, 3960}, {8280, 4200}, {6840, 120, 1335, 495}, {}),
         row("Form13", "Tolva  6年生  タマちゃん の 応用問題", 9450, 8550, f2, l17, L::OutOf100, false, false,
