@@ -59,7 +59,9 @@ std::vector<ControlDef> drillControls()
                         {.font = kRowFont, .bg = rgb::white, .border = true}});
         defs.push_back({ArrayName("Text1", k), Kind::Answer, 7440, row.boxTop, 855, 375, {},
                         {.font = kRowFont, .bg = rgb::white, .align = Qt::AlignHCenter}});
-        defs.push_back({ArrayName("Label3", k), Kind::Label, 8280, row.boxTop, row.answerWidth, 375, {},
+        // The red answer starts a little right of the box's end so that its
+        // digits never touch the box.
+        defs.push_back({ArrayName("Label3", k), Kind::Label, 8340, row.boxTop, row.answerWidth - 60, 375, {},
                         {.font = kRowFont, .fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter}});
     }
     return defs;

@@ -39,9 +39,6 @@ public:
         std::int16_t score = 0;
     };
 
-    // The templates of one row, in template order.
-    static const std::vector<int>& group(int row);
-
     // Draws A, B, C for templates 0..16 in order (ranges by level), then
     // places templates in 51 passes: a drawn template fills its row if the
     // row is still empty. A row the passes missed then gets a template drawn
@@ -55,6 +52,8 @@ public:
     const std::array<Row, kRows>& rows() const { return rows_; }
 
 private:
+    // The templates of one row, in template order.
+    static const std::vector<int>& group(int row);
     void place(int templateIndex);
 
     std::array<Triple, kTemplates> triples_{};

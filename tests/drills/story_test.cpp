@@ -1,7 +1,7 @@
 // The story drill's model with scripted draws: its five questions, the
 // order of their draws, the moves of the pictures and the run's states.
 #include "ratio_geometry/story_model.h"
-#include "support/scripted_random.h"
+#include "support/story_draws.h"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +20,9 @@ struct Ask {
     int swim = 1;
 };
 
-// Five pairs, k first; the pair the question asks about is `ask`'s, the
-// others (1, 10); then the train length at question 3; then the swim.
 void scriptQuestion(ScriptedRandom& random, int q, const Ask& ask)
 {
-    for (int j = 0; j < Model::kPairs; ++j) {
-        random.push(j == q ? ask.k - 1 : 0, 9);
-        random.push(j == q ? ask.tens - 1 : 0, 9);
-    }
-    if (q == 3)
-        random.push(ask.trainLength / 60 - 1, 3);
-    random.push(ask.swim - 1, 4600);
+    ScriptStoryQuestion(random, q, ask.k, ask.tens, ask.trainLength, ask.swim);
 }
 
 struct QuestionCase {

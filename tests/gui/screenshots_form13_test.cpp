@@ -3,6 +3,7 @@
 // (tools/screenshots.sh sets it and runs the program under Xvfb); otherwise
 // it only checks that the window renders to a non-empty image.
 #include "support/program_fixture.h"
+#include "support/story_draws.h"
 
 #include "ratio_geometry/story_form.h"
 #include "ratio_geometry/story_motion.h"
@@ -12,16 +13,8 @@ namespace {
 
 class ScreenshotsForm13 : public ProgramFixture {
 protected:
-    void scriptQuestion(int q, int k, int tens, int n)
-    {
-        for (int j = 0; j < 5; ++j) {
-            random.push(j == q ? k - 1 : 0, 9);
-            random.push(j == q ? tens - 1 : 0, 9);
-        }
-        if (q == 3)
-            random.push(2, 3); // a train of 180 m
-        random.push(n - 1, 4600);
-    }
+    // Question q asks about (k, whole / 10); the train is 180 m long.
+    void scriptQuestion(int q, int k, int tens, int n) { ScriptStoryQuestion(random, q, k, tens, 180, n); }
 };
 
 TEST_F(ScreenshotsForm13, GradedAndMidCrossing)

@@ -1,6 +1,7 @@
 // Form13 through the real window: the story's button sequence, Enter for
 // Grade and Next, the stopwatch over a whole run, and the moving pictures.
 #include "support/program_fixture.h"
+#include "support/story_draws.h"
 
 #include "frame/control_def.h"
 #include "frame/twips.h"
@@ -20,18 +21,8 @@ const QString kNextPrompt = QStringLiteral("つぎへボタンを\u3000おして
 
 class StoryFormTest : public ProgramFixture {
 protected:
-    // The draws of question q: pair q is (k, whole / 10), the others (1, 10);
-    // the train is 60 m long; Tama-chan swims n.
-    void scriptQuestion(int q, int k, int tens, int n)
-    {
-        for (int j = 0; j < 5; ++j) {
-            random.push(j == q ? k - 1 : 0, 9);
-            random.push(j == q ? tens - 1 : 0, 9);
-        }
-        if (q == 3)
-            random.push(0, 3);
-        random.push(n - 1, 4600);
-    }
+    // Question q asks about (k, whole / 10); the train is 60 m long; Tama-chan swims n.
+    void scriptQuestion(int q, int k, int tens, int n) { ScriptStoryQuestion(random, q, k, tens, 60, n); }
 
     StoryForm* openStory()
     {
