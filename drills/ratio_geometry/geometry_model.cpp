@@ -69,7 +69,7 @@ void GeometryModel::place(int templateIndex)
     const Triple& d = triples_[templateIndex];
     row.templateIndex = templateIndex;
     row.text = GeometryQuestionText(t, d.a, d.b, d.c);
-    row.expected = static_cast<float>(t.answer(d.a, d.b, d.c));
+    row.expected = NearestSingle(t.answer(Exact(d.a), Exact(d.b), Exact(d.c)));
 }
 
 GeometryModel::Grading GeometryModel::grade(const Answers& typed) const

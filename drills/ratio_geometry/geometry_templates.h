@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kernel/exact_number.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,11 +19,11 @@ using TextPiece = std::variant<std::string_view, Dim>;
 
 // One question on the figures: the row it is asked in, its text as pieces
 // joined without separators, and its answer as a formula over A, B and C,
-// computed in double precision (the caller keeps it as a Single).
+// computed exactly (the caller keeps the nearest Single).
 struct GeometryTemplate {
     int row = 0;
     std::vector<TextPiece> text;
-    double (*answer)(double a, double b, double c) = nullptr;
+    Exact (*answer)(const Exact& a, const Exact& b, const Exact& c) = nullptr;
 };
 
 // The seventeen templates, numbered 0..16.

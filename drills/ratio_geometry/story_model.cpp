@@ -1,6 +1,7 @@
 #include "ratio_geometry/story_model.h"
 
 #include "kernel/compare.h"
+#include "kernel/exact_number.h"
 #include "kernel/format_number.h"
 #include "kernel/random_source.h"
 
@@ -11,13 +12,14 @@ namespace {
 
 // One question of the story: its words around two numbers, the two numbers
 // and the answer, each a formula over the question's whole w, its part h
-// and the train length l. The answer is computed in double precision and
-// kept as a Single.
+// and the train length l. The answer is computed exactly and kept as the
+// nearest Single.
+using Formula = Exact (*)(const Exact& w, const Exact& h, const Exact& l);
 struct StoryQuestion {
     std::string_view words[3];
-    double (*first)(double w, double h, double l);
-    double (*second)(double w, double h, double l);
-    double (*answer)(double w, double h, double l);
+    Formula first;
+    Formula second;
+    Formula answer;
 };
 
 const StoryQuestion kStory[StoryModel::kQuestions] = {
@@ -25,40 +27,40 @@ const StoryQuestion kStory[StoryModel::kQuestions] = {
     {.words = {"この電車に おとこが  ",
                " にん、ぜんいんで ",
                " にん　います おとこの　比率をもとめなさい "},
-     .first = [](double, double h, double) { return h; },
-     .second = [](double w, double, double) { return w; },
-     .answer = [](double w, double h, double) { return h / w; }},
+     .first = [](const Exact&, const Exact& h, const Exact&) -> Exact { return h; },
+     .second = [](const Exact& w, const Exact&, const Exact&) -> Exact { return w; },
+     .answer = [](const Exact& w, const Exact& h, const Exact&) -> Exact { return h / w; }},
     // 1: minutes to the station, h km at w km/h
     {.words = {"　　目的地の駅まで　",
                "　Km です、電車の速度　平均時速　は",
                " km/毎時　です 、何分かかるか　計算してください。　"},
-     .first = [](double, double h, double) { return h; },
-     .second = [](double w, double, double) { return w; },
-     .answer = [](double w, double h, double) { return h * 60 / w; }},
+     .first = [](const Exact&, const Exact& h, const Exact&) -> Exact { return h; },
+     .second = [](const Exact& w, const Exact&, const Exact&) -> Exact { return w; },
+     .answer = [](const Exact& w, const Exact& h, const Exact&) -> Exact { return h * 60 / w; }},
     // 2: the fare and the food of six pupils
     {.words = {"  今日の　タマちゃん見学の　交通費 ",
                " 円です、 飲食費は　",
                " 円　予定しています、　参加人数は　６人です、合計金額　を　求めよ"},
-     .first = [](double, double h, double) { return 10 * h + 100; },
-     .second = [](double w, double, double) { return 10 * w; },
-     .answer = [](double w, double h, double) { return (10 * h + 100 + 10 * w) * 6; }},
+     .first = [](const Exact&, const Exact& h, const Exact&) -> Exact { return 10 * h + 100; },
+     .second = [](const Exact& w, const Exact&, const Exact&) -> Exact { return 10 * w; },
+     .answer = [](const Exact& w, const Exact& h, const Exact&) -> Exact { return (10 * h + 100 + 10 * w) * 6; }},
     // 3: seconds for a train of l metres to cross a bridge at 60 km/h
     {.words = {"  電車の長さ  ",
                "  m ,　橋の長さ　",
                "　m　わたり始めからわたりおわりまで何秒かかりますか。電車の平均時速 60 Km です。"},
-     .first = [](double, double, double l) { return l; },
-     .second = [](double, double h, double) { return 10 * h + 500; },
-     .answer = [](double, double h, double l) { return (l + 10 * h + 500) * 60 * 60 / 60 / 1000; }},
+     .first = [](const Exact&, const Exact&, const Exact& l) -> Exact { return l; },
+     .second = [](const Exact&, const Exact& h, const Exact&) -> Exact { return 10 * h + 500; },
+     .answer = [](const Exact&, const Exact& h, const Exact& l) -> Exact { return (l + 10 * h + 500) * 60 * 60 / 60 / 1000; }},
     // 4: how full a ride is, in percent
     {.words = {"   定員  ",
                " 人の　のりものに  ",
                "　にん　のせたばあい　じょうしゃりつ　何パーセントか　もとめなさい。"},
-     .first = [](double w, double, double) { return 10 * w; },
-     .second = [](double, double h, double) { return 10 * h; },
-     .answer = [](double w, double h, double) { return 10 * h * 100 / (10 * w); }},
+     .first = [](const Exact& w, const Exact&, const Exact&) -> Exact { return 10 * w; },
+     .second = [](const Exact&, const Exact& h, const Exact&) -> Exact { return 10 * h; },
+     .answer = [](const Exact& w, const Exact& h, const Exact&) -> Exact { return 10 * h * 100 / (10 * w); }},
 };
 
-std::string numberText(double value) { return FormatSingle(static_cast<float>(value)); }
+std::string numberText(const Exact& value) { return FormatSingle(NearestSingle(value)); }
 
 } // namespace
 
@@ -121,12 +123,12 @@ void StoryModel::compose()
         return;
     }
     const StoryQuestion& question = kStory[q_];
-    const double w = whole_[q_];
-    const double h = part_[q_];
-    const double l = trainLength_;
+    const Exact w(whole_[q_]);
+    const Exact h(part_[q_]);
+    const Exact l(trainLength_);
     text_ = std::string(question.words[0]) + numberText(question.first(w, h, l)) + std::string(question.words[1])
         + numberText(question.second(w, h, l)) + std::string(question.words[2]);
-    expected_ = static_cast<float>(question.answer(w, h, l));
+    expected_ = NearestSingle(question.answer(w, h, l));
 }
 
 } // namespace sansu

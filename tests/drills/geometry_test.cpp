@@ -120,13 +120,13 @@ TEST(GeometryModel, RingsTakeTheLargerRadiusWhicheverComesFirst)
 {
     const GeometryTemplate& area = GeometryTemplates()[15];
     const GeometryTemplate& volume = GeometryTemplates()[16];
-    EXPECT_EQ(area.answer(2, 5, 0), 63.0);
-    EXPECT_EQ(area.answer(5, 2, 0), 63.0);
-    EXPECT_EQ(volume.answer(2, 5, 7), 441.0);
-    EXPECT_EQ(volume.answer(5, 2, 7), 441.0);
+    EXPECT_EQ(area.answer(2, 5, 0), Exact(63));
+    EXPECT_EQ(area.answer(5, 2, 0), Exact(63));
+    EXPECT_EQ(volume.answer(2, 5, 7), Exact(441));
+    EXPECT_EQ(volume.answer(5, 2, 7), Exact(441));
     // Equal radii leave no ring at all.
-    EXPECT_EQ(area.answer(4, 4, 0), 0.0);
-    EXPECT_EQ(volume.answer(4, 4, 9), 0.0);
+    EXPECT_EQ(area.answer(4, 4, 0), Exact(0));
+    EXPECT_EQ(volume.answer(4, 4, 9), Exact(0));
 }
 
 TEST(GeometryModel, EachRowKeepsTheFirstTemplateDrawnForIt)
@@ -242,7 +242,7 @@ TEST(GeometryModel, EveryIronWeightIsTheSingleNearestItsDecimalAndTypingThatDeci
     const GeometryTemplate& weight = GeometryTemplates()[5];
     int wrong = 0;
     for (long v : volumes) {
-        const float e = static_cast<float>(weight.answer(static_cast<double>(v), 1, 1));
+        const float e = NearestSingle(weight.answer(Exact(v), 1, 1));
         // In hundredths the weight is v x 785; a Single times 100 is exact in double.
         const double hundredths = static_cast<double>(v * 785);
         const auto miss = [&](float f) { return std::fabs(static_cast<double>(f) * 100 - hundredths); };
@@ -255,11 +255,11 @@ TEST(GeometryModel, EveryIronWeightIsTheSingleNearestItsDecimalAndTypingThatDeci
     }
     EXPECT_EQ(wrong, 0);
     // The largest: 39 x 39 x 54 x 7.85, shown with seven digits and matched as typed.
-    const float largest = static_cast<float>(weight.answer(39, 39, 54));
+    const float largest = NearestSingle(weight.answer(39, 39, 54));
     EXPECT_EQ(FormatSingle(largest), "644751.9");
     EXPECT_TRUE(EqualsSingle(largest, 644751.9));
-    EXPECT_EQ(static_cast<float>(weight.answer(2, 3, 5)), 235.5f);
-    EXPECT_TRUE(EqualsSingle(static_cast<float>(weight.answer(1, 1, 7)), 54.95));
+    EXPECT_EQ(NearestSingle(weight.answer(2, 3, 5)), 235.5f);
+    EXPECT_TRUE(EqualsSingle(NearestSingle(weight.answer(1, 1, 7)), 54.95));
 }
 
 TEST(GeometryModel, GradesEachRowInSinglePrecisionForTwentyPoints)
