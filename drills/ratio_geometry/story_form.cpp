@@ -58,14 +58,16 @@ StoryForm::StoryForm(DrillContext& context, QWidget* parent)
     connect(button(QStringLiteral("Command4")), &QPushButton::clicked, this, &StoryForm::next);
 
     label(QStringLiteral("Label1"))->setText(kIntroduction);
-    offer(true, false, false);
+    offerButtons();
 }
 
-void StoryForm::offer(bool start, bool grade, bool next)
+// Start when no question is asked, Grade while one is, Next once it is graded.
+void StoryForm::offerButtons()
 {
-    button(QStringLiteral("Command1"))->setVisible(start);
-    button(QStringLiteral("Command3"))->setVisible(grade);
-    button(QStringLiteral("Command4"))->setVisible(next);
+    const State state = model_.state();
+    button(QStringLiteral("Command1"))->setVisible(state == State::Ready);
+    button(QStringLiteral("Command3"))->setVisible(state == State::Answering);
+    button(QStringLiteral("Command4"))->setVisible(state == State::Graded);
 }
 
 void StoryForm::startDrill(int)
@@ -79,7 +81,7 @@ void StoryForm::startDrill(int)
 
     model_.start(random());
     label(QStringLiteral("Label1"))->setText(QString::fromStdString(model_.text()));
-    offer(false, true, false);
+    offerButtons();
     label(QStringLiteral("Label2"))->setText(kAnswerPrompt);
     playMoves();
 }
@@ -92,7 +94,7 @@ void StoryForm::gradeDrill()
     model_.grade(ReadBox(answer_));
     label(QStringLiteral("Label7"))->setText(SingleText(model_.expected()));
     showScore(model_.score());
-    offer(false, false, true);
+    offerButtons();
     label(QStringLiteral("Label2"))->setText(kNextPrompt);
     // The keyboard stays in the box, where Enter now presses Next.
     answer_->setFocus(Qt::OtherFocusReason);
@@ -110,13 +112,12 @@ void StoryForm::next()
 
     model_.next(random());
     answer_->clear();
+    offerButtons();
     if (model_.state() == State::Ready) {
         label(QStringLiteral("Label1"))->setText(kRetryText);
         label(QStringLiteral("Label2"))->setText(kQuitPrompt);
-        offer(true, false, false);
     } else {
         label(QStringLiteral("Label1"))->setText(QString::fromStdString(model_.text()));
-        offer(false, true, false);
         // The stopwatch times each question from its asking to its Grade,
         // so that the time box shows the run's whole answering time.
         resumeStopwatch();

@@ -33,7 +33,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void offer(bool start, bool grade, bool next);
+    void offerButtons();
     void playMoves();
     void putTrainAt(double carX);
     void putTamaChanAt(int step);
