@@ -181,6 +181,8 @@ void DrillForm::showScore(std::int16_t score)
 
 void DrillForm::clearScore() { scoreBox_->clear(); }
 
+void DrillForm::resumeStopwatch() { timer_->start(); }
+
 QLabel* DrillForm::label(const QString& name) const { return control<QLabel>(name); }
 QLineEdit* DrillForm::box(const QString& name) const { return control<QLineEdit>(name); }
 QPushButton* DrillForm::button(const QString& name) const { return control<QPushButton>(name); }

@@ -58,6 +58,9 @@ protected:
     void addControls(std::span<const ControlDef> defs);
     void showScore(std::int16_t score);
     void clearScore();
+    // Starts the stopwatch again from the count it shows, for a drill whose
+    // run has several spells of answering.
+    void resumeStopwatch();
 
     // A control of this window by its design name ("Text1(3)").
     template <class T = QWidget>

@@ -50,23 +50,17 @@ void RatioProportionModel::start(int level, RandomSource& random)
     question_.draw(random);
 }
 
-std::optional<float> RatioProportionModel::expected(int proportion, float p, float q, float t)
+float RatioProportionModel::expected(int proportion, float p, float q, float t)
 {
-    // Before the first Start every value is 0 and the ratio is 0 / 0.
-    if (q == 0.0f)
-        return std::nullopt;
     const double ratio = static_cast<double>(p) / static_cast<double>(q);
     const double term = static_cast<double>(t);
     switch (arrangement(proportion)) {
     case Arrangement::MissingThird: return ToSingle(ratio * term);
     case Arrangement::MissingFirst: return ToSingle(term * ratio);
     case Arrangement::MissingFourth:
-    case Arrangement::MissingSecond:
-        if (ratio == 0.0)
-            return std::nullopt;
-        return ToSingle(term / ratio);
+    case Arrangement::MissingSecond: return ToSingle(term / ratio);
     }
-    return std::nullopt;
+    return 0.0f;
 }
 
 RatioProportionModel::Grading RatioProportionModel::grade(const Terms& typed, double typedQuestion) const
@@ -75,7 +69,7 @@ RatioProportionModel::Grading RatioProportionModel::grade(const Terms& typed, do
     int score = 0;
     for (int i = 0; i < kProportions; ++i) {
         g.expected[i] = expected(i, p_[i], q_[i], t_[i]);
-        g.correct[i] = g.expected[i] && EqualsExact(*g.expected[i], typed[i]);
+        g.correct[i] = EqualsExact(g.expected[i], typed[i]);
         if (g.correct[i])
             score += kTermPoints;
     }

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace sansu {
 
@@ -35,7 +34,7 @@ public:
     using Terms = std::array<double, kProportions>;
 
     struct Grading {
-        std::array<std::optional<float>, kProportions> expected{};
+        std::array<float, kProportions> expected{};
         std::array<bool, kProportions> correct{};
         float questionExpected = 0.0f;
         bool questionCorrect = false;
@@ -50,13 +49,13 @@ public:
     void start(int level, RandomSource& random);
 
     // Grades the typed terms by exact comparison and the typed answer of the
-    // question in single precision. A term that cannot be computed (P or Q
-    // zero, as before the first Start) is absent and its item is wrong.
+    // question in single precision. Only a drawn sheet is graded: every P and
+    // Q is then at least 1.
     Grading grade(const Terms& typed, double typedQuestion) const;
 
     // The missing term, computed in double precision from the stored values
-    // and kept as a Single.
-    static std::optional<float> expected(int proportion, float p, float q, float t);
+    // and kept as a Single (P and Q not zero).
+    static float expected(int proportion, float p, float q, float t);
 
     const Values& p() const { return p_; }
     const Values& q() const { return q_; }

@@ -76,8 +76,7 @@ TEST_P(RatioProportionLevels, DrawsAMCPerProportionThenTheQuestion)
         EXPECT_EQ(model.p()[i], static_cast<float>(d.m * d.a));
         EXPECT_EQ(model.q()[i], static_cast<float>(10 * d.a));
         EXPECT_EQ(model.t()[i], static_cast<float>(10 * d.m * d.c));
-        ASSERT_TRUE(g.expected[i].has_value());
-        EXPECT_EQ(*g.expected[i], missingTerm(i, d));
+        EXPECT_EQ(g.expected[i], missingTerm(i, d));
     }
     // Kind 3 asks about pair 3: a price of 10 yen cut by 9.
     EXPECT_EQ(model.question().kind(), 3);
@@ -99,9 +98,9 @@ TEST(RatioProportionModel, EveryDrawableProportionHasAWholeMissingTerm)
         for (int m = 1; m <= 5; ++m)
             for (int c = 1; c <= 49; ++c)
                 for (int i = 0; i < Model::kProportions; ++i) {
-                    const auto x = Model::expected(i, static_cast<float>(m * a), static_cast<float>(10 * a),
-                                                   static_cast<float>(10 * m * c));
-                    if (!x || *x != missingTerm(i, {a, m, c}))
+                    const float x = Model::expected(i, static_cast<float>(m * a), static_cast<float>(10 * a),
+                                                    static_cast<float>(10 * m * c));
+                    if (x != missingTerm(i, {a, m, c}))
                         ++wrong;
                 }
     EXPECT_EQ(wrong, 0);
@@ -162,35 +161,6 @@ TEST_F(RatioProportionGrading, TenPointsPerTermAndTwentyForTheQuestion)
         for (int i = 0; i < Model::kProportions; ++i)
             EXPECT_EQ(g.expected[i], static_cast<float>(kRight[i])) << i;
     }
-}
-
-TEST(RatioProportionModel, GradeBeforeStartMarksEveryTermWrongAndExpectsZeroForTheQuestion)
-{
-    const Model model;
-    // Every term would be 0 / 0: nothing to show, nothing to match, not even 0.
-    const Model::Grading empty = model.grade({}, 0.0);
-    for (int i = 0; i < Model::kProportions; ++i) {
-        EXPECT_FALSE(empty.expected[i].has_value()) << i;
-        EXPECT_FALSE(empty.correct[i]) << i;
-    }
-    // The question's stored answer is 0, so an empty box (read as 0) matches it.
-    EXPECT_EQ(empty.questionExpected, 0.0f);
-    EXPECT_TRUE(empty.questionCorrect);
-    EXPECT_EQ(empty.score, 20);
-
-    const Model::Grading typed = model.grade({1, 2, 3, 4, 5, 6, 7, 8}, 5);
-    EXPECT_FALSE(typed.questionCorrect);
-    EXPECT_EQ(typed.score, 0);
-}
-
-TEST(RatioProportionModel, AZeroRatioHasNoMissingTerm)
-{
-    // T / (P / Q) with P = 0 would divide by zero; P x T / Q with Q = 0 too.
-    EXPECT_FALSE(Model::expected(2, 0, 10, 30).has_value());
-    EXPECT_FALSE(Model::expected(7, 0, 10, 30).has_value());
-    EXPECT_FALSE(Model::expected(0, 1, 0, 30).has_value());
-    EXPECT_FALSE(Model::expected(4, 1, 0, 30).has_value());
-    EXPECT_EQ(Model::expected(0, 0, 10, 30), 0.0f);
 }
 
 } // namespace

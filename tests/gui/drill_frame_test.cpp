@@ -212,7 +212,9 @@ constexpr ExpectedFrame kFrames[] = {
     {"Form9", u"Tolva  6年生 の 分数 の かけ算", 9405, 8370, "Form1", u"おわり", "Label11", ScoreLayout::OutOf100, true, true},
     {"Form10", u"Tolva  6年生 の 分数のわり算", 9480, 8055, "Form2", u"おわり", "Label17", ScoreLayout::OutOf100, true, true},
     {"Form11", u"Tolva  6年生   比、比例の計算", 9405, 8490, "Form2", u"おわり", "Label17", ScoreLayout::OutOf100, true, true},
-    {"Form12", u"Ｔｏｌｖａ  6年生 の 図形の計算", 9270, 8055, "Form2", u"おわり", "Label6", ScoreLayout::OutOf100, true, false},
+    // Wider and taller than 9270 x 8055 so that its buttons, red answers and
+    // five question rows fit inside the window.
+    {"Form12", u"Ｔｏｌｖａ  6年生 の 図形の計算", 9495, 9255, "Form2", u"おわり", "Label6", ScoreLayout::OutOf100, true, false},
     {"Form13", u"Tolva  6年生  タマちゃん の 応用問題", 9450, 8550, "Form2", u"おわり", "Label17", ScoreLayout::OutOf100, false, false},
     {"Form14", u"Tolva  エレベーターたし算、 ひき算", 9375, 8490, "Form2", u"おわり", "Label17", ScoreLayout::Points, true, true},
     {"Form15", u"Tolva  6年生の 百ますゲーム", 9525, 8655, "Form2", u"やめる", "Label9", ScoreLayout::Points, true, true},

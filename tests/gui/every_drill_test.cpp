@@ -53,7 +53,8 @@ TEST_F(EveryDrillTest, EveryDrillOfTheMenusIsKnown)
 {
     // At least the drills built so far; the list only grows.
     const QStringList names = drills();
-    for (const char* form : {"Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10", "Form11", "Form14", "Form15"})
+    for (const char* form : {"Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10", "Form11",
+                             "Form12", "Form13", "Form14", "Form15", "Form16", "Form17"})
         EXPECT_TRUE(names.contains(QLatin1String(form))) << form;
 }
 
@@ -78,9 +79,9 @@ TEST_F(EveryDrillTest, GradeBeforeTheFirstStartChangesNothing)
 // The first box a pupil fills in, in reading order.
 const std::map<QString, QString> kFirstAnswer = {
     {"Form3", "Text1(0)"},  {"Form4", "Text1(0)"},  {"Form5", "Text1(0)"},  {"Form6", "Text2(0)"},
-    {"Form7", "Text2(0)"},  {"Form8", "Text2(0)"},
-    {"Form9", "Text2(0)"},  {"Form10", "Text2(0)"},
-    {"Form11", "Text1(0)"}, {"Form14", "Text1(0)"}, {"Form15", "Text1(0)"},
+    {"Form7", "Text2(0)"},  {"Form8", "Text2(0)"},  {"Form9", "Text2(0)"},  {"Form10", "Text2(0)"},
+    {"Form11", "Text1(0)"}, {"Form12", "Text1(0)"}, {"Form13", "Text1"},    {"Form14", "Text1(0)"},
+    {"Form15", "Text1(0)"}, {"Form16", "Text1(0)"}, {"Form17", "Text1(0)"},
 };
 
 TEST_F(EveryDrillTest, StartPutsTheCursorInTheFirstAnswerBox)

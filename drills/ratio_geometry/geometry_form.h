@@ -1,0 +1,24 @@
+#pragma once
+
+#include "frame/drill_form.h"
+#include "ratio_geometry/geometry_model.h"
+
+namespace sansu {
+
+// Form12: five figures drawn on the window and five word questions on them.
+class GeometryForm : public DrillForm {
+    Q_OBJECT
+public:
+    explicit GeometryForm(DrillContext& context, QWidget* parent = nullptr);
+
+    const GeometryModel& model() const { return model_; }
+
+protected:
+    void startDrill(int level) override;
+    void gradeDrill() override;
+
+private:
+    GeometryModel model_;
+};
+
+} // namespace sansu

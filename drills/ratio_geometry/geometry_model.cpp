@@ -1,0 +1,89 @@
+#include "ratio_geometry/geometry_model.h"
+
+#include "kernel/compare.h"
+#include "kernel/random_source.h"
+#include "ratio_geometry/geometry_templates.h"
+
+namespace sansu {
+namespace {
+
+// A from 1 to a, B from 1 to b, C from cFrom to cFrom + c - 1.
+struct Ranges {
+    int a;
+    int b;
+    int c;
+    int cFrom;
+};
+
+Ranges rangesFor(int level)
+{
+    if (level == 3)
+        return {39, 39, 49, 6};
+    if (level == 2)
+        return {19, 19, 19, 6};
+    return {5, 5, 5, 5};
+}
+
+} // namespace
+
+const std::vector<int>& GeometryModel::group(int row)
+{
+    static const std::array<std::vector<int>, kRows> groups = [] {
+        std::array<std::vector<int>, kRows> g;
+        for (int t = 0; t < kTemplates; ++t)
+            g[GeometryTemplates()[t].row].push_back(t);
+        return g;
+    }();
+    return groups[row];
+}
+
+void GeometryModel::start(int level, RandomSource& random)
+{
+    const Ranges r = rangesFor(level);
+    for (Triple& t : triples_) {
+        t.a = static_cast<float>(RandomInt(random, r.a) + 1);
+        t.b = static_cast<float>(RandomInt(random, r.b) + 1);
+        t.c = static_cast<float>(RandomInt(random, r.c) + r.cFrom);
+    }
+    rows_ = {};
+    // Every pass runs even when all rows are filled: each row keeps the first
+    // template of its group that was drawn, so all of a group are equally likely.
+    for (int pass = 0; pass < kPasses; ++pass)
+        place(RandomInt(random, kTemplates));
+    // About one Start in 6,600 the passes miss a row; it would otherwise be
+    // graded against an answer no question asked.
+    for (int row = 0; row < kRows; ++row) {
+        if (rows_[row].templateIndex < 0) {
+            const std::vector<int>& g = group(row);
+            place(g[RandomInt(random, static_cast<int>(g.size()))]);
+        }
+    }
+}
+
+void GeometryModel::place(int templateIndex)
+{
+    const GeometryTemplate& t = GeometryTemplates()[templateIndex];
+    Row& row = rows_[t.row];
+    if (row.templateIndex >= 0)
+        return;
+    const Triple& d = triples_[templateIndex];
+    row.templateIndex = templateIndex;
+    row.text = GeometryQuestionText(t, d.a, d.b, d.c);
+    row.expected = NearestSingle(t.answer(Exact(d.a), Exact(d.b), Exact(d.c)));
+}
+
+GeometryModel::Grading GeometryModel::grade(const Answers& typed) const
+{
+    Grading g;
+    int score = 0;
+    for (int i = 0; i < kRows; ++i) {
+        g.expected[i] = rows_[i].expected;
+        g.correct[i] = EqualsSingle(rows_[i].expected, typed[i]);
+        if (g.correct[i])
+            score += kRowPoints;
+    }
+    g.score = static_cast<std::int16_t>(score);
+    return g;
+}
+
+} // namespace sansu

@@ -1,0 +1,177 @@
+#include "ratio_geometry/story_form.h"
+
+#include "frame/qt_kernel.h"
+#include "ratio_geometry/shape_control.h"
+#include "ratio_geometry/story_motion.h"
+#include "ratio_geometry/story_scene.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace sansu {
+namespace {
+
+using State = StoryModel::State;
+
+const QString kIntroduction = QStringLiteral("　クラスの友達と一緒に　多摩川にあらわれる　タマちゃんを見物にでかけました。　開始ボタンを押して　質問にこたえてください。　　したのますに答えを入れてください。");
+const QString kAnswerPrompt = QStringLiteral("こたえをいれてから　さいてんボタンを　おしてね！");
+const QString kNextPrompt = QStringLiteral("つぎへボタンを　おしてね！");
+const QString kRetryText = QStringLiteral(" 再チャレンジ　するときは　スタートを　おしてください。");
+const QString kQuitPrompt = QStringLiteral("やめるときは　おわりボタンを　おしてね！");
+
+const ControlDef kControls[] = {
+    {"Label1", Kind::Label, 360, 360, 5415, 1215, {},
+     {.font = {Face::Gothic, 9.75, true}, .bg = rgb::white, .border = true}},
+    {"Label2", Kind::Label, 360, 1560, 4335, 255, {}, {.fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter}},
+    {"Label6", Kind::Label, 480, 2160, 0, 0, QStringLiteral("こたえ"),
+     {.font = {Face::Gothic, 12, true}, .autoSize = true}},
+    {"Text1", Kind::Answer, 1320, 2160, 975, 495, {},
+     {.font = {Face::Gothic, 12, true}, .bg = rgb::white, .align = Qt::AlignHCenter}},
+    {"Label7", Kind::Label, 2400, 2280, 615, 255, {}, {.fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter}},
+    {"Command4", Kind::Button, 6840, 1080, 975, 375, QStringLiteral("つぎへ"),
+     {.font = {Face::Mincho, 9.75, true}, .bg = rgb::lightPink}},
+};
+
+} // namespace
+
+StoryForm::StoryForm(DrillContext& context, QWidget* parent)
+    : DrillForm(QStringLiteral("Form13"), context, parent)
+    , motion_(new StoryMotion(this))
+{
+    // The scene lies under every control; the pictures that move lie on it,
+    // clear of the controls all the way.
+    new TwipsDrawing(StoryScenery(), this);
+    addControls(kControls);
+    std::vector<ShapeControl*> actors;
+    for (const StoryActor& actor : StoryActors())
+        actors.push_back(new ShapeControl(QString::fromLatin1(actor.name), actor.shape, this));
+    car_ = actors[0];
+    wheels_ = {actors[1], actors[2]};
+    head_ = actors[3];
+    body_ = actors[4];
+
+    answer_ = box(QStringLiteral("Text1"));
+    answer_->installEventFilter(this);
+    connect(button(QStringLiteral("Command4")), &QPushButton::clicked, this, &StoryForm::next);
+
+    label(QStringLiteral("Label1"))->setText(kIntroduction);
+    offerButtons();
+}
+
+// Start when no question is asked, Grade while one is, Next once it is graded.
+void StoryForm::offerButtons()
+{
+    const State state = model_.state();
+    button(QStringLiteral("Command1"))->setVisible(state == State::Ready);
+    button(QStringLiteral("Command3"))->setVisible(state == State::Answering);
+    button(QStringLiteral("Command4"))->setVisible(state == State::Graded);
+}
+
+void StoryForm::startDrill(int)
+{
+    motion_->finish();
+    putTrainAt(StoryModel::kTrainStartX);
+    for (const char* name : {"Label1", "Label2", "Label7"})
+        label(QLatin1String(name))->clear();
+    clearScore();
+    answer_->clear();
+
+    model_.start(random());
+    label(QStringLiteral("Label1"))->setText(QString::fromStdString(model_.text()));
+    offerButtons();
+    label(QStringLiteral("Label2"))->setText(kAnswerPrompt);
+    playMoves();
+}
+
+void StoryForm::gradeDrill()
+{
+    // Only the question being asked is marked, once.
+    if (model_.state() != State::Answering)
+        return;
+    model_.grade(ReadBox(answer_));
+    label(QStringLiteral("Label7"))->setText(SingleText(model_.expected()));
+    showScore(model_.score());
+    offerButtons();
+    label(QStringLiteral("Label2"))->setText(kNextPrompt);
+    // The keyboard stays in the box, where Enter now presses Next.
+    answer_->setFocus(Qt::OtherFocusReason);
+}
+
+void StoryForm::next()
+{
+    if (model_.state() != State::Graded)
+        return;
+    motion_->finish();
+    putTrainAt(StoryModel::kTrainStartX);
+    answer_->setFocus(Qt::OtherFocusReason);
+    label(QStringLiteral("Label2"))->setText(kAnswerPrompt);
+    label(QStringLiteral("Label7"))->clear();
+
+    model_.next(random());
+    answer_->clear();
+    offerButtons();
+    if (model_.state() == State::Ready) {
+        label(QStringLiteral("Label1"))->setText(kRetryText);
+        label(QStringLiteral("Label2"))->setText(kQuitPrompt);
+    } else {
+        label(QStringLiteral("Label1"))->setText(QString::fromStdString(model_.text()));
+        // The stopwatch times each question from its asking to its Grade,
+        // so that the time box shows the run's whole answering time.
+        resumeStopwatch();
+    }
+    playMoves();
+}
+
+void StoryForm::playMoves()
+{
+    std::vector<StoryMotion::Move> moves;
+    if (const std::optional<StoryModel::TrainRun>& run = model_.moves().train)
+        moves.push_back({run->steps, [this, r = *run](int step) { putTrainAt(r.carX(step)); }});
+    moves.push_back({model_.moves().swim, [this](int step) { putTamaChanAt(step); }});
+    motion_->play(std::move(moves));
+}
+
+void StoryForm::putTrainAt(double carX)
+{
+    car_->moveTo(carX, kCarTop);
+    for (int i = 0; i < 2; ++i)
+        wheels_[i]->moveTo(carX + kWheelOffsets[i], kWheelTop);
+}
+
+void StoryForm::putTamaChanAt(int step)
+{
+    const double x = StoryModel::tamaX(step);
+    const double y = StoryModel::tamaY(step);
+    head_->moveTo(x, y);
+    body_->moveTo(x + kBodyOffset, y + kBodyOffset);
+}
+
+bool StoryForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == answer_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            for (const char* name : {"Command3", "Command4"}) {
+                QPushButton* b = button(QLatin1String(name));
+                if (b->isVisibleTo(this)) {
+                    b->click();
+                    break;
+                }
+            }
+            return true;
+        }
+    }
+    return DrillForm::eventFilter(watched, event);
+}
+
+void StoryForm::closeEvent(QCloseEvent* event)
+{
+    // Nothing may move a picture of a window that is going away.
+    motion_->finish();
+    DrillForm::closeEvent(event);
+}
+
+} // namespace sansu
