@@ -50,7 +50,7 @@ std::vector<ControlDef> ElevatorColumnControls(const ElevatorColumnLayout& c)
 std::vector<ControlDef> ElevatorDecorationControls(const ElevatorDecoration& d)
 {
     return {
-        {"Label6(5)", Kind::Label, 240, 120, 3135, 375, d.title,
+        {"Label6(5)", Kind::Label, d.titleX, 120, 3135, 375, d.title,
          {.font = {Face::Mincho, 12, true}, .align = Qt::AlignLeft | Qt::AlignVCenter}},
         {"Label3", Kind::Label, d.instructionX, 720, d.instructionW, 720, kElevatorInstruction,
          {.font = {Face::Mincho, 12, true}, .bg = rgb::white, .align = Qt::AlignCenter, .border = true}},

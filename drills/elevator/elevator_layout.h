@@ -54,6 +54,7 @@ ControlDef ElevatorRule(int index, int left, int right, int y);
 // the bordered instruction, the picture and the red frame around the time box.
 struct ElevatorDecoration {
     QString title;
+    int titleX = 240;
     int instructionX = 0;
     int instructionW = 0;
     int pictureX = 0;

@@ -1,7 +1,5 @@
 #include "elevator/multiply_divide_elevator_form.h"
 
-#include <QLabel>
-
 namespace sansu {
 namespace {
 
@@ -16,6 +14,7 @@ constexpr int kFoot = 16;
 
 const ElevatorDecoration kDecoration{
     .title = QStringLiteral("エレベーターかけ算、わり算"),
+    .titleX = 120,
     .instructionX = 120, .instructionW = 3720, .pictureX = 4080, .shapeX = 5520};
 
 // n at the top, then n times 2, 3, ... 7.
@@ -78,9 +77,8 @@ void MultiplyDivideElevatorForm::startDrill(int level)
     // The score box keeps the previous score until the next Grade.
     clearColumns();
     // Decimals are exact here, so levels 2 and 3 need no apology for them.
-    label(QStringLiteral("Label3"))
-        ->setText(level == 1 ? QStringLiteral("上から下に かけ算、 わり算をしてください！　")
-                             : QStringLiteral("上から下に　小数の　かけ算、わり算を　してください！　"));
+    showInstruction(level == 1 ? QStringLiteral("上から下に かけ算、 わり算をしてください！　")
+                               : QStringLiteral("上から下に　小数の　かけ算、わり算を　してください！　"));
 
     model_.start(level, random());
     showNumber(kProducts.topNumber, model_.n());

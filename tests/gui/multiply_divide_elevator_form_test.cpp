@@ -6,6 +6,7 @@
 #include "frame/drill_form.h"
 
 #include <QRadioButton>
+#include <utility>
 
 namespace sansu::test {
 namespace {
@@ -19,6 +20,9 @@ protected:
             out << text(form, ArrayName(base, i));
         return out;
     }
+
+    // Label3's text as designed, without the line break it is shown with.
+    static QString instruction(QWidget* form) { return text(form, "Label3").remove(QLatin1Char('\n')); }
 
     void typeAnswers(QWidget* form, const QStringList& answers)
     {
@@ -40,7 +44,7 @@ TEST_F(MultiplyDivideElevatorFormTest, WholeNumbersThenExactDecimals)
     random.pushOneBased({3, 4}, 9);
     click(form, "Command1");
     EXPECT_EQ(random.remaining(), 0u);
-    EXPECT_EQ(text(form, "Label3"), QStringLiteral("上から下に かけ算、 わり算をしてください！　"));
+    EXPECT_EQ(instruction(form), QStringLiteral("上から下に かけ算、 わり算をしてください！　"));
     EXPECT_EQ(texts(form, "Label1", 0, 7), (QStringList{"3", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(text(form, "Label1(7)"), "1451520");
     EXPECT_EQ(texts(form, "Label1", 8, 8), (QStringList{"2", "3", "4", "5", "6", "7", "8", "9"}));
@@ -64,7 +68,7 @@ TEST_F(MultiplyDivideElevatorFormTest, WholeNumbersThenExactDecimals)
     EXPECT_EQ(text(form, "Text1(0)"), "");
     EXPECT_EQ(text(form, "Label9(0)"), "");
     EXPECT_EQ(text(form, "Label17"), QStringLiteral("85  てん ")) << "Start leaves the score";
-    EXPECT_EQ(text(form, "Label3"), QStringLiteral("上から下に　小数の　かけ算、わり算を　してください！　"));
+    EXPECT_EQ(instruction(form), QStringLiteral("上から下に　小数の　かけ算、わり算を　してください！　"));
     EXPECT_EQ(text(form, "Label1(0)"), "2.3");
     EXPECT_EQ(text(form, "Label1(7)"), "834624");
     EXPECT_EQ(text(form, "Label1(16)"), "2.3");
@@ -76,6 +80,34 @@ TEST_F(MultiplyDivideElevatorFormTest, WholeNumbersThenExactDecimals)
     EXPECT_EQ(texts(form, "Label9", 6, 7),
               (QStringList{"417312", "139104", "34776", "6955.2", "1159.2", "165.6", "20.7"}));
     EXPECT_EQ(text(form, "Label17"), QStringLiteral("92  てん "));
+}
+
+// The instruction of every level is its text with line breaks after a blank
+// or "、", never inside a word, and its lines fit the label.
+TEST_F(MultiplyDivideElevatorFormTest, TheInstructionWrapsBetweenPhrases)
+{
+    QWidget* form = open("Form17");
+    ASSERT_NE(form, nullptr);
+    auto* label3 = find<QLabel>(form, "Label3");
+    const std::pair<const char*, QString> levels[] = {
+        {"Option5", QStringLiteral("上から下に かけ算、 わり算をしてください！　")},
+        {"Option6", QStringLiteral("上から下に　小数の　かけ算、わり算を　してください！　")},
+        {"Option7", QStringLiteral("上から下に　小数の　かけ算、わり算を　してください！　")},
+    };
+    for (const auto& [level, designed] : levels) {
+        SCOPED_TRACE(level);
+        find<QRadioButton>(form, level)->setChecked(true);
+        random.push(0, 89).push(0, 16);
+        click(form, "Command1");
+        const QStringList lines = label3->text().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.join(QString()), designed);
+        ASSERT_EQ(lines.size(), 2);
+        const QChar last = lines[0].back();
+        EXPECT_TRUE(last.isSpace() || last == QChar(u'、')) << lines[0].toStdString();
+        for (const QString& line : lines)
+            EXPECT_LE(label3->fontMetrics().horizontalAdvance(line.trimmed()), label3->contentsRect().width());
+        EXPECT_LE(2 * label3->fontMetrics().lineSpacing(), label3->contentsRect().height());
+    }
 }
 
 } // namespace
