@@ -22,8 +22,6 @@ public:
 protected:
     // Empties every number label, answer box and red result.
     void clearColumns();
-    // Shows a text in the instruction Label3, wrapped between its phrases.
-    void showInstruction(const QString& text);
 
     // Box k read into answer k, for every answer of `Answers` (a std::array):
     // with ReadNumber into a double, or exactly into an Exact.

@@ -1,5 +1,7 @@
 #include "elevator/multiply_divide_elevator_form.h"
 
+#include <QLabel>
+
 namespace sansu {
 namespace {
 
@@ -77,8 +79,9 @@ void MultiplyDivideElevatorForm::startDrill(int level)
     // The score box keeps the previous score until the next Grade.
     clearColumns();
     // Decimals are exact here, so levels 2 and 3 need no apology for them.
-    showInstruction(level == 1 ? QStringLiteral("上から下に かけ算、 わり算をしてください！　")
-                               : QStringLiteral("上から下に　小数の　かけ算、わり算を　してください！　"));
+    label(QStringLiteral("Label3"))
+        ->setText(level == 1 ? QStringLiteral("上から下に かけ算、 わり算をしてください！　")
+                             : QStringLiteral("上から下に　小数の　かけ算、わり算を　してください！　"));
 
     model_.start(level, random());
     showNumber(kProducts.topNumber, model_.n());

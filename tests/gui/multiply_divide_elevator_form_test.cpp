@@ -4,9 +4,9 @@
 
 #include "frame/control_def.h"
 #include "frame/drill_form.h"
+#include "frame/fit_label.h"
 
 #include <QRadioButton>
-#include <utility>
 
 namespace sansu::test {
 namespace {
@@ -20,9 +20,6 @@ protected:
             out << text(form, ArrayName(base, i));
         return out;
     }
-
-    // Label3's text as designed, without the line break it is shown with.
-    static QString instruction(QWidget* form) { return text(form, "Label3").remove(QLatin1Char('\n')); }
 
     void typeAnswers(QWidget* form, const QStringList& answers)
     {
@@ -44,7 +41,7 @@ TEST_F(MultiplyDivideElevatorFormTest, WholeNumbersThenExactDecimals)
     random.pushOneBased({3, 4}, 9);
     click(form, "Command1");
     EXPECT_EQ(random.remaining(), 0u);
-    EXPECT_EQ(instruction(form), QStringLiteral("上から下に かけ算、 わり算をしてください！　"));
+    EXPECT_EQ(text(form, "Label3"), QStringLiteral("上から下に かけ算、 わり算をしてください！　"));
     EXPECT_EQ(texts(form, "Label1", 0, 7), (QStringList{"3", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(text(form, "Label1(7)"), "1451520");
     EXPECT_EQ(texts(form, "Label1", 8, 8), (QStringList{"2", "3", "4", "5", "6", "7", "8", "9"}));
@@ -68,7 +65,7 @@ TEST_F(MultiplyDivideElevatorFormTest, WholeNumbersThenExactDecimals)
     EXPECT_EQ(text(form, "Text1(0)"), "");
     EXPECT_EQ(text(form, "Label9(0)"), "");
     EXPECT_EQ(text(form, "Label17"), QStringLiteral("85  てん ")) << "Start leaves the score";
-    EXPECT_EQ(instruction(form), QStringLiteral("上から下に　小数の　かけ算、わり算を　してください！　"));
+    EXPECT_EQ(text(form, "Label3"), QStringLiteral("上から下に　小数の　かけ算、わり算を　してください！　"));
     EXPECT_EQ(text(form, "Label1(0)"), "2.3");
     EXPECT_EQ(text(form, "Label1(7)"), "834624");
     EXPECT_EQ(text(form, "Label1(16)"), "2.3");
@@ -82,31 +79,29 @@ TEST_F(MultiplyDivideElevatorFormTest, WholeNumbersThenExactDecimals)
     EXPECT_EQ(text(form, "Label17"), QStringLiteral("92  てん "));
 }
 
-// The instruction of every level is its text with line breaks after a blank
-// or "、", never inside a word, and its lines fit the label.
+// The instruction of every level fits its two lines and wraps between
+// phrases, after a blank or "、", never inside a word.
 TEST_F(MultiplyDivideElevatorFormTest, TheInstructionWrapsBetweenPhrases)
 {
     QWidget* form = open("Form17");
     ASSERT_NE(form, nullptr);
-    auto* label3 = find<QLabel>(form, "Label3");
-    const std::pair<const char*, QString> levels[] = {
-        {"Option5", QStringLiteral("上から下に かけ算、 わり算をしてください！　")},
-        {"Option6", QStringLiteral("上から下に　小数の　かけ算、わり算を　してください！　")},
-        {"Option7", QStringLiteral("上から下に　小数の　かけ算、わり算を　してください！　")},
-    };
-    for (const auto& [level, designed] : levels) {
+    auto* label3 = find<FitLabel>(form, "Label3");
+    for (const char* level : {"Option5", "Option6", "Option7"}) {
         SCOPED_TRACE(level);
         find<QRadioButton>(form, level)->setChecked(true);
         random.push(0, 89).push(0, 16);
         click(form, "Command1");
-        const QStringList lines = label3->text().split(QLatin1Char('\n'));
-        EXPECT_EQ(lines.join(QString()), designed);
-        ASSERT_EQ(lines.size(), 2);
-        const QChar last = lines[0].back();
-        EXPECT_TRUE(last.isSpace() || last == QChar(u'、')) << lines[0].toStdString();
-        for (const QString& line : lines)
-            EXPECT_LE(label3->fontMetrics().horizontalAdvance(line.trimmed()), label3->contentsRect().width());
-        EXPECT_LE(2 * label3->fontMetrics().lineSpacing(), label3->contentsRect().height());
+        const TextFit fit = label3->fit();
+        EXPECT_TRUE(fit.fits);
+        EXPECT_EQ(fit.font.pointSizeF(), label3->font().pointSizeF()) << "at its designed size";
+        ASSERT_EQ(fit.lines.size(), 2);
+        const QString t = label3->text();
+        const qsizetype second = t.indexOf(fit.lines[1]);
+        ASSERT_GT(second, 0) << fit.lines[1].toStdString();
+        EXPECT_TRUE(t.startsWith(fit.lines[0]));
+        EXPECT_EQ(t.mid(second).trimmed(), fit.lines[1].trimmed());
+        const QChar before = t.at(second - 1);
+        EXPECT_TRUE(before.isSpace() || before == QChar(u'、')) << fit.lines[0].toStdString();
     }
 }
 
