@@ -7,14 +7,18 @@
 #include <QLineEdit>
 
 namespace sansu {
+namespace {
+
+std::u16string_view utf16(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+} // namespace
 
 QString SingleText(float value) { return QString::fromStdString(FormatSingle(value)); }
 
-double ReadNumber(const QString& text)
-{
-    return sansu::ReadNumber(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                 static_cast<std::size_t>(text.size())));
-}
+double ReadNumber(const QString& text) { return sansu::ReadNumber(utf16(text)); }
 
 double ReadBox(const QLineEdit* box) { return ReadNumber(box->text()); }
 
@@ -24,6 +28,12 @@ std::optional<double> ReadBoxUnlessEmpty(const QLineEdit* box)
         return std::nullopt;
     return ReadBox(box);
 }
+
+Exact ReadExact(const QString& text) { return sansu::ReadExact(utf16(text)); }
+
+Exact ReadBoxExact(const QLineEdit* box) { return ReadExact(box->text()); }
+
+QString ExactText(const Exact& value) { return QString::fromStdString(FormatExact(value)); }
 
 void ShowExpected(QLabel* label, std::optional<float> expected)
 {

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <algorithm>
 
 namespace sansu {
 namespace {
@@ -82,10 +81,7 @@ void AddSubtractElevatorForm::gradeDrill()
 {
     // The model grades the operation of the last Start, the one whose signs
     // are on screen, even if the pupil has switched the option since.
-    const std::vector<double> typed = readAnswers();
-    Model::Answers answers{};
-    std::copy_n(typed.begin(), answers.size(), answers.begin());
-    showGrading(model_.grade(answers));
+    showGrading(model_.grade(readAnswers<Model::Answers>()));
 }
 
 } // namespace sansu

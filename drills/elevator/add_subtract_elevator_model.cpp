@@ -32,17 +32,14 @@ void AddSubtractElevatorModel::start(ElevatorOperation op, int level, RandomSour
     }
 }
 
-ElevatorColumn AddSubtractElevatorModel::column(Side side) const
+ElevatorColumn<float> AddSubtractElevatorModel::column(Side side) const
 {
-    ElevatorColumn c;
-    c.top = top(side);
-    c.operands.fill(step(side));
-    return c;
+    return {.top = top(side), .operands = std::vector<float>(kSteps, step(side))};
 }
 
-ElevatorGrading AddSubtractElevatorModel::grade(const Answers& typed) const
+ElevatorGrading<float> AddSubtractElevatorModel::grade(const Answers& typed) const
 {
-    std::array<ElevatorItem, kResults> items{};
+    std::array<ElevatorItem<float>, kResults> items{};
     for (Side side : {Side::Left, Side::Right}) {
         const auto results = ElevatorResults(column(side), operation_);
         for (int s = 0; s < kSteps; ++s) {

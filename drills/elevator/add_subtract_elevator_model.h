@@ -17,7 +17,7 @@ class RandomSource;
 class AddSubtractElevatorModel {
 public:
     enum class Side { Left = 0, Right = 1 };
-    static constexpr int kSteps = static_cast<int>(ElevatorColumn::kSteps);
+    static constexpr int kSteps = 6;
     static constexpr int kResults = 2 * kSteps;
     using Answers = std::array<double, kResults>;
 
@@ -26,8 +26,7 @@ public:
     // operation, whatever is selected on screen by then.
     void start(ElevatorOperation op, int level, RandomSource& random);
 
-    // Before the first Start every number is 0, and so is every result.
-    ElevatorGrading grade(const Answers& typed) const;
+    ElevatorGrading<float> grade(const Answers& typed) const;
 
     ElevatorOperation operation() const { return operation_; }
     // The number added or subtracted at every step of a column.
@@ -39,7 +38,7 @@ public:
 
 private:
     static std::size_t index(Side side) { return static_cast<std::size_t>(side); }
-    ElevatorColumn column(Side side) const;
+    ElevatorColumn<float> column(Side side) const;
 
     ElevatorOperation operation_ = ElevatorOperation::Add;
     std::array<float, 2> step_{};

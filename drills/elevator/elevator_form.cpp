@@ -26,22 +26,38 @@ void ElevatorForm::clearColumns()
     }
 }
 
-std::vector<double> ElevatorForm::readAnswers() const
+void ElevatorForm::read(int k, double& typed) const { typed = ReadBox(box(ArrayName("Text1", k))); }
+
+void ElevatorForm::read(int k, Exact& typed) const { typed = ReadBoxExact(box(ArrayName("Text1", k))); }
+
+void ElevatorForm::showGrading(const ElevatorGrading<float>& grading)
 {
-    std::vector<double> typed;
-    typed.reserve(static_cast<std::size_t>(results_));
-    for (int k = 0; k < results_; ++k)
-        typed.push_back(ReadBox(box(ArrayName("Text1", k))));
-    return typed;
+    QStringList texts;
+    for (const float e : grading.expected)
+        texts << SingleText(e);
+    showResults(texts, grading.score);
 }
 
-void ElevatorForm::showGrading(const ElevatorGrading& grading)
+void ElevatorForm::showGrading(const ElevatorGrading<Exact>& grading)
 {
-    for (int k = 0; k < results_ && static_cast<std::size_t>(k) < grading.expected.size(); ++k)
-        ShowExpected(label(ArrayName("Label9", k)), grading.expected[static_cast<std::size_t>(k)]);
-    showScore(grading.score);
+    QStringList texts;
+    for (const Exact& e : grading.expected)
+        texts << ExactText(e);
+    showResults(texts, grading.score);
+}
+
+void ElevatorForm::showResults(const QStringList& texts, std::int16_t score)
+{
+    for (int k = 0; k < results_ && k < texts.size(); ++k)
+        label(ArrayName("Label9", k))->setText(texts[k]);
+    showScore(score);
 }
 
 void ElevatorForm::showNumber(int label1, float value) { label(ArrayName("Label1", label1))->setText(SingleText(value)); }
+
+void ElevatorForm::showNumber(int label1, const Exact& value)
+{
+    label(ArrayName("Label1", label1))->setText(ExactText(value));
+}
 
 } // namespace sansu

@@ -4,7 +4,8 @@
 #include "elevator/elevator_layout.h"
 #include "frame/drill_form.h"
 
-#include <vector>
+#include <QStringList>
+#include <cstddef>
 
 namespace sansu {
 
@@ -21,14 +22,30 @@ public:
 protected:
     // Empties every number label, answer box and red result.
     void clearColumns();
-    // Box k read with ReadNumber, for k = 0 .. results - 1.
-    std::vector<double> readAnswers() const;
+
+    // Box k read into answer k, for every answer of `Answers` (a std::array):
+    // with ReadNumber into a double, or exactly into an Exact.
+    template <class Answers>
+    Answers readAnswers() const
+    {
+        Answers typed{};
+        for (std::size_t k = 0; k < typed.size(); ++k)
+            read(static_cast<int>(k), typed[k]);
+        return typed;
+    }
+
     // Shows every expected result in red, right or wrong, and the score.
-    void showGrading(const ElevatorGrading& grading);
+    void showGrading(const ElevatorGrading<float>& grading);
+    void showGrading(const ElevatorGrading<Exact>& grading);
 
     void showNumber(int label1, float value);
+    void showNumber(int label1, const Exact& value);
 
 private:
+    void read(int k, double& typed) const;
+    void read(int k, Exact& typed) const;
+    void showResults(const QStringList& texts, std::int16_t score);
+
     int numbers_ = 0;
     int results_ = 0;
 };

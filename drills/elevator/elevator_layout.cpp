@@ -5,19 +5,29 @@ namespace {
 
 constexpr int kLineThickness = 30;
 
-Style numberStyle(double points)
+} // namespace
+
+Style ElevatorNumberStyle(double points)
 {
     return {.font = {Face::Gothic, points, true}, .bg = rgb::white, .align = Qt::AlignRight | Qt::AlignVCenter};
 }
 
-} // namespace
+Style ElevatorResultStyle()
+{
+    return {.font = {Face::Gothic, 9, true}, .fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter};
+}
+
+ControlDef ElevatorRule(int index, int left, int right, int y)
+{
+    return {ArrayName("Line2", index), Kind::Line, left, y - kLineThickness / 2, right - left, kLineThickness, {},
+            {.fg = rgb::black}};
+}
 
 std::vector<ControlDef> ElevatorColumnControls(const ElevatorColumnLayout& c)
 {
-    const Style number = numberStyle(c.points);
-    const Style sign{.font = {Face::Gothic, c.points, true}, .align = Qt::AlignCenter};
-    const Style rule{.fg = rgb::black};
-    const Style result{.font = {Face::Gothic, 9, true}, .fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter};
+    const Style number = ElevatorNumberStyle(c.points);
+    const Style sign{.font = {Face::Gothic, c.signPoints, true}, .align = Qt::AlignCenter};
+    const Style result = ElevatorResultStyle();
 
     std::vector<ControlDef> defs;
     defs.push_back({ArrayName("Label1", c.topNumber), Kind::Label, c.numberX, c.topY, c.numberW, 375, {}, number});
@@ -25,14 +35,13 @@ std::vector<ControlDef> ElevatorColumnControls(const ElevatorColumnLayout& c)
         const int dy = c.rowStep * s;
         const int k = c.firstBox + s;
         defs.push_back({ArrayName("Label2", c.firstSign + c.signStep * s), Kind::Label, c.signX, c.stepY + dy, 255,
-                        255, {}, sign});
+                        255, c.sign, sign});
         defs.push_back({ArrayName("Label1", c.firstNumber + s), Kind::Label, c.numberX, c.stepY + dy, c.numberW, 375,
                         {}, number});
         defs.push_back({ArrayName("Text1", k), Kind::Answer, c.boxX, c.lineY + dy, c.boxW, 345, {}, number});
         // The box starts on the line; the line is made after it so that it is
         // drawn across the box's top edge as one rule from sign to result.
-        defs.push_back({ArrayName("Line2", k), Kind::Line, c.lineLeft, c.lineY + dy - kLineThickness / 2,
-                        c.lineRight - c.lineLeft, kLineThickness, {}, rule});
+        defs.push_back(ElevatorRule(k, c.lineLeft, c.lineRight, c.lineY + dy));
         defs.push_back({ArrayName("Label9", k), Kind::Label, c.resultX, c.resultY + dy, 975, 255, {}, result});
     }
     return defs;
@@ -41,7 +50,7 @@ std::vector<ControlDef> ElevatorColumnControls(const ElevatorColumnLayout& c)
 std::vector<ControlDef> ElevatorDecorationControls(const ElevatorDecoration& d)
 {
     return {
-        {"Label6(5)", Kind::Label, 240, 120, 3135, 375, d.title,
+        {"Label6(5)", Kind::Label, d.titleX, 120, 3135, 375, d.title,
          {.font = {Face::Mincho, 12, true}, .align = Qt::AlignLeft | Qt::AlignVCenter}},
         {"Label3", Kind::Label, d.instructionX, 720, d.instructionW, 720, kElevatorInstruction,
          {.font = {Face::Mincho, 12, true}, .bg = rgb::white, .align = Qt::AlignCenter, .border = true}},

@@ -27,7 +27,9 @@ struct ElevatorColumnLayout {
     int lineY = 2640;   // rule line and box of the first step
     int resultY = 2760; // expected result of the first step
     int rowStep = 720;
-    double points = 11.25; // number labels and boxes
+    double points = 11.25;     // number labels and boxes
+    double signPoints = 11.25; // the signs, in their 255 x 255 boxes
+    QString sign{};            // the sign every step shows from the start, if any
 
     int topNumber = 0;   // Label1 index of the top number
     int firstNumber = 1; // Label1 index of the first step's number; then one per step
@@ -41,10 +43,18 @@ struct ElevatorColumnLayout {
 // tab (and Enter) order runs down the column.
 std::vector<ControlDef> ElevatorColumnControls(const ElevatorColumnLayout& column);
 
+// The look of the elevators' numbers (labels and boxes alike: white,
+// right-aligned, bold Gothic of the given size) and of their red results.
+Style ElevatorNumberStyle(double points);
+Style ElevatorResultStyle();
+// The rule line Line2(index) from x `left` to `right`, centred on y `y`.
+ControlDef ElevatorRule(int index, int left, int right, int y);
+
 // The pieces above the columns that both elevator windows have: the title,
 // the bordered instruction, the picture and the red frame around the time box.
 struct ElevatorDecoration {
     QString title;
+    int titleX = 240;
     int instructionX = 0;
     int instructionW = 0;
     int pictureX = 0;

@@ -66,7 +66,7 @@ TEST_F(ElevatorModelTest, BothOperationsGiveTheColumnsOfTheirNumbers)
         EXPECT_EQ(model.top(Side::Left), c.topLeft);
         EXPECT_EQ(model.top(Side::Right), c.topRight);
 
-        const ElevatorGrading g = model.grade(answersOf(c.expectedLeft, c.expectedRight));
+        const ElevatorGrading<float> g = model.grade(answersOf(c.expectedLeft, c.expectedRight));
         ASSERT_EQ(g.expected.size(), 12u);
         for (std::size_t s = 0; s < 6; ++s) {
             EXPECT_EQ(g.expected[s], c.expectedLeft[s]) << "left step " << s + 1;
@@ -113,7 +113,7 @@ TEST_F(ElevatorModelTest, TheLastStepOfASubtractionIsMarkedOnlyWithTheStepAboveI
 {
     startLevel1(Op::Subtract, 7, 12);
     Model::Answers typed = answersOf({35, 28, 21, 14, 6, 0}, {60, 48, 36, 24, 12, 0});
-    const ElevatorGrading g = model.grade(typed);
+    const ElevatorGrading<float> g = model.grade(typed);
     EXPECT_FALSE(g.correct[4]);
     EXPECT_FALSE(g.correct[5]) << "0 is the right result, but the 7 above it is missing";
     EXPECT_TRUE(g.correct[10]);
@@ -145,37 +145,30 @@ TEST_F(ElevatorModelTest, TheLargestLevel3ResultIsExactAndShownInFull)
     Model::Answers typed{};
     typed[5] = 6369993;
     typed[11] = 6369993.5; // one half more is another number
-    const ElevatorGrading g = model.grade(typed);
-    ASSERT_TRUE(g.expected[5].has_value());
-    EXPECT_EQ(*g.expected[5], 6369993.0f);
-    EXPECT_EQ(FormatSingle(*g.expected[5]), "6369993");
-    EXPECT_EQ(FormatSingle(*g.expected[4]), "5459994");
+    const ElevatorGrading<float> g = model.grade(typed);
+    EXPECT_EQ(g.expected[5], 6369993.0f);
+    EXPECT_EQ(FormatSingle(g.expected[5]), "6369993");
+    EXPECT_EQ(FormatSingle(g.expected[4]), "5459994");
     EXPECT_EQ(g.score, 10);
 
     start(Op::Subtract, 3, 899999, 909999, 10001, 10001);
     EXPECT_EQ(FormatSingle(model.top(Side::Left)), "5459994");
-    const ElevatorGrading sub = model.grade(answersOf({4549995, 3639996, 2729997, 1819998, 909999, 0},
+    const ElevatorGrading<float> sub = model.grade(answersOf({4549995, 3639996, 2729997, 1819998, 909999, 0},
                                                       {50005, 40004, 30003, 20002, 10001, 0}));
     EXPECT_EQ(sub.score, 100);
 }
 
-// Before the first Start every number is 0; so is every result, and it can be
-// computed, so it is shown and an empty box matches it.
-TEST_F(ElevatorModelTest, GradeBeforeAnyStartGradesZeros)
+TEST(ElevatorChain, EachStepWorksOnTheResultAboveIt)
 {
-    const ElevatorGrading g = model.grade(Model::Answers{});
-    for (const auto& e : g.expected)
-        EXPECT_EQ(e, 0.0f);
-    EXPECT_EQ(g.score, 100);
-    EXPECT_EQ(model.operation(), Op::Add);
-}
+    const ElevatorColumn<float> sums{.top = 7, .operands = {7, 7, 7}};
+    EXPECT_EQ(ElevatorResults(sums, ElevatorOperation::Add), (std::vector<float>{14, 21, 28}));
 
-TEST(ElevatorChain, MultipliesEachResultByTheNextNumber)
-{
-    // The left column of a multiplication elevator: n times 2, 3, ... 7.
-    const ElevatorColumn column{.top = 3, .operands = {2, 3, 4, 5, 6, 7}};
-    const auto r = ElevatorResults(column, ElevatorOperation::Multiply);
-    EXPECT_EQ(r, (Column{6, 18, 72, 360, 2160, 15120}));
+    const ElevatorColumn<Exact> exact{.top = ExactDecimal("2.3"), .operands = {2, 3}};
+    EXPECT_EQ(ElevatorResults(exact, ElevatorOperation::Multiply),
+              (std::vector<Exact>{ExactDecimal("4.6"), ExactDecimal("13.8")}));
+
+    const ElevatorColumn<Exact> ladder{.top = ExactDecimal("834624"), .operands = {2, 3, 4, 5, 6, 7, 8}};
+    EXPECT_EQ(ElevatorResults(ladder, ElevatorOperation::Divide).back(), ExactDecimal("20.7"));
 }
 
 } // namespace

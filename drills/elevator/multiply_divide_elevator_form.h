@@ -1,0 +1,25 @@
+#pragma once
+
+#include "elevator/elevator_form.h"
+#include "elevator/multiply_divide_elevator_model.h"
+
+namespace sansu {
+
+// Form17: a multiplication elevator on the left and a division ladder on the
+// right, both filled by the pupil at the chosen level.
+class MultiplyDivideElevatorForm : public ElevatorForm {
+    Q_OBJECT
+public:
+    explicit MultiplyDivideElevatorForm(DrillContext& context, QWidget* parent = nullptr);
+
+    const MultiplyDivideElevatorModel& model() const { return model_; }
+
+protected:
+    void startDrill(int level) override;
+    void gradeDrill() override;
+
+private:
+    MultiplyDivideElevatorModel model_;
+};
+
+} // namespace sansu
