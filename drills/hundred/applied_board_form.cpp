@@ -42,11 +42,16 @@ QString startText()
     return QStringLiteral("あおい はこを\u3000おすともんだいが\u3000でます、     このはこに\u3000こたえてね！");
 }
 
+// The question area is 960 twips taller than its neighbours would leave it,
+// so that the longest question (eight lines) fits without clipping; the
+// Grade button, the score box and the small squares below it move down as far.
+constexpr int kQuestionHeight = 2520;
+
 std::vector<ControlDef> formControls()
 {
     std::vector<ControlDef> defs =
-        BoardDecoration(120, {6000, 5400}, QStringLiteral("6年生 の 百ます\u3000応用問題"));
-    defs.push_back({"Label3", Kind::Label, 1200, 5280, 4200, 1560, openingText(),
+        BoardDecoration(120, {6000, 5400}, {1800, 8160}, QStringLiteral("6年生 の 百ます\u3000応用問題"));
+    defs.push_back({"Label3", Kind::Label, 1200, 5280, 4200, kQuestionHeight, openingText(),
                     {.font = {Face::Mincho, 9.75, true}, .fg = rgb::red, .bg = rgb::white, .border = true}});
     for (ControlDef& def : BoardControls(kBoard)) {
         for (const Size& s : kOddSizes) {

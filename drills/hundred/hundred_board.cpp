@@ -1,9 +1,12 @@
 #include "hundred/hundred_board.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
+#include <algorithm>
 
 namespace sansu {
 namespace {
@@ -13,6 +16,23 @@ constexpr int kCellW = 615;
 constexpr int kCellH = 375;
 constexpr int kPitchX = 600;
 constexpr int kPitchY = 360;
+
+// The narrowest a correction's digits are drawn, as a part of their width.
+constexpr int kNarrowestPercent = 60;
+
+// Draws a box's text narrower when it is wider than the box, keeping a pixel
+// of air at either side so that no digit touches the frame. Narrower digits
+// of the full height stay easier to read than smaller ones.
+void fitText(QLineEdit* box, const QFont& design)
+{
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const int room = box->width() - 2 * frame - 2;
+    const int wide = QFontMetrics(design).horizontalAdvance(box->text());
+    QFont font = design;
+    if (wide > room)
+        font.setStretch(std::max(kNarrowestPercent, room * 100 / wide)); // rounded down: it fits
+    box->setFont(font);
+}
 
 } // namespace
 
@@ -40,7 +60,7 @@ std::vector<ControlDef> BoardControls(const BoardLayout& b)
     return defs;
 }
 
-std::vector<ControlDef> BoardDecoration(int dx, QPoint picture, const QString& title)
+std::vector<ControlDef> BoardDecoration(int dx, QPoint picture, QPoint squares, const QString& title)
 {
     std::vector<ControlDef> defs{
         {"Label6", Kind::Label, 360 + dx, 120, 0, 0, title, {.font = {Face::Mincho, 12, true}, .autoSize = true}},
@@ -50,8 +70,8 @@ std::vector<ControlDef> BoardDecoration(int dx, QPoint picture, const QString& t
         {"Shape1", Kind::Shape, 6600 + dx, 6960, 2175, 735, {}, {.fg = rgb::red}},
     };
     for (int i = 0; i < 5; ++i)
-        defs.push_back({ArrayName("Shape5", i), Kind::Label, 1680 + dx + 240 * i, i % 2 == 0 ? 7560 : 7320, 255, 255,
-                        {}, {.fg = rgb::red, .bg = rgb::pink, .border = true}});
+        defs.push_back({ArrayName("Shape5", i), Kind::Label, squares.x() + 240 * i, squares.y() - 240 * (i % 2), 255,
+                        255, {}, {.fg = rgb::red, .bg = rgb::pink, .border = true}});
     return defs;
 }
 
@@ -72,6 +92,7 @@ HundredBoard::HundredBoard(QWidget* form)
             boxes_[i][c] = box;
         }
     }
+    font_ = boxes_[0][0]->font();
 }
 
 void HundredBoard::clear(QRgb textColour)
@@ -79,6 +100,7 @@ void HundredBoard::clear(QRgb textColour)
     for (const auto& row : boxes_) {
         for (QLineEdit* b : row) {
             b->clear();
+            b->setFont(font_);
             SetTextColour(b, textColour);
         }
     }
@@ -86,8 +108,11 @@ void HundredBoard::clear(QRgb textColour)
 
 void HundredBoard::correct(int row, int column, const QString& expected)
 {
-    boxes_[row][column]->setText(expected);
-    SetTextColour(boxes_[row][column], rgb::red);
+    QLineEdit* box = boxes_[row][column];
+    box->setText(expected);
+    box->setCursorPosition(0);
+    fitText(box, font_);
+    SetTextColour(box, rgb::red);
 }
 
 bool HundredBoard::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "frame/control_def.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPoint>
 #include <array>
@@ -32,9 +33,10 @@ struct BoardLayout {
 std::vector<ControlDef> BoardControls(const BoardLayout& layout);
 
 // What both hundred-square windows draw around the board: the title, two red
-// rules, the picture, a rounded frame round the time box and five small
-// squares in a zigzag, the whole set moved `dx` twips to the right.
-std::vector<ControlDef> BoardDecoration(int dx, QPoint picture, const QString& title);
+// rules, a rounded frame round the time box (all moved `dx` twips to the
+// right), the picture, and five small squares in a zigzag that starts low
+// at `squares`.
+std::vector<ControlDef> BoardDecoration(int dx, QPoint picture, QPoint squares, const QString& title);
 
 // The board of a window whose controls BoardControls made: its boxes and
 // headings by place, Up and Down between rows, and a mouse click on a box
@@ -56,7 +58,8 @@ public:
 
     // Empties every box and gives it this text colour.
     void clear(QRgb textColour);
-    // Shows the expected answer in red in a box graded wrong.
+    // Shows the expected answer in red in a box graded wrong, in smaller
+    // type where the number is wider than the box (until the next clear).
     void correct(int row, int column, const QString& expected);
 
 signals:
@@ -70,6 +73,7 @@ private:
     std::array<QLabel*, kSize> columns_{};
     std::array<QLabel*, kSize> rows_{};
     QLabel* corner_ = nullptr;
+    QFont font_; // the boxes' type as designed
 };
 
 // Sets the colour of a box's text.

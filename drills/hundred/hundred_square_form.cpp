@@ -58,7 +58,7 @@ QString startPrompt(Operation operation, int level)
 std::vector<ControlDef> formControls()
 {
     const Style option{.font = {Face::Mincho, 9, true}, .bg = rgb::white};
-    std::vector<ControlDef> defs = BoardDecoration(0, {5880, 5640}, QStringLiteral("六年生 の 百ますゲーム"));
+    std::vector<ControlDef> defs = BoardDecoration(0, {5880, 5640}, {1680, 7560}, QStringLiteral("六年生 の 百ますゲーム"));
     const std::vector<ControlDef> own{
         {"Frame1", Kind::Frame, 7680, 2160, 1215, 2055, QStringLiteral("えらんでね"),
          {.font = {Face::Mincho, 8.25, false}, .fg = rgb::darkBlue, .bg = rgb::lightBlue}},

@@ -6,10 +6,13 @@
 
 #include "frame/control_def.h"
 #include "hundred/hundred_board.h"
+#include "kernel/format_number.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QRegularExpression>
+#include <QStyle>
+#include <map>
 
 namespace sansu::test {
 namespace {
@@ -159,13 +162,59 @@ TEST_F(AppliedBoardFormTest, EveryQuestionFitsTheQuestionArea)
     const int indent = metrics.horizontalAdvance(QLatin1Char('x'));
     const int width = area->contentsRect().width() - indent;
     const int height = area->contentsRect().height() - indent;
+    std::map<QString, QSize> largest; // by box
     for (const QuestionSample& q : QuestionLayouts(metrics)) {
         const QRect needed = metrics.boundingRect(QRect(0, 0, width, 10000),
                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, q.question);
-        EXPECT_LE(needed.width(), width) << boxName(q.row, q.column).toStdString();
-        EXPECT_LE(needed.height(), height) << boxName(q.row, q.column).toStdString() << " needs " << needed.height()
-                                           << " pixels: " << q.question.toStdString();
+        largest[boxName(q.row, q.column)] = largest[boxName(q.row, q.column)].expandedTo(needed.size());
     }
+    ASSERT_EQ(largest.size(), 100u);
+    for (const auto& [box, size] : largest) {
+        EXPECT_LE(size.width(), width) << box.toStdString();
+        EXPECT_LE(size.height(), height) << box.toStdString();
+    }
+}
+
+// Every expected answer, as Grade writes it in red, is seen whole in its
+// box: each box is posed with the draw whose answer is widest, then graded.
+TEST_F(AppliedBoardFormTest, EveryCorrectionIsSeenWholeInItsBox)
+{
+    click(form, "Command1");
+    const QFontMetrics design(cell(0, 0)->font());
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            int widest = -1;
+            Draws widestDraws;
+            ForEveryDraw(AppliedProblemAt(r, c), [&](const Draws& draws, const PosedProblem& posed) {
+                const int w = design.horizontalAdvance(QString::fromStdString(FormatSingle(NearestSingle(posed.answer))));
+                if (w > widest) {
+                    widest = w;
+                    widestDraws = draws;
+                }
+            });
+            const std::vector<int> ranges = DrawRanges(AppliedProblemAt(r, c));
+            for (std::size_t i = 0; i < widestDraws.size(); ++i)
+                random.push(widestDraws[i], ranges[i]);
+            clickBox(r, c);
+        }
+    }
+    ASSERT_EQ(random.remaining(), 0u);
+    click(form, "Command3");
+    ASSERT_EQ(text(form, "Label9"), QStringLiteral("0  てん "));
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            QLineEdit* box = cell(r, c);
+            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width() - 2 * frame)
+                << boxName(r, c).toStdString() << " " << box->text().toStdString();
+        }
+    }
+    EXPECT_EQ(text(form, "Text3(1)"), "342.8571");
+    EXPECT_LT(cell(2, 1)->font().stretch(), 100);
+
+    // The next Start gives every box its own type back.
+    click(form, "Command1");
+    EXPECT_EQ(cell(2, 1)->font(), cell(0, 0)->font());
 }
 
 } // namespace
