@@ -44,7 +44,7 @@ QString startText()
 
 // The question area is 960 twips taller than its neighbours would leave it,
 // so that the longest question (eight lines) fits without clipping; the
-// Grade button, the score box and the small squares below it move down as far.
+// Grade button, the score box and the small squares stand below it instead.
 constexpr int kQuestionHeight = 2520;
 
 std::vector<ControlDef> formControls()
