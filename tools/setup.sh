@@ -7,7 +7,7 @@ packages=(
   libgmp-dev libmpfr-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
-  xvfb xauth imagemagick poppler-utils
+  xvfb xauth x11-utils imagemagick poppler-utils
   cups cups-client printer-driver-cups-pdf
 )
 missing=()

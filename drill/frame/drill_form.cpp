@@ -2,7 +2,6 @@
 
 #include "frame/answer_box.h"
 #include "frame/control_factory.h"
-#include "frame/score_box.h"
 #include "frame/twips.h"
 #include "kernel/stopwatch.h"
 #include "kernel/random_source.h"
@@ -90,12 +89,10 @@ void DrillForm::buildFrame()
         defs.push_back({"Text11(2)", Kind::Field, s.name.x, s.name.y, s.name.w, s.name.h, {},
                         {.font = entry.font, .bg = rgb::white, .border = true}});
     }
+    defs.push_back({s.scoreName, Kind::Label, s.score.x, s.score.y, s.score.w, s.score.h, {},
+                    {.font = s.scoreFont, .bg = s.scoreBg, .align = Qt::AlignCenter, .border = s.scoreBorder}});
     addControls(defs);
-    // The score box draws its own line break, so it is made here rather than by the factory.
-    const ControlDef score{s.scoreName, Kind::Label, s.score.x, s.score.y, s.score.w, s.score.h, {},
-                           {.font = s.scoreFont, .bg = s.scoreBg, .align = Qt::AlignCenter, .border = s.scoreBorder}};
-    scoreBox_ = new ScoreBox(this);
-    BuildLabel(score, scoreBox_);
+    scoreBox_ = label(s.scoreName);
 
     timeBox_ = label(QStringLiteral("Label4"));
     timeBox_->setMinimumSize(Twips(495), Twips(315));
