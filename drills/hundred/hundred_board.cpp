@@ -1,11 +1,12 @@
 #include "hundred/hundred_board.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace sansu {
@@ -20,18 +21,24 @@ constexpr int kPitchY = 360;
 // The narrowest a correction's digits are drawn, as a part of their width.
 constexpr int kNarrowestPercent = 60;
 
-// Draws a box's text narrower when it is wider than the box, keeping a pixel
-// of air at either side so that no digit touches the frame. Narrower digits
-// of the full height stay easier to read than smaller ones.
-void fitText(QLineEdit* box, const QFont& design)
+// Text boxes draw their text at the largest size down to seven tenths that
+// keeps it off the border; an answer of eight digits is wider still, so its
+// digits are drawn narrower as well, at their full height.
+void narrowToFit(QLineEdit* box)
 {
-    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-    const int room = box->width() - 2 * frame - 2;
-    const int wide = QFontMetrics(design).horizontalAdvance(box->text());
-    QFont font = design;
-    if (wide > room)
-        font.setStretch(std::max(kNarrowestPercent, room * 100 / wide)); // rounded down: it fits
-    box->setFont(font);
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    // QLineEdit's own 2 pixels either side, and 1 of air.
+    const int room = contents.width() - margins.left() - margins.right() - 2 * 3;
+    const qreal wide = QFontMetricsF(box->font()).horizontalAdvance(box->text());
+    if (wide <= room)
+        return;
+    QFont narrow = box->font();
+    narrow.setStretch(std::max(kNarrowestPercent, static_cast<int>(room * 100 / wide))); // rounded down: it fits
+    box->setFont(narrow);
 }
 
 } // namespace
@@ -92,7 +99,6 @@ HundredBoard::HundredBoard(QWidget* form)
             boxes_[i][c] = box;
         }
     }
-    font_ = boxes_[0][0]->font();
 }
 
 void HundredBoard::clear(QRgb textColour)
@@ -100,7 +106,6 @@ void HundredBoard::clear(QRgb textColour)
     for (const auto& row : boxes_) {
         for (QLineEdit* b : row) {
             b->clear();
-            b->setFont(font_);
             SetTextColour(b, textColour);
         }
     }
@@ -111,7 +116,7 @@ void HundredBoard::correct(int row, int column, const QString& expected)
     QLineEdit* box = boxes_[row][column];
     box->setText(expected);
     box->setCursorPosition(0);
-    fitText(box, font_);
+    narrowToFit(box);
     SetTextColour(box, rgb::red);
 }
 

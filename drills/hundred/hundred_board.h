@@ -2,7 +2,6 @@
 
 #include "frame/control_def.h"
 
-#include <QFont>
 #include <QObject>
 #include <QPoint>
 #include <array>
@@ -58,8 +57,8 @@ public:
 
     // Empties every box and gives it this text colour.
     void clear(QRgb textColour);
-    // Shows the expected answer in red in a box graded wrong, in smaller
-    // type where the number is wider than the box (until the next clear).
+    // Shows the expected answer in red in a box graded wrong, narrower where
+    // even the smallest type of a text box is too wide for it.
     void correct(int row, int column, const QString& expected);
 
 signals:
@@ -73,7 +72,6 @@ private:
     std::array<QLabel*, kSize> columns_{};
     std::array<QLabel*, kSize> rows_{};
     QLabel* corner_ = nullptr;
-    QFont font_; // the boxes' type as designed
 };
 
 // Sets the colour of a box's text.

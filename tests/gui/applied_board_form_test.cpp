@@ -5,13 +5,16 @@
 #include "support/program_fixture.h"
 
 #include "frame/control_def.h"
+#include "frame/fit_label.h"
 #include "hundred/hundred_board.h"
 #include "kernel/format_number.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <map>
 
 namespace sansu::test {
@@ -152,27 +155,23 @@ TEST_F(AppliedBoardFormTest, AnAnswerOfMoreThanSevenDigitsIsRightAsGradeWritesIt
     EXPECT_EQ(text(form, "Label9"), QStringLiteral("100  てん "));
 }
 
-// The question area holds every question of every box at its longest draw.
+// The question area holds every question of every box at its longest draw,
+// laid out as it draws its text, at the designed size.
 TEST_F(AppliedBoardFormTest, EveryQuestionFitsTheQuestionArea)
 {
-    auto* area = find<QLabel>(form, "Label3");
+    auto* area = find<FitLabel>(form, "Label3");
     ASSERT_NE(area, nullptr);
-    const QFontMetrics metrics(area->font());
-    // As QLabel measures a framed label: an indent of one "x" across and down.
-    const int indent = metrics.horizontalAdvance(QLatin1Char('x'));
-    const int width = area->contentsRect().width() - indent;
-    const int height = area->contentsRect().height() - indent;
-    std::map<QString, QSize> largest; // by box
-    for (const QuestionSample& q : QuestionLayouts(metrics)) {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 10000),
-                                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, q.question);
-        largest[boxName(q.row, q.column)] = largest[boxName(q.row, q.column)].expandedTo(needed.size());
+    const QSize room = area->textRoom().size();
+    std::map<QString, int> lines; // the most lines of any question, by box
+    for (const QuestionSample& q : QuestionLayouts(QFontMetrics(area->font()))) {
+        const TextFit fit = FitText(q.question, area->font(), room, area->alignment());
+        const std::string box = boxName(q.row, q.column).toStdString();
+        EXPECT_TRUE(fit.fits) << box << ": " << q.question.toStdString();
+        EXPECT_EQ(fit.font.pointSizeF(), area->font().pointSizeF()) << box << " is drawn smaller: "
+                                                                     << q.question.toStdString();
+        lines[boxName(q.row, q.column)] = std::max(lines[boxName(q.row, q.column)], int(fit.lines.size()));
     }
-    ASSERT_EQ(largest.size(), 100u);
-    for (const auto& [box, size] : largest) {
-        EXPECT_LE(size.width(), width) << box.toStdString();
-        EXPECT_LE(size.height(), height) << box.toStdString();
-    }
+    EXPECT_EQ(lines.size(), 100u);
 }
 
 // Every expected answer, as Grade writes it in red, is seen whole in its
@@ -204,13 +203,19 @@ TEST_F(AppliedBoardFormTest, EveryCorrectionIsSeenWholeInItsBox)
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
             QLineEdit* box = cell(r, c);
-            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width() - 2 * frame)
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+            const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+            // Inside QLineEdit's own 2 pixels either side, and 1 of air.
+            const qreal room = contents.width() - box->textMargins().left() - box->textMargins().right() - 6;
+            EXPECT_LE(QFontMetricsF(box->font()).horizontalAdvance(box->text()), room)
                 << boxName(r, c).toStdString() << " " << box->text().toStdString();
         }
     }
     EXPECT_EQ(text(form, "Text3(1)"), "342.8571");
-    EXPECT_LT(cell(2, 1)->font().stretch(), 100);
+    const int stretch = cell(2, 1)->font().stretch(); // drawn narrower
+    EXPECT_TRUE(stretch > 0 && stretch < 100) << stretch;
 
     // The next Start gives every box its own type back.
     click(form, "Command1");

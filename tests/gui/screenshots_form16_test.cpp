@@ -6,6 +6,7 @@
 #include "support/program_fixture.h"
 
 #include "frame/drill_form.h"
+#include "frame/fit_label.h"
 #include "hundred/applied_board_form.h"
 #include "hundred/hundred_board.h"
 #include "kernel/format_number.h"
@@ -61,16 +62,14 @@ TEST_F(ScreenshotsForm16, Form16AfterGrade)
 TEST_F(ScreenshotsForm16, Form16TallestQuestion)
 {
     click(form, "Command1");
-    auto* area = find<QLabel>(form, "Label3");
+    auto* area = find<FitLabel>(form, "Label3");
     ASSERT_NE(area, nullptr);
-    const QFontMetrics metrics(area->font());
-    const int width = area->contentsRect().width() - metrics.horizontalAdvance(QLatin1Char('x'));
     QuestionSample tallest;
-    int height = 0;
-    for (const QuestionSample& q : QuestionLayouts(metrics)) {
-        const int h = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, q.question).height();
-        if (h > height) {
-            height = h;
+    qsizetype lines = 0;
+    for (const QuestionSample& q : QuestionLayouts(QFontMetrics(area->font()))) {
+        const TextFit fit = FitText(q.question, area->font(), area->textRoom().size(), area->alignment());
+        if (fit.lines.size() > lines) {
+            lines = fit.lines.size();
             tallest = q;
         }
     }
