@@ -1,4 +1,6 @@
 // The word problems of board rows 4 and 5 (the answer boxes Text5 and Text6).
+// Each text piece stays whole on its line, as the problem states it, even
+// where that makes the line long.
 #include "hundred/applied_problem_rows.h"
 
 namespace sansu {

@@ -1,4 +1,6 @@
 // The word problems of board rows 8 and 9 (the answer boxes Text9 and Text10).
+// Each text piece stays whole on its line, as the problem states it, even
+// where that makes the line long.
 #include "hundred/applied_problem_rows.h"
 
 namespace sansu {

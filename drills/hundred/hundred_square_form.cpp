@@ -12,14 +12,19 @@ namespace {
 constexpr QRgb kLightYellow = 0xFFFF80;
 constexpr QRgb kTypedText = 0x000040; // the boxes' text after Start
 
+const Style kColumnNumber{.font = {Face::Gothic, 11.25, true},
+                          .bg = rgb::lightGreen,
+                          .align = Qt::AlignCenter,
+                          .border = true};
+
 const BoardLayout kBoard{
     .left = 1080,
     .top = 1800,
     .sideX = 480,
     .headY = 1440,
-    .columnHeading = {.font = {Face::Gothic, 11.25, true}, .bg = rgb::lightGreen, .align = Qt::AlignCenter, .border = true},
+    .columnHeading = kColumnNumber,
     .rowHeading = {.font = {Face::Gothic, 11.25, true}, .bg = kLightYellow, .align = Qt::AlignCenter, .border = true},
-    .corner = {.font = {Face::Gothic, 11.25, true}, .bg = rgb::lightGreen, .align = Qt::AlignCenter, .border = true},
+    .corner = kColumnNumber,
     .box = {.font = {Face::Gothic, 9, true}, .bg = rgb::white, .align = Qt::AlignHCenter},
 };
 
@@ -58,7 +63,8 @@ QString startPrompt(Operation operation, int level)
 std::vector<ControlDef> formControls()
 {
     const Style option{.font = {Face::Mincho, 9, true}, .bg = rgb::white};
-    std::vector<ControlDef> defs = BoardDecoration(0, {5880, 5640}, {1680, 7560}, QStringLiteral("六年生 の 百ますゲーム"));
+    std::vector<ControlDef> defs =
+        BoardDecoration(0, {5880, 5640}, {1680, 7560}, QStringLiteral("六年生 の 百ますゲーム"));
     const std::vector<ControlDef> own{
         {"Frame1", Kind::Frame, 7680, 2160, 1215, 2055, QStringLiteral("えらんでね"),
          {.font = {Face::Mincho, 8.25, false}, .fg = rgb::darkBlue, .bg = rgb::lightBlue}},

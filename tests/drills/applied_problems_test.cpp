@@ -48,39 +48,41 @@ TEST(AppliedProblems, EveryDrawOfEveryBoxGivesAnExactQuestionAndAnswer)
             const std::string box = p.box;
             ForEveryDraw(p, [&](const Draws&, const PosedProblem& posed) {
                 ++poses;
-                SCOPED_TRACE(box + " A=" + posed.A.get_str() + " B=" + posed.B.get_str());
+                // Built only for a failure's message.
+                const auto at = [&] { return box + " A=" + posed.A.get_str() + " B=" + posed.B.get_str() + ": "; };
                 // Every shown value is a positive decimal of at most seven
                 // digits, written as its Single is shown, without an exponent.
                 for (const Exact& v : posed.shown) {
-                    EXPECT_GT(v, 0);
+                    EXPECT_GT(v, 0) << at();
                     const int digits = SignificantDigits(v);
-                    EXPECT_TRUE(digits >= 1 && digits <= 7) << v.get_str();
+                    EXPECT_TRUE(digits >= 1 && digits <= 7) << at() << v.get_str();
                     const std::string text = FormatExact(v);
-                    EXPECT_EQ(text, FormatSingle(NearestSingle(v)));
-                    EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+                    EXPECT_EQ(text, FormatSingle(NearestSingle(v))) << at();
+                    EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << at() << text;
                 }
                 // Every answer is positive; two boxes can expect 0.
-                const bool zeroAllowed = (box == "Text2(1)" && posed.A == 1) || (box == "Text7(0)" && posed.A == posed.B);
+                const bool zeroAllowed =
+                    (box == "Text2(1)" && posed.A == 1) || (box == "Text7(0)" && posed.A == posed.B);
                 if (zeroAllowed) {
-                    EXPECT_EQ(posed.answer, 0);
+                    EXPECT_EQ(posed.answer, 0) << at();
                 } else {
-                    EXPECT_GT(posed.answer, 0);
+                    EXPECT_GT(posed.answer, 0) << at();
                 }
                 if (p.rounding == Rounding::Down) {
-                    EXPECT_GE(posed.unrounded, 0); // only positive quantities are rounded down
+                    EXPECT_GE(posed.unrounded, 0) << at(); // nothing negative is rounded down
                 }
                 // The answer has at most seven digits, so that typing it in
                 // full is right by the single-precision comparison alone.
                 const int digits = SignificantDigits(posed.answer);
                 if (digits < 0 || digits > 7) {
                     ++longAnswers;
-                    EXPECT_EQ(box, "Text3(1)");
+                    EXPECT_EQ(box, "Text3(1)") << at();
                     return;
                 }
+                const std::string full = FormatExact(posed.answer);
                 const float expected = NearestSingle(posed.answer);
-                EXPECT_TRUE(EqualsSingle(expected, ReadNumber(u16(FormatExact(posed.answer)))))
-                    << FormatExact(posed.answer);
-                EXPECT_EQ(FormatSingle(expected), FormatExact(posed.answer));
+                EXPECT_TRUE(EqualsSingle(expected, ReadNumber(u16(full)))) << at() << full;
+                EXPECT_EQ(FormatSingle(expected), full) << at();
             });
         }
     }
@@ -197,7 +199,8 @@ TEST(AppliedProblems, TheQuestionIsItsPiecesAndValuesInOrder)
     ScriptedRandom random2;
     random2.push(0, 2).push(1, 2);
     EXPECT_EQ(Pose(AppliedProblemAt(4, 2), random2).question,
-              u"我が家の家計の　3 /10 は　食費、光熱費は4/20、通信費は2/20、収入は36万円です。残高は 何 K\\ になりますか？");
+              u"我が家の家計の　3 /10 は　食費、光熱費は4/20、通信費は2/20、"
+              u"収入は36万円です。残高は 何 K\\ になりますか？");
 }
 
 } // namespace

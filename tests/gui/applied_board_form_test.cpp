@@ -185,7 +185,8 @@ TEST_F(AppliedBoardFormTest, EveryCorrectionIsSeenWholeInItsBox)
             int widest = -1;
             Draws widestDraws;
             ForEveryDraw(AppliedProblemAt(r, c), [&](const Draws& draws, const PosedProblem& posed) {
-                const int w = design.horizontalAdvance(QString::fromStdString(FormatSingle(NearestSingle(posed.answer))));
+                const QString shown = QString::fromStdString(FormatSingle(NearestSingle(posed.answer)));
+                const int w = design.horizontalAdvance(shown);
                 if (w > widest) {
                     widest = w;
                     widestDraws = draws;
