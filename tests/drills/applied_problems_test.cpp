@@ -30,7 +30,9 @@ TEST(AppliedProblems, EveryBoxHasItsOwnProblemInReadingOrder)
         for (int c = 0; c < kSize; ++c) {
             const AppliedProblem& p = AppliedProblemAt(r, c);
             EXPECT_EQ(p.box, boxOf(r, c));
-            EXPECT_TRUE(p.numbers[0].drawn()) << p.box; // every problem draws at least A
+            // Every problem draws A on its own; only B may be made from A.
+            EXPECT_TRUE(p.numbers[0].drawn()) << p.box;
+            EXPECT_FALSE(p.numbers[0].byA) << p.box;
             EXPECT_NE(p.answer, nullptr) << p.box;
         }
     }
