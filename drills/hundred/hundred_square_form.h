@@ -1,12 +1,10 @@
 #pragma once
 
 #include "frame/drill_form.h"
+#include "hundred/hundred_board.h"
 #include "hundred/hundred_square_model.h"
 
-#include <array>
-
 class QLabel;
-class QLineEdit;
 
 namespace sansu {
 
@@ -25,18 +23,12 @@ public:
 protected:
     void startDrill(int level) override;
     void gradeDrill() override;
-    // Up and Down move between the rows of the board.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr int kSize = HundredSquareModel::kSize;
 
     HundredSquareModel model_;
-    // Looked up once: Start and Grade touch every one of them.
-    std::array<std::array<QLineEdit*, kSize>, kSize> boxes_{}; // [row][column]
-    std::array<QLabel*, kSize> columnLabels_{};
-    std::array<QLabel*, kSize> rowLabels_{};
-    QLabel* corner_ = nullptr;
+    HundredBoard* board_ = nullptr;
     QLabel* prompt_ = nullptr;
 };
 

@@ -38,18 +38,10 @@ bool emptyIsWrong(Operation operation)
 
 } // namespace
 
-HundredSquareModel::Board<std::optional<float>> HundredSquareModel::zeroBoard()
-{
-    Board<std::optional<float>> board;
-    for (auto& row : board)
-        row.fill(0.0f);
-    return board;
-}
-
 void HundredSquareModel::start(Operation operation, int level, RandomSource& random)
 {
     const Draws& d = kDraws[static_cast<int>(operation)][std::clamp(level, 1, 3) - 1];
-    cells_ = zeroBoard();
+    cells_ = {};
     if (operation == Operation::Division) {
         for (int i = 0; i < kSize; ++i) {
             const float quotient = d.first.from(random);
@@ -64,7 +56,7 @@ void HundredSquareModel::start(Operation operation, int level, RandomSource& ran
         r = d.row.from(random);
 }
 
-std::optional<float> HundredSquareModel::combine(Operation operation, float column, float row)
+float HundredSquareModel::combine(Operation operation, float column, float row)
 {
     switch (operation) {
     case Operation::Addition: return column + row;
@@ -74,8 +66,6 @@ std::optional<float> HundredSquareModel::combine(Operation operation, float colu
     }
     // Whole numbers first; 64 bits so that no quotient of 32-bit values overflows.
     const std::int64_t divisor = RoundToInt32(row);
-    if (divisor == 0)
-        return std::nullopt;
     return static_cast<float>(RoundToInt32(column) / divisor);
 }
 
@@ -87,7 +77,7 @@ HundredSquareModel::Grading HundredSquareModel::grade(Operation operation, const
             cells_[r][c] = combine(operation, columns_[c], rows_[r]);
             const std::optional<double>& box = typed[r][c];
             const bool filled = box.has_value() || !emptyIsWrong(operation);
-            g.correct[r][c] = filled && cells_[r][c] && EqualsSingle(*cells_[r][c], box.value_or(0.0));
+            g.correct[r][c] = filled && EqualsSingle(cells_[r][c], box.value_or(0.0));
             if (g.correct[r][c])
                 ++g.score;
         }

@@ -41,19 +41,19 @@ public:
     // Computes every expected value by the operation chosen now (not the one
     // the numbers were drawn for) and compares each box in single precision.
     // For addition and subtraction an empty box is wrong even where 0 is
-    // expected. A quotient by a row number of 0 (a board graded before its
-    // first Start) has no expected value and its box is wrong.
+    // expected.
     Grading grade(Operation operation, const Typed& typed);
 
     // The expected value of one box by one operation. Division rounds both
-    // numbers to whole numbers (ties to even) and drops the remainder.
-    static std::optional<float> combine(Operation operation, float column, float row);
+    // numbers to whole numbers (ties to even) and drops the remainder; every
+    // row number Start draws is at least 1.
+    static float combine(Operation operation, float column, float row);
 
     const Numbers& columnNumbers() const { return columns_; }
     const Numbers& rowNumbers() const { return rows_; }
     // The expected value of the box at row r, column c, as the last Grade
     // computed it (0 after Start).
-    std::optional<float> cellAnswer(int row, int column) const { return cells_[row][column]; }
+    float cellAnswer(int row, int column) const { return cells_[row][column]; }
 
     void setNumbers(const Numbers& columns, const Numbers& rows)
     {
@@ -64,9 +64,7 @@ public:
 private:
     Numbers columns_{};
     Numbers rows_{};
-    Board<std::optional<float>> cells_ = zeroBoard();
-
-    static Board<std::optional<float>> zeroBoard();
+    Board<float> cells_{};
 };
 
 } // namespace sansu

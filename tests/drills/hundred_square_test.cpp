@@ -105,11 +105,8 @@ constexpr BoxCase kBoxCases[] = {
 
 TEST(HundredSquareModel, CombinesColumnAndRowNumbers)
 {
-    for (const BoxCase& b : kBoxCases) {
-        const std::optional<float> e = Model::combine(b.operation, b.column, b.row);
-        ASSERT_TRUE(e.has_value());
-        EXPECT_EQ(*e, b.expected) << b.column << " by " << b.row;
-    }
+    for (const BoxCase& b : kBoxCases)
+        EXPECT_EQ(Model::combine(b.operation, b.column, b.row), b.expected) << b.column << " by " << b.row;
 }
 
 TEST(HundredSquareModel, DivisionDrawsPairsThatDivideEvenlyAndDropsRemaindersElsewhere)
@@ -208,33 +205,37 @@ TEST(HundredSquareModel, StartSetsTheExpectedValuesBackToZero)
     EXPECT_EQ(model.cellAnswer(0, 0), 0.0f);
 }
 
-// Graded before any Start every number is 0.
-struct UnstartedCase {
+// Where a box expects 0, reading as 0 is not always enough: under addition
+// and subtraction the box must also hold some text.
+struct ZeroCase {
     Operation operation;
+    float column, row; // every column and every row
     std::optional<double> typed; // the same in every box
     std::int16_t score;
 };
 
-constexpr UnstartedCase kUnstarted[] = {
-    {Operation::Addition, std::nullopt, 0},   // an empty box is wrong even where 0 is expected
-    {Operation::Addition, 0.0, 100},
-    {Operation::Subtraction, std::nullopt, 0},
-    {Operation::Subtraction, 0.0, 100},
-    {Operation::Multiplication, std::nullopt, 100}, // empty reads as 0 and counts
-    {Operation::Division, std::nullopt, 0},   // nothing divides by a row number of 0
-    {Operation::Division, 0.0, 0},
+constexpr ZeroCase kZeroCases[] = {
+    {Operation::Addition, 0, 0, std::nullopt, 0},
+    {Operation::Addition, 0, 0, 0.0, 100},
+    {Operation::Subtraction, 7, 7, std::nullopt, 0},
+    {Operation::Subtraction, 7, 7, 0.0, 100},
+    {Operation::Multiplication, 0, 7, std::nullopt, 100}, // empty reads as 0 and counts
+    {Operation::Multiplication, 0, 7, 0.0, 100},
+    {Operation::Division, 3, 7, std::nullopt, 100},
 };
 
-TEST(HundredSquareModel, GradesTheZeroBoardBeforeAnyStart)
+TEST(HundredSquareModel, AnEmptyBoxIsWrongInAdditionAndSubtractionEvenWhereZeroIsExpected)
 {
-    for (const UnstartedCase& u : kUnstarted) {
+    for (const ZeroCase& z : kZeroCases) {
         Model model;
-        const Model::Grading g = model.grade(u.operation, allTyped(u.typed));
-        EXPECT_EQ(g.score, u.score) << static_cast<int>(u.operation);
-        if (u.operation == Operation::Division)
-            EXPECT_FALSE(model.cellAnswer(4, 7).has_value());
-        else
-            EXPECT_EQ(model.cellAnswer(4, 7), 0.0f);
+        Model::Numbers columns{};
+        Model::Numbers rows{};
+        columns.fill(z.column);
+        rows.fill(z.row);
+        model.setNumbers(columns, rows);
+        const Model::Grading g = model.grade(z.operation, allTyped(z.typed));
+        EXPECT_EQ(model.cellAnswer(4, 7), 0.0f);
+        EXPECT_EQ(g.score, z.score) << static_cast<int>(z.operation) << (z.typed ? " typed 0" : " empty");
     }
 }
 

@@ -1,0 +1,115 @@
+#include "hundred/applied_board_form.h"
+
+#include "frame/qt_kernel.h"
+#include "hundred/hundred_board.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace sansu {
+namespace {
+
+constexpr QRgb kBoxBlue = 0xC0FFFF;
+constexpr QRgb kTypedText = 0x000040; // the boxes' text after Start
+
+const Style kHeading{.font = {Face::Gothic, 14.25, true}, .align = Qt::AlignCenter};
+
+const BoardLayout kBoard{
+    .left = 1200,
+    .top = 1560,
+    .sideX = 600,
+    .headY = 1200,
+    .columnHeading = kHeading,
+    .rowHeading = kHeading,
+    .corner = {.font = {Face::Gothic, 15.75, true}, .align = Qt::AlignCenter},
+    .box = {.font = {Face::Gothic, 9, true}, .bg = kBoxBlue, .align = Qt::AlignHCenter},
+};
+
+// The few controls of the board whose size differs from their neighbours'.
+struct Size {
+    const char* name;
+    int w, h;
+};
+constexpr Size kOddSizes[] = {
+    {"Label1(3)", 735, 375}, {"Label2(7)", 615, 495}, {"Label2(9)", 615, 495}, {"Text2(4)", 615, 405},
+    {"Text2(7)", 600, 405},  {"Text9(6)", 600, 405},  {"Text7(0)", 600, 375},
+};
+
+QString openingText() { return QStringLiteral(" スタート をおしてね ！"); }
+
+QString startText()
+{
+    return QStringLiteral("あおい はこを\u3000おすともんだいが\u3000でます、     このはこに\u3000こたえてね！");
+}
+
+// The question area is 960 twips taller than its neighbours would leave it,
+// so that the longest question (eight lines) fits without clipping; the
+// Grade button, the score box and the small squares stand below it instead.
+constexpr int kQuestionHeight = 2520;
+
+std::vector<ControlDef> formControls()
+{
+    std::vector<ControlDef> defs =
+        BoardDecoration(120, {6000, 5400}, {1800, 8160}, QStringLiteral("6年生 の 百ます\u3000応用問題"));
+    defs.push_back({"Label3", Kind::Label, 1200, 5280, 4200, kQuestionHeight, openingText(),
+                    {.font = {Face::Mincho, 9.75, true}, .fg = rgb::red, .bg = rgb::white, .border = true}});
+    for (ControlDef& def : BoardControls(kBoard)) {
+        for (const Size& s : kOddSizes) {
+            if (def.name == QLatin1String(s.name)) {
+                def.w = s.w;
+                def.h = s.h;
+            }
+        }
+        defs.push_back(std::move(def));
+    }
+    return defs;
+}
+
+} // namespace
+
+AppliedBoardForm::AppliedBoardForm(DrillContext& context, QWidget* parent)
+    : DrillForm(QStringLiteral("Form16"), context, parent)
+{
+    addControls(formControls());
+    question_ = label(QStringLiteral("Label3"));
+    board_ = new HundredBoard(this);
+    connect(board_, &HundredBoard::boxClicked, this, &AppliedBoardForm::pose);
+}
+
+void AppliedBoardForm::startDrill(int)
+{
+    board_->clear(kTypedText);
+    model_.start();
+    clearScore();
+    board_->corner()->clear();
+    question_->setText(startText());
+    for (int i = 0; i < kSize; ++i)
+        board_->columnHeading(i)->setText(QString::number(i));
+    for (int i = 0; i < kSize; ++i)
+        board_->rowHeading(i)->setText(QString::number(i));
+}
+
+void AppliedBoardForm::pose(int row, int column)
+{
+    const std::u16string question = model_.pose(row, column, random());
+    question_->setText(QString::fromStdU16String(question));
+}
+
+void AppliedBoardForm::gradeDrill()
+{
+    AppliedBoardModel::Board<std::u16string> texts;
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c)
+            texts[r][c] = board_->box(r, c)->text().toStdU16String();
+    }
+    const AppliedBoardModel::Grading g = model_.grade(texts);
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            if (!g.correct[r][c])
+                board_->correct(r, c, SingleText(model_.cellAnswer(r, c)));
+        }
+    }
+    showScore(g.score);
+}
+
+} // namespace sansu

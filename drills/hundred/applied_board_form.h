@@ -1,0 +1,36 @@
+#pragma once
+
+#include "frame/drill_form.h"
+#include "hundred/applied_board_model.h"
+
+class QLabel;
+
+namespace sansu {
+
+class HundredBoard;
+
+// Form16: the board of a hundred word problems. A mouse click on a box shows
+// its problem in the question area Label3; the pupil types the answer into
+// that box, and Grade marks all hundred boxes.
+class AppliedBoardForm : public DrillForm {
+    Q_OBJECT
+public:
+    explicit AppliedBoardForm(DrillContext& context, QWidget* parent = nullptr);
+
+    const AppliedBoardModel& model() const { return model_; }
+
+protected:
+    void startDrill(int level) override;
+    void gradeDrill() override;
+
+private:
+    void pose(int row, int column);
+
+    static constexpr int kSize = AppliedBoardModel::kSize;
+
+    AppliedBoardModel model_;
+    HundredBoard* board_ = nullptr;
+    QLabel* question_ = nullptr;
+};
+
+} // namespace sansu

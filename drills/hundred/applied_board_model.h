@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sansu {
+
+class RandomSource;
+
+// The board of a hundred word problems: one problem behind each box, posed
+// when the pupil clicks the box, and all hundred boxes graded at once.
+class AppliedBoardModel {
+public:
+    static constexpr int kSize = 10;
+    template <class T>
+    using Board = std::array<std::array<T, kSize>, kSize>; // [row][column]
+
+    struct Grading {
+        Board<bool> correct{};
+        std::int16_t score = 0;
+    };
+
+    // Every expected answer back to 0.
+    void start();
+
+    // Draws new numbers for the problem of the box at (row, column), keeps its
+    // expected answer as the nearest Single and returns its question.
+    std::u16string pose(int row, int column, RandomSource& random);
+
+    // One point for each box whose text is right for its expected answer.
+    Grading grade(const Board<std::u16string>& texts) const;
+
+    // A box is right when it is not empty and its number equals the expected
+    // Single in single precision, or reads exactly as the text Grade writes
+    // for that Single (342.8571 for an answer of 342.857142...).
+    static bool isRight(float expected, std::u16string_view text);
+
+    float cellAnswer(int row, int column) const { return cells_[row][column]; }
+
+private:
+    Board<float> cells_{};
+};
+
+} // namespace sansu

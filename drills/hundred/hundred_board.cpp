@@ -1,0 +1,162 @@
+#include "hundred/hundred_board.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+namespace sansu {
+namespace {
+
+constexpr int kSize = HundredBoard::kSize;
+constexpr int kCellW = 615;
+constexpr int kCellH = 375;
+constexpr int kPitchX = 600;
+constexpr int kPitchY = 360;
+
+// The narrowest a correction's digits are drawn, as a part of their width.
+constexpr int kNarrowestPercent = 60;
+
+// Text boxes draw their text at the largest size down to seven tenths that
+// keeps it off the border; an answer of eight digits is wider still, so its
+// digits are drawn narrower as well, at their full height.
+void narrowToFit(QLineEdit* box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    // QLineEdit's own 2 pixels either side, and 1 of air.
+    const int room = contents.width() - margins.left() - margins.right() - 2 * 3;
+    const qreal wide = QFontMetricsF(box->font()).horizontalAdvance(box->text());
+    if (wide <= room)
+        return;
+    QFont narrow = box->font();
+    narrow.setStretch(std::max(kNarrowestPercent, static_cast<int>(room * 100 / wide))); // rounded down: it fits
+    box->setFont(narrow);
+}
+
+} // namespace
+
+QString HundredBoard::boxName(int row, int column)
+{
+    return ArrayName(QStringLiteral("Text%1").arg(row + 1), column);
+}
+
+std::vector<ControlDef> BoardControls(const BoardLayout& b)
+{
+    std::vector<ControlDef> defs{
+        {"Label1(10)", Kind::Label, b.sideX, b.headY, kCellW, kCellH, {}, b.corner},
+    };
+    for (int i = 0; i < kSize; ++i)
+        defs.push_back({ArrayName("Label1", i), Kind::Label, b.left + kPitchX * i, b.headY, kCellW, kCellH, {},
+                        b.columnHeading});
+    for (int i = 0; i < kSize; ++i)
+        defs.push_back({ArrayName("Label2", i), Kind::Label, b.sideX, b.top + kPitchY * i, kCellW, kCellH, {},
+                        b.rowHeading});
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c)
+            defs.push_back({HundredBoard::boxName(r, c), Kind::Answer, b.left + kPitchX * c, b.top + kPitchY * r,
+                            kCellW, kCellH, {}, b.box});
+    }
+    return defs;
+}
+
+std::vector<ControlDef> BoardDecoration(int dx, QPoint picture, QPoint squares, const QString& title)
+{
+    std::vector<ControlDef> defs{
+        {"Label6", Kind::Label, 360 + dx, 120, 0, 0, title, {.font = {Face::Mincho, 12, true}, .autoSize = true}},
+        {"Line1(1)", Kind::Line, 120 + dx, 480, 7200, 30, {}, {.fg = rgb::red}},
+        {"Line1(0)", Kind::Line, 120 + dx, 1080, 7200, 30, {}, {.fg = rgb::red}},
+        {"Image2", Kind::Picture, picture.x(), picture.y(), 1200, 1200, QStringLiteral(":/sansu/bear.png")},
+        {"Shape1", Kind::Shape, 6600 + dx, 6960, 2175, 735, {}, {.fg = rgb::red}},
+    };
+    for (int i = 0; i < 5; ++i)
+        defs.push_back({ArrayName("Shape5", i), Kind::Label, squares.x() + 240 * i, squares.y() - 240 * (i % 2), 255,
+                        255, {}, {.fg = rgb::red, .bg = rgb::pink, .border = true}});
+    return defs;
+}
+
+HundredBoard::HundredBoard(QWidget* form)
+    : QObject(form)
+{
+    corner_ = form->findChild<QLabel*>(QStringLiteral("Label1(10)"));
+    for (int i = 0; i < kSize; ++i) {
+        columns_[i] = form->findChild<QLabel*>(ArrayName("Label1", i));
+        rows_[i] = form->findChild<QLabel*>(ArrayName("Label2", i));
+        for (int c = 0; c < kSize; ++c) {
+            QLineEdit* box = form->findChild<QLineEdit*>(boxName(i, c));
+            // A box is 41 pixels wide at 96 dpi: the line edit's own inner
+            // margin of 2 pixels a side would clip a five-digit number, so
+            // the text gets that room back.
+            box->setTextMargins(-2, 0, -2, 0);
+            box->installEventFilter(this);
+            boxes_[i][c] = box;
+        }
+    }
+}
+
+void HundredBoard::clear(QRgb textColour)
+{
+    for (const auto& row : boxes_) {
+        for (QLineEdit* b : row) {
+            b->clear();
+            SetTextColour(b, textColour);
+        }
+    }
+}
+
+void HundredBoard::correct(int row, int column, const QString& expected)
+{
+    QLineEdit* box = boxes_[row][column];
+    box->setText(expected);
+    box->setCursorPosition(0);
+    narrowToFit(box);
+    SetTextColour(box, rgb::red);
+}
+
+bool HundredBoard::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress
+                    && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    const bool key = event->type() == QEvent::KeyPress;
+    if (!press && !key)
+        return false;
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            if (boxes_[r][c] != watched)
+                continue;
+            if (press) {
+                // The box still takes the press (focus, cursor); the click is
+                // reported once per press, so a double click poses once.
+                emit boxClicked(r, c);
+                return false;
+            }
+            const int k = static_cast<QKeyEvent*>(event)->key();
+            if (k != Qt::Key_Up && k != Qt::Key_Down)
+                return false;
+            // At the top or bottom row the focus stays where it is.
+            const int target = k == Qt::Key_Up ? r - 1 : r + 1;
+            if (target >= 0 && target < kSize) {
+                boxes_[target][c]->setFocus(Qt::OtherFocusReason);
+                boxes_[target][c]->selectAll();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void SetTextColour(QLineEdit* box, QRgb colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, QColor(colour));
+    box->setPalette(palette);
+}
+
+} // namespace sansu

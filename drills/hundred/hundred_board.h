@@ -1,0 +1,80 @@
+#pragma once
+
+#include "frame/control_def.h"
+
+#include <QObject>
+#include <QPoint>
+#include <array>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace sansu {
+
+// Where a hundred-square board stands and how it looks. Boxes are 615 x 375
+// twips on a 600 x 360 pitch, so that neighbouring borders overlap into one line.
+struct BoardLayout {
+    int left = 0;  // the top-left box, in twips
+    int top = 0;
+    int sideX = 0; // left edge of the row headings
+    int headY = 0; // top edge of the column headings
+    Style columnHeading{};
+    Style rowHeading{};
+    Style corner{};
+    Style box{};
+};
+
+// The controls of the board: the corner Label1(10), the column headings
+// Label1(0..9), the row headings Label2(0..9) and the answer boxes, row by
+// row (Text1(0) .. Text10(9)) so that Tab and Enter follow the reading order.
+std::vector<ControlDef> BoardControls(const BoardLayout& layout);
+
+// What both hundred-square windows draw around the board: the title, two red
+// rules, a rounded frame round the time box (all moved `dx` twips to the
+// right), the picture, and five small squares in a zigzag that starts low
+// at `squares`.
+std::vector<ControlDef> BoardDecoration(int dx, QPoint picture, QPoint squares, const QString& title);
+
+// The board of a window whose controls BoardControls made: its boxes and
+// headings by place, Up and Down between rows, and a mouse click on a box
+// reported as boxClicked (moving into a box with the keyboard is not a click).
+class HundredBoard : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kSize = 10;
+
+    explicit HundredBoard(QWidget* form);
+
+    // "Text1(0)" for row 0, column 0; "Text10(9)" for the last box.
+    static QString boxName(int row, int column);
+
+    QLineEdit* box(int row, int column) const { return boxes_[row][column]; }
+    QLabel* columnHeading(int column) const { return columns_[column]; }
+    QLabel* rowHeading(int row) const { return rows_[row]; }
+    QLabel* corner() const { return corner_; }
+
+    // Empties every box and gives it this text colour.
+    void clear(QRgb textColour);
+    // Shows the expected answer in red in a box graded wrong, narrower where
+    // even the smallest type of a text box is too wide for it.
+    void correct(int row, int column, const QString& expected);
+
+signals:
+    void boxClicked(int row, int column);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::array<std::array<QLineEdit*, kSize>, kSize> boxes_{}; // [row][column]
+    std::array<QLabel*, kSize> columns_{};
+    std::array<QLabel*, kSize> rows_{};
+    QLabel* corner_ = nullptr;
+};
+
+// Sets the colour of a box's text.
+void SetTextColour(QLineEdit* box, QRgb colour);
+
+} // namespace sansu

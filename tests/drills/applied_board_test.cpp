@@ -1,0 +1,105 @@
+// The applied-problem board: posing a box's problem, and grading all hundred boxes.
+#include "hundred/applied_board_model.h"
+#include "kernel/compare.h"
+#include "kernel/exact_number.h"
+#include "kernel/read_number.h"
+#include "support/scripted_random.h"
+
+#include <gtest/gtest.h>
+
+namespace sansu::test {
+namespace {
+
+using Model = AppliedBoardModel;
+using Texts = Model::Board<std::u16string>;
+
+TEST(AppliedBoardModel, PosingABoxSetsOnlyItsExpectedAnswer)
+{
+    Model model;
+    ScriptedRandom random;
+    random.push(2, 9).push(3, 9); // Text1(2): A = 300, B = 4
+    EXPECT_EQ(model.pose(0, 2, random), u" 1200 万円を　4／4で　わると 何万円になりますか？　");
+    EXPECT_EQ(model.cellAnswer(0, 2), 1200.0f);
+    EXPECT_EQ(model.cellAnswer(0, 3), 0.0f);
+
+    // Posed again, the same box takes the new numbers' answer.
+    random.push(8, 9).push(0, 9); // A = 900, B = 1
+    EXPECT_EQ(model.pose(0, 2, random), u" 900 万円を　1／4で　わると 何万円になりますか？　");
+    EXPECT_EQ(model.cellAnswer(0, 2), 3600.0f);
+
+    random.push(5, 8); // Text3(4): A = 6, 6/8 inch is 19.05 mm
+    model.pose(2, 4, random);
+    EXPECT_EQ(model.cellAnswer(2, 4), 19.0f);
+    EXPECT_EQ(random.remaining(), 0u);
+
+    model.start();
+    EXPECT_EQ(model.cellAnswer(0, 2), 0.0f);
+    EXPECT_EQ(model.cellAnswer(2, 4), 0.0f);
+}
+
+TEST(AppliedBoardModel, GradesEveryBoxAgainstItsExpectedAnswer)
+{
+    Model model;
+    ScriptedRandom random;
+    random.push(2, 9).push(3, 9); // Text1(2) expects 1200
+    model.pose(0, 2, random);
+    random.push(19, 20); // Text10(2): A = 49 expects 65.5
+    model.pose(9, 2, random);
+
+    Texts texts;
+    texts[0][2] = u" 1200 ";  // blanks around it
+    texts[9][2] = u"65.50";   // trailing zero
+    texts[4][4] = u"0";       // never clicked: expects 0
+    texts[4][5] = u"0cm";     // a unit after the number
+    texts[4][6] = u"";        // empty is wrong even where 0 is expected
+    texts[4][7] = u"1";
+    const Model::Grading g = model.grade(texts);
+    EXPECT_TRUE(g.correct[0][2]);
+    EXPECT_TRUE(g.correct[9][2]);
+    EXPECT_TRUE(g.correct[4][4]);
+    EXPECT_TRUE(g.correct[4][5]);
+    EXPECT_FALSE(g.correct[4][6]);
+    EXPECT_FALSE(g.correct[4][7]);
+    EXPECT_EQ(g.score, 4);
+
+    // Nothing typed anywhere: nothing is right.
+    EXPECT_EQ(model.grade(Texts{}).score, 0);
+}
+
+// The text a box holds and whether it is right for an expected answer.
+struct RightCase {
+    const char* expected; // exact, "n/d" or a decimal; kept as its nearest Single
+    std::u16string text;
+    bool right;
+};
+
+TEST(AppliedBoardModel, ARightBoxMatchesInSinglePrecisionOrReadsAsTheShownAnswer)
+{
+    const Exact pears = ExactRatio(2400, 7); // 342.857142...: more than a Single holds
+    const RightCase cases[] = {
+        {"2400/7", u"342.8571", true},   // the text Grade writes for it, typed back
+        {"2400/7", u"342.85710", true},  // the same number
+        {"2400/7", u"342.85714", true},  // rounds to the same Single
+        {"2400/7", u"342.857", false},
+        {"2400/7", u"342.8572", false},
+        {"0.3", u"0.3", true},
+        {"0.3", u"0.30000001", true},
+        {"0.73", u"０．７３", true},     // full-width, as an input method types it
+        {"0", u"0", true},
+        {"0", u"", false},
+        {"0", u" ", true},               // a blank is not the empty text
+        {"74.5", u"74.5度", true},
+        {"74.5", u"74", false},
+    };
+    for (const RightCase& c : cases) {
+        const std::string e(c.expected);
+        const Exact value = e == "2400/7" ? pears : ExactDecimal(e);
+        EXPECT_EQ(Model::isRight(NearestSingle(value), c.text), c.right)
+            << c.expected << " typed " << std::string(c.text.begin(), c.text.end());
+    }
+    // Without the reading of the shown text the first case would be wrong.
+    EXPECT_FALSE(EqualsSingle(NearestSingle(pears), ReadNumber(u"342.8571")));
+}
+
+} // namespace
+} // namespace sansu::test
