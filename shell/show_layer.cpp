@@ -28,6 +28,7 @@ void ShowLayer::followPage()
     image_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     image_.fill(Qt::transparent);
     dirty_ = rect();
+    marked_ = {};
     textRect_ = {};
 }
 
@@ -35,6 +36,7 @@ void ShowLayer::clear()
 {
     image_.fill(Qt::transparent);
     dirty_ = rect();
+    marked_ = {};
     textRect_ = {};
 }
 
@@ -44,6 +46,7 @@ void ShowLayer::setPoint(QPoint at, QRgb colour)
         return;
     image_.setPixel(at, qRgb(qRed(colour), qGreen(colour), qBlue(colour)));
     dirty_ |= QRect(at, QSize(1, 1));
+    marked_ |= QRect(at, QSize(1, 1));
 }
 
 void ShowLayer::writeText(QPoint at, const QString& text, const QFont& font, QColor colour)
@@ -60,6 +63,7 @@ void ShowLayer::writeText(QPoint at, const QString& text, const QFont& font, QCo
     painter.drawText(baseline, text);
     textRect_ |= area;
     dirty_ |= area;
+    marked_ |= area;
 }
 
 QRect ShowLayer::takeDirty()
@@ -71,8 +75,13 @@ QRect ShowLayer::takeDirty()
 
 void ShowLayer::paintEvent(QPaintEvent* event)
 {
+    // A layer without marks paints nothing: no full-page transparent image
+    // over every repaint of the page, nor in a printed page.
+    const QRect area = event->rect() & marked_;
+    if (area.isEmpty())
+        return;
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    painter.drawImage(area, image_, area);
 }
 
 bool ShowLayer::eventFilter(QObject* watched, QEvent* event)

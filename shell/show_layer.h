@@ -37,6 +37,7 @@ private:
 
     QImage image_;
     QRect dirty_;
+    QRect marked_; // where points and text stand since the last clear; the layer paints only there
     QRect textRect_;
 };
 
