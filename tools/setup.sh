@@ -8,6 +8,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth imagemagick poppler-utils
   cups cups-client printer-driver-cups-pdf
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
