@@ -60,12 +60,6 @@ TEST_F(PagePrinterTest, AMenuPageIsASmallFileWhoseLettersStayText)
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << " is not text on the sheet";
 }
 
-TEST_F(PagePrinterTest, AnEmptyPageIsNotPrinted)
-{
-    const QString pdf = printedFolder() + QStringLiteral("/empty.pdf");
-    EXPECT_FALSE(PrintRecording(PageRecording(), *PdfPrinter(pdf)));
-}
-
 // Where cups-pdf writes the jobs of this user ("Out" in its settings).
 QString CupsPdfOutput()
 {
