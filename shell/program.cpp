@@ -46,7 +46,6 @@ void Program::configureApplication(QApplication& app)
     InstallFontSubstitutions();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setApplicationName(QStringLiteral("sansu6"));
-    app.setApplicationDisplayName(QStringLiteral("６年生の算数"));
     // The program decides itself when it ends (no window visible any more).
     app.setQuitOnLastWindowClosed(false);
 }

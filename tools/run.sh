@@ -10,5 +10,7 @@ cmake --build "$build" --parallel "$(nproc)"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$build/sansu6"
 else
+  echo "No display found: the program runs inside an invisible virtual display (Xvfb)," >&2
+  echo "so nothing will appear on screen. Stop it with Ctrl+C." >&2
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$build/sansu6"
 fi

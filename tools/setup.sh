@@ -4,9 +4,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgmp-dev libmpfr-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth imagemagick poppler-utils
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
+  xvfb xauth x11-utils imagemagick poppler-utils
   cups cups-client printer-driver-cups-pdf
   clang libclang-rt-14-dev
 )

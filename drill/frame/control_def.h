@@ -28,7 +28,8 @@ inline constexpr QRgb orange = 0xFFC080;
 enum class Kind {
     Label,   // static text; transparent unless it has a background
     Answer,  // a box the pupil types into
-    Field,   // a text box the program does not grade (header boxes, given terms); no border unless asked
+    Field,   // a text box the pupil fills in but the program never grades (date, name); no border unless asked
+    Given,   // a given term shown in an editable box: a click edits it, Tab and Enter pass it by
     Button,  // flat coloured push button
     Frame,   // captioned group
     Option,  // option button, inside the Frame named by `parent`

@@ -1,6 +1,8 @@
 #include "frame/control_factory.h"
 
 #include "frame/answer_box.h"
+#include "frame/fit_label.h"
+#include "frame/text_fit.h"
 #include "frame/twips.h"
 
 #include <QFrame>
@@ -11,6 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 namespace sansu {
 namespace {
@@ -50,9 +55,37 @@ void configureLabel(QLabel* label, const ControlDef& def)
 
 QWidget* makeLabel(const ControlDef& def, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    // A label that sizes itself to its text always fits it; every other one
+    // keeps its text inside its designed box.
+    QLabel* label = def.style.autoSize ? new QLabel(parent) : new FitLabel(parent);
     configureLabel(label, def);
     return label;
+}
+
+constexpr char kDesignFont[] = "sansuDesignFont";
+
+// A text box shows what is typed at the largest size that leaves a little air
+// between the text and the border, so long numbers never touch or run past it.
+void fitBoxText(QLineEdit* box)
+{
+    const QFont designed = box->property(kDesignFont).value<QFont>();
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    constexpr int kInnerMargin = 2; // QLineEdit's own space on either side of the text
+    constexpr int kAir = 1;
+    const int width = contents.width() - margins.left() - margins.right() - 2 * (kInnerMargin + kAir);
+    const QFont fitted = FitOneLine(box->text(), designed, width).font;
+    if (fitted != box->font())
+        box->setFont(fitted);
+}
+
+// Buttons and option buttons keep their one-line caption inside them.
+void fitCaption(QAbstractButton* button, int room)
+{
+    button->setFont(FitOneLine(button->text(), button->font(), room).font);
 }
 
 QWidget* makeTextBox(const ControlDef& def, QWidget* parent, bool answer)
@@ -138,6 +171,11 @@ QWidget* BuildControl(const ControlDef& def, QWidget* parent)
     case Kind::Label: w = makeLabel(def, parent); break;
     case Kind::Answer: w = makeTextBox(def, parent, true); break;
     case Kind::Field: w = makeTextBox(def, parent, false); break;
+    case Kind::Given:
+        w = makeTextBox(def, parent, false);
+        // Tabbing from an answer must not land in (and select) the problem's own numbers.
+        w->setFocusPolicy(Qt::ClickFocus);
+        break;
     case Kind::Button: w = makeButton(def, parent); break;
     case Kind::Frame: w = makeFrame(def, parent); break;
     case Kind::Option: w = new QRadioButton(def.text, parent); break;
@@ -149,22 +187,31 @@ QWidget* BuildControl(const ControlDef& def, QWidget* parent)
     return w;
 }
 
-void BuildLabel(const ControlDef& def, QLabel* label)
-{
-    configureLabel(label, def);
-    PlaceControl(def, label);
-}
-
 void PlaceControl(const ControlDef& def, QWidget* w)
 {
     w->setObjectName(def.name);
-    w->setFont(DesignFont(def.style.font.face, def.style.font.points, def.style.font.bold));
+    const QFont font = DesignFont(def.style.font.face, def.style.font.points, def.style.font.bold);
+    w->setFont(font);
     if (def.kind != Kind::Line && def.kind != Kind::Shape && def.kind != Kind::Button
         && def.kind != Kind::Frame)
         applyPalette(w, def.style);
     w->setGeometry(TwipsRect(def.x, def.y, def.w, def.h));
     if (def.style.autoSize)
         w->adjustSize();
+
+    if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        box->setProperty(kDesignFont, font);
+        fitBoxText(box);
+        QObject::connect(box, &QLineEdit::textChanged, box, [box] { fitBoxText(box); });
+    } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(option);
+        const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &o, option)
+            + option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &o, option);
+        fitCaption(option, option->width() - indicator - 1);
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+        fitCaption(button, button->width() - 4);
+    }
 }
 
 void BuildControls(std::span<const ControlDef> defs, QWidget* parent)

@@ -13,9 +13,6 @@ namespace sansu {
 // definition names), sets its design name as the object name and places it.
 QWidget* BuildControl(const ControlDef& def, QWidget* parent);
 
-// Sets up a label of the caller's own class (a QLabel subclass) from a definition.
-void BuildLabel(const ControlDef& def, QLabel* label);
-
 // Names, styles and places an existing widget as a definition says.
 void PlaceControl(const ControlDef& def, QWidget* widget);
 

@@ -1,7 +1,7 @@
 #include "frame/drill_form.h"
 
+#include "frame/answer_box.h"
 #include "frame/control_factory.h"
-#include "frame/score_box.h"
 #include "frame/twips.h"
 #include "kernel/stopwatch.h"
 #include "kernel/random_source.h"
@@ -89,12 +89,10 @@ void DrillForm::buildFrame()
         defs.push_back({"Text11(2)", Kind::Field, s.name.x, s.name.y, s.name.w, s.name.h, {},
                         {.font = entry.font, .bg = rgb::white, .border = true}});
     }
+    defs.push_back({s.scoreName, Kind::Label, s.score.x, s.score.y, s.score.w, s.score.h, {},
+                    {.font = s.scoreFont, .bg = s.scoreBg, .align = Qt::AlignCenter, .border = s.scoreBorder}});
     addControls(defs);
-    // The score box draws its own line break, so it is made here rather than by the factory.
-    const ControlDef score{s.scoreName, Kind::Label, s.score.x, s.score.y, s.score.w, s.score.h, {},
-                           {.font = s.scoreFont, .bg = s.scoreBg, .align = Qt::AlignCenter, .border = s.scoreBorder}};
-    scoreBox_ = new ScoreBox(this);
-    BuildLabel(score, scoreBox_);
+    scoreBox_ = label(s.scoreName);
 
     timeBox_ = label(QStringLiteral("Label4"));
     timeBox_->setMinimumSize(Twips(495), Twips(315));
@@ -130,15 +128,34 @@ bool DrillForm::stopwatchRunning() const { return timer_->isActive(); }
 void DrillForm::start()
 {
     startDrill(level());
+    started_ = true;
     SetLabelText(timeBox_, QString());
     elapsed_ = 0;
     timer_->start();
+    focusFirstAnswer();
 }
 
 void DrillForm::grade()
 {
     timer_->stop();
-    gradeDrill();
+    if (started_)
+        gradeDrill();
+}
+
+// The pupil can type at once: the first answer box in tab order (reading
+// order, as every drill creates its boxes) takes the keyboard focus. In a
+// window that is not active Qt keeps it as the focus for when it becomes so.
+void DrillForm::focusFirstAnswer()
+{
+    QWidget* w = this;
+    while ((w = w->nextInFocusChain()) != this) {
+        auto* answer = qobject_cast<AnswerBox*>(w);
+        if (answer && answer->isVisibleTo(this) && answer->isEnabled() && answer->focusPolicy() != Qt::NoFocus) {
+            answer->setFocus(Qt::OtherFocusReason);
+            answer->selectAll();
+            return;
+        }
+    }
 }
 
 void DrillForm::end()

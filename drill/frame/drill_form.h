@@ -33,6 +33,8 @@ public:
     int level() const;
     std::int16_t elapsedSeconds() const { return elapsed_; }
     bool stopwatchRunning() const;
+    // Whether Start has been pressed since the window opened.
+    bool started() const { return started_; }
 
     // The frame's steps, as the buttons and the timer trigger them.
     void start();
@@ -46,7 +48,9 @@ public:
 protected:
     // The drill's own steps: clear its boxes and draw new problems.
     virtual void startDrill(int level) = 0;
-    // The drill's own grading; it ends by calling showScore.
+    // The drill's own grading; it ends by calling showScore. It is never
+    // called before the window's first Start: an unstarted sheet has nothing
+    // to grade.
     virtual void gradeDrill() = 0;
 
     RandomSource& random() { return context_.random; }
@@ -70,6 +74,7 @@ protected:
 
 private:
     void buildFrame();
+    void focusFirstAnswer();
 
     const DrillFrameDef& frame_;
     DrillContext& context_;
@@ -77,6 +82,7 @@ private:
     QLabel* timeBox_ = nullptr;
     QLabel* scoreBox_ = nullptr;
     std::int16_t elapsed_ = 0;
+    bool started_ = false;
 };
 
 } // namespace sansu

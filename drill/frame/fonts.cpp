@@ -24,6 +24,13 @@ void InstallFontSubstitutions()
 QFont DesignFont(Face face, double points, bool bold)
 {
     QFont font(face == Face::Gothic ? kGothicFamily : kMinchoFamily);
+    if (face == Face::Mincho && bold) {
+        // The proportional IPA Mincho has no bold weight, and the renderer's
+        // emboldened copy of it can come out with Gothic shapes once bold
+        // Gothic of the same size has been drawn. A Mincho with a real bold
+        // weight keeps bold Mincho text Mincho.
+        font.setFamilies({kBoldMinchoFamily, kMinchoFamily});
+    }
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setStyleHint(face == Face::Gothic ? QFont::SansSerif : QFont::Serif);

@@ -11,6 +11,8 @@ enum class Face { Gothic, Mincho };
 // proportional Japanese faces installed on the machine.
 inline const QString kGothicFamily = QStringLiteral("ＭＳ Ｐゴシック");
 inline const QString kMinchoFamily = QStringLiteral("ＭＳ Ｐ明朝");
+// Bold Mincho text is drawn in this face, which has a real bold weight.
+inline const QString kBoldMinchoFamily = QStringLiteral("Noto Serif CJK JP");
 
 void InstallFontSubstitutions();
 

@@ -87,21 +87,8 @@ double readRadix(const std::string& s, std::size_t pos, int base)
 
 double readDecimal(const std::string& s)
 {
-    std::size_t end = 0;
-    if (end < s.size() && (s[end] == '+' || s[end] == '-'))
-        ++end;
-    bool point = false;
-    bool digits = false;
-    for (; end < s.size(); ++end) {
-        const char c = s[end];
-        if (c >= '0' && c <= '9')
-            digits = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            break;
-    }
-    if (!digits)
+    const std::size_t end = DecimalPrefixLength(s);
+    if (end == 0)
         return 0.0;
 
     const bool negative = s[0] == '-';
@@ -123,7 +110,7 @@ double readDecimal(const std::string& s)
 
 } // namespace
 
-double ReadNumber(std::u16string_view text)
+std::string FoldTypedText(std::u16string_view text)
 {
     std::string s;
     s.reserve(text.size());
@@ -135,6 +122,31 @@ double ReadNumber(std::u16string_view text)
             break;
         s.push_back(a);
     }
+    return s;
+}
+
+std::size_t DecimalPrefixLength(std::string_view s)
+{
+    std::size_t end = 0;
+    if (end < s.size() && (s[end] == '+' || s[end] == '-'))
+        ++end;
+    bool point = false;
+    bool digits = false;
+    for (; end < s.size(); ++end) {
+        const char c = s[end];
+        if (c >= '0' && c <= '9')
+            digits = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    return digits ? end : 0;
+}
+
+double ReadNumber(std::u16string_view text)
+{
+    const std::string s = FoldTypedText(text);
     if (s.size() >= 2 && s[0] == '&') {
         if (s[1] == 'H' || s[1] == 'h')
             return readRadix(s, 2, 16);

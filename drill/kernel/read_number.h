@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace sansu {
@@ -14,5 +16,14 @@ namespace sansu {
 // method types them, read like their ASCII forms. Text without a number reads 0.
 // There is no exponent part. The result is always finite.
 double ReadNumber(std::u16string_view text);
+
+// The typed text as the reading sees it: blanks removed, full-width forms
+// folded to ASCII, and cut at the first other non-ASCII character. Readers of
+// other number types (the exact reading) start from it.
+std::string FoldTypedText(std::u16string_view text);
+
+// The length of the decimal number (sign, digits, at most one point) at the
+// front of a folded text; 0 when it holds no digit.
+std::size_t DecimalPrefixLength(std::string_view folded);
 
 } // namespace sansu

@@ -63,7 +63,6 @@ ElevatorOperation AddSubtractElevatorForm::selectedOperation() const
 void AddSubtractElevatorForm::startDrill(int level)
 {
     // The score box keeps the previous score until the next Grade.
-    box(QStringLiteral("Text1(0)"))->setFocus();
     clearColumns();
 
     const ElevatorOperation op = selectedOperation();

@@ -148,7 +148,6 @@ Operation HundredSquareForm::operation() const
 
 void HundredSquareForm::startDrill(int level)
 {
-    boxes_[0][0]->setFocus();
     for (const auto& row : boxes_) {
         for (QLineEdit* b : row) {
             b->clear();

@@ -72,7 +72,7 @@ ControlDef cellControl(Cell cell, int i, int x, int y)
         Style s = kTerm;
         if (i == 2 || i == 3)
             s.align = Qt::AlignLeft | Qt::AlignVCenter;
-        return {ArrayName("Text2", i), Kind::Field, x, y, kTermW, kTermH, {}, s};
+        return {ArrayName("Text2", i), Kind::Given, x, y, kTermW, kTermH, {}, s};
     }
     case Cell::Missing:
         return {ArrayName("Text1", i), Kind::Answer, x, y, kBoxW, kBoxH, {}, kBox};

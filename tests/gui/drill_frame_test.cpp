@@ -93,19 +93,6 @@ TEST_F(DrillFrameTest, StopwatchStopsAtItsLimitInsteadOfWrapping)
     EXPECT_EQ(f->elapsedSeconds(), 32767);
 }
 
-TEST_F(DrillFrameTest, GradeBeforeStartLeavesTheTimeBoxEmptyAndShowsOnlyComputableAnswers)
-{
-    DrillForm* f = openForm3();
-    click(f, "Command3");
-    EXPECT_EQ(time(f), "");
-    EXPECT_FALSE(f->stopwatchRunning());
-    // Only the third multiples (0 x 3 = 0) match the empty boxes.
-    EXPECT_EQ(text(f, "Label17"), QStringLiteral("10てん／100てん"));
-    EXPECT_EQ(text(f, "Label6(0)"), "0");
-    EXPECT_EQ(text(f, "Label6(2)"), ""); // no common multiple of 0 and 0
-    EXPECT_EQ(text(f, "Label6(12)"), "");
-}
-
 TEST_F(DrillFrameTest, EndShowsTheMenuPageAndDiscardsTheDrill)
 {
     DrillForm* f = openForm3();
@@ -256,10 +243,12 @@ TEST_F(DrillFrameTest, EveryDrillGetsItsFrame)
             EXPECT_EQ(d.findChild<QLineEdit*>(name) != nullptr, e.header) << name;
         EXPECT_EQ(d.level(), 1);
 
-        click(&d, "Command3");
-        EXPECT_EQ(text(&d, e.score), QString::fromStdString(ScoreCaption(0, e.layout)));
+        click(&d, "Command3"); // nothing to grade before the first Start
+        EXPECT_EQ(text(&d, e.score), QString());
         click(&d, "Command1");
         EXPECT_EQ(d.starts, 1);
+        click(&d, "Command3");
+        EXPECT_EQ(text(&d, e.score), QString::fromStdString(ScoreCaption(0, e.layout)));
 
         click(&d, "Command2"); // End goes back to the drill's own menu page
         EXPECT_FALSE(d.isVisible());

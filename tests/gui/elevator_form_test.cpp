@@ -110,17 +110,5 @@ TEST_F(ElevatorFormTest, GradeKeepsTheOperationOfTheLastStart)
     EXPECT_EQ(text(form, "Label9(6)"), "60");
 }
 
-TEST_F(ElevatorFormTest, GradeBeforeAnyStartShowsZeroResults)
-{
-    QWidget* form = open("Form14");
-    ASSERT_NE(form, nullptr);
-    type(form, "Text1(3)", "5");
-    click(form, "Command3");
-    EXPECT_EQ(texts(form, "Label9", 0, 12), repeated("0", 12));
-    EXPECT_EQ(text(form, "Label17"), QStringLiteral("92  てん "));
-    EXPECT_EQ(text(form, "Label4"), "");
-    EXPECT_EQ(random.consumed, 0);
-}
-
 } // namespace
 } // namespace sansu::test

@@ -85,22 +85,6 @@ TEST_F(FractionAddSubFormTest, MenuOpensTheDrillWhichGradesTypedFractionsAndShow
     EXPECT_FALSE(find(form, FractionBarName("Label9(0)"))->isVisible());
 }
 
-TEST_F(FractionAddSubFormTest, GradeBeforeStartShowsTheZeroValuesAnswers)
-{
-    QWidget* form = open("Form6");
-    ASSERT_NE(form, nullptr);
-    click(form, "Command3");
-    EXPECT_EQ(random.consumed, 0);
-    EXPECT_EQ(text(form, "Label17"), QStringLiteral("20てん／100てん"));
-    EXPECT_EQ(text(form, "Label9(0)"), "0");
-    EXPECT_EQ(text(form, "Label9(1)"), "1");
-    EXPECT_EQ(text(form, "Label9(6)"), "0");
-    EXPECT_EQ(text(form, "Label9(7)"), "0");
-    EXPECT_EQ(text(form, "Label3(0)"), "");
-    EXPECT_EQ(text(form, "Label9(10)"), "0");
-    EXPECT_EQ(text(form, "Label4"), "");
-}
-
 // The pupil's cells are filled in reading order: in each row the whole part,
 // then numerator over denominator; the question box last.
 TEST_F(FractionAddSubFormTest, EnterMovesThroughTheAnswerBoxesInReadingOrder)

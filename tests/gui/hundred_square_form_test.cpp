@@ -147,31 +147,6 @@ TEST_F(HundredSquareFormTest, GradeUsesTheOperationChosenAtGrade)
     EXPECT_EQ(text(form, "Text1(0)"), "101"); // 101 x 1
 }
 
-TEST_F(HundredSquareFormTest, GradeBeforeStartNeverLeavesAnUndefinedValue)
-{
-    struct Case {
-        const char* option;
-        QString score, corrected; // the score and what an empty box shows afterwards
-    };
-    const Case cases[] = {
-        {"Option1", QStringLiteral("0  てん "), "0"},
-        {"Option3", QStringLiteral("100  てん "), ""},
-        {"Option4", QStringLiteral("0  てん "), ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.option);
-        for (int r = 0; r < kSize; ++r)
-            for (int col = 0; col < kSize; ++col)
-                cell(r, col)->clear();
-        find<QRadioButton>(form, c.option)->setChecked(true);
-        click(form, "Command3");
-        EXPECT_EQ(text(form, "Label9"), c.score);
-        EXPECT_EQ(text(form, "Text7(3)"), c.corrected);
-        EXPECT_EQ(text(form, "Label4"), QString()); // the stopwatch never ran
-    }
-    EXPECT_EQ(textColour(cell(6, 3)), kRed); // marked wrong by division
-}
-
 TEST_F(HundredSquareFormTest, TheKeyboardAloneFillsTheBoard)
 {
     startAddition();

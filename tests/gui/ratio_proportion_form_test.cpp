@@ -174,21 +174,6 @@ TEST_F(RatioProportionFormTest, GivenTermsAreNeverReadAndStartLeavesTheScore)
               QStringLiteral("  今月の　出費 9 万円です、 先月は　90 万円　先月比　を　求めよ"));
 }
 
-TEST_F(RatioProportionFormTest, GradeBeforeStartShowsNoTermsAndTheQuestionsZero)
-{
-    QWidget* form = open("Form11");
-    ASSERT_NE(form, nullptr);
-    type(form, "Text1(0)", "0");
-    click(form, "Command3");
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(text(form, ArrayName("Label6", i)), "") << i;
-    // The question's answer is still 0, which the empty box reads as.
-    EXPECT_EQ(text(form, "Label8(12)"), "0");
-    EXPECT_EQ(text(form, "Label17"), QStringLiteral("20てん／100てん"));
-    EXPECT_EQ(text(form, "Label4"), "");
-    EXPECT_EQ(random.overruns, 0);
-}
-
 TEST_F(RatioProportionFormTest, EnterWalksTheAnswerBoxesInReadingOrder)
 {
     QWidget* form = open("Form11");

@@ -14,6 +14,10 @@
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Test failures show texts as texts rather than as arrays of UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace sansu::test {
 

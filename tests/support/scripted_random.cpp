@@ -7,7 +7,7 @@ float ScriptedRandom::nextUnit()
     ++consumed;
     if (draws_.empty()) {
         ++overruns;
-        return 0.0f;
+        return fill_;
     }
     const float u = draws_.front();
     draws_.pop_front();

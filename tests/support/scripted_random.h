@@ -20,6 +20,9 @@ public:
     // RandomInt(n) + 1 will give each value in turn.
     ScriptedRandom& pushOneBased(std::initializer_list<int> values, int n);
     ScriptedRandom& pushUnit(float u);
+    // Draws beyond the script give u instead of 0 (and still count as
+    // overruns): u just below 1 makes every RandomInt(n) give its largest value.
+    void fillWith(float u) { fill_ = u; }
 
     std::size_t remaining() const { return draws_.size(); }
 
@@ -29,6 +32,7 @@ public:
 
 private:
     std::deque<float> draws_;
+    float fill_ = 0.0f;
 };
 
 } // namespace sansu::test

@@ -1,0 +1,295 @@
+#include "frame/text_fit.h"
+
+#include <QFontMetricsF>
+
+namespace sansu {
+namespace {
+
+constexpr double kSizeStep = 0.25; // points
+
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000) || c == QLatin1Char('\t'); }
+
+bool isHiragana(QChar c) { return c.unicode() >= 0x3041 && c.unicode() <= 0x309F; }
+
+// Characters a line must not begin with: closing marks, the long vowel mark,
+// small kana and the slash of a score.
+bool mustNotStartLine(QChar c)
+{
+    static const QString marks = QStringLiteral("、。，．,.）)」』】！？!?・：:；;ーっゃゅょぁぃぅぇぉッャュョァィゥェォ／/");
+    return marks.contains(c);
+}
+
+// A phrase ends after these marks.
+bool endsPhrase(QChar c)
+{
+    static const QString marks = QStringLiteral("、。，．,）)」』】！？!?：:；;／/");
+    return marks.contains(c);
+}
+
+// A content word often begins after a particle or an inflection in hiragana.
+bool beginsWord(QChar c)
+{
+    const char16_t u = c.unicode();
+    const bool kanji = (u >= 0x4E00 && u <= 0x9FFF) || u == 0x3005;
+    const bool katakana = (u >= 0x30A1 && u <= 0x30FA) || (u >= 0xFF66 && u <= 0xFF9D);
+    const bool digit = c.isDigit() || (u >= 0xFF10 && u <= 0xFF19);
+    const bool latin = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= 0xFF21 && u <= 0xFF5A);
+    const bool opening = u == u'「' || u == u'（' || u == u'(' || u == u'『';
+    return kanji || katakana || digit || latin || opening;
+}
+
+// Particles after which a new phrase often begins.
+bool isParticle(QChar c) { return QStringLiteral("のはがをにでともへや").contains(c); }
+
+// Whether a line may break between text[i - 1] and text[i] at a phrase
+// boundary of the given strength or a stronger one.
+bool phraseBreakBefore(const QString& text, qsizetype i, Boundary weakest)
+{
+    const QChar before = text[i - 1];
+    const QChar here = text[i];
+    if (isBlank(here) || mustNotStartLine(here))
+        return false;
+    if (isBlank(before) || endsPhrase(before))
+        return true;
+    if (!isHiragana(before) || !beginsWord(here))
+        return false;
+    return weakest == Boundary::Word || (weakest == Boundary::Particle && isParticle(before));
+}
+
+// Blanks at the end of a line take no room; a line that continues a wrapped
+// paragraph also drops the blanks it would begin with.
+QString trimmedLine(const QString& line, bool continues)
+{
+    qsizetype first = 0;
+    qsizetype last = line.size();
+    while (continues && first < last && isBlank(line[first]))
+        ++first;
+    while (last > first && isBlank(line[last - 1]))
+        --last;
+    return line.mid(first, last - first);
+}
+
+qreal lineWidth(const QFontMetricsF& fm, const QString& line, bool continues)
+{
+    return fm.horizontalAdvance(trimmedLine(line, continues));
+}
+
+QStringList paragraphs(const QString& text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char('\r'));
+    return plain.split(QLatin1Char('\n'));
+}
+
+// Collects the lines of one paragraph.
+class LineBreaker {
+public:
+    LineBreaker(const QFontMetricsF& fm, qreal width, QStringList& out)
+        : fm_(fm)
+        , width_(width)
+        , out_(out)
+    {
+    }
+    bool fitsWith(const QString& more) const { return lineWidth(fm_, line_ + more, continues_) <= width_; }
+    bool fitsAlone(const QString& piece) const { return lineWidth(fm_, piece, true) <= width_; }
+    bool empty() const { return line_.isEmpty(); }
+    QString& line() { return line_; }
+    void add(const QString& piece) { line_ += piece; }
+    void breakLine()
+    {
+        out_ << trimmedLine(line_, continues_);
+        line_.clear();
+        continues_ = true;
+    }
+    void finish() { out_ << trimmedLine(line_, continues_); }
+
+private:
+    const QFontMetricsF& fm_;
+    qreal width_;
+    QStringList& out_;
+    QString line_;
+    bool continues_ = false;
+};
+
+bool phraseWrap(const QString& paragraph, const QFontMetricsF& fm, qreal width, Boundary weakest, QStringList& out)
+{
+    LineBreaker lines(fm, width, out);
+    qsizetype start = 0;
+    for (qsizetype i = 1; i <= paragraph.size(); ++i) {
+        if (i < paragraph.size() && !phraseBreakBefore(paragraph, i, weakest))
+            continue;
+        const QString phrase = paragraph.mid(start, i - start);
+        start = i;
+        if (lines.empty() || lines.fitsWith(phrase)) {
+            lines.add(phrase);
+            continue;
+        }
+        if (!lines.fitsAlone(phrase))
+            return false;
+        lines.breakLine();
+        lines.add(phrase);
+    }
+    if (!lines.empty() && !lines.fitsWith(QString()))
+        return false; // a first phrase wider than the line
+    lines.finish();
+    return true;
+}
+
+// Breaks between any two characters, keeping closing marks on the line before.
+void characterWrap(const QString& paragraph, const QFontMetricsF& fm, qreal width, QStringList& out)
+{
+    LineBreaker lines(fm, width, out);
+    for (const QChar c : paragraph) {
+        if (lines.empty() || isBlank(c) || lines.fitsWith(QString(c))) {
+            lines.add(QString(c));
+            continue;
+        }
+        QString carried;
+        if (mustNotStartLine(c) && lines.line().size() > 1) {
+            carried = lines.line().back();
+            lines.line().chop(1);
+        }
+        lines.breakLine();
+        lines.add(carried + c);
+    }
+    lines.finish();
+}
+
+qreal blockHeight(const QFontMetricsF& fm, qsizetype lines)
+{
+    return fm.height() + static_cast<qreal>(lines - 1) * fm.lineSpacing();
+}
+
+bool fitsWidth(const QFontMetricsF& fm, const QStringList& lines, qreal width)
+{
+    for (const QString& line : lines)
+        if (lineWidth(fm, line, false) > width)
+            return false;
+    return true;
+}
+
+QFont sized(const QFont& designed, double points)
+{
+    QFont f = designed;
+    f.setPointSizeF(points);
+    return f;
+}
+
+// The sizes to try, from the designed one down to the smallest allowed.
+QList<double> sizes(const QFont& designed)
+{
+    const double top = designed.pointSizeF() > 0 ? designed.pointSizeF() : 9.0;
+    QList<double> out;
+    for (double s = top; s >= top * kSmallestFitShare - 1e-9; s -= kSizeStep)
+        out << s;
+    return out;
+}
+
+// Whether the glyphs are no taller than the box, and how far they must move
+// so that none is cut at its top or bottom. Across, the advance widths decide
+// (a bold glyph may reach a pixel past its advance).
+bool inkInside(TextFit& fit, QSize room, Qt::Alignment align)
+{
+    constexpr qreal kTolerance = 0.5;
+    const QRectF ink = InkRect(fit.lines, fit.font, room, align);
+    fit.shift = 0;
+    if (ink.isEmpty())
+        return true;
+    if (ink.height() > room.height() + kTolerance)
+        return false;
+    if (ink.top() < 0)
+        fit.shift = -ink.top();
+    else if (ink.bottom() > room.height())
+        fit.shift = room.height() - ink.bottom();
+    return true;
+}
+
+} // namespace
+
+QRectF InkRect(const QStringList& lines, const QFont& font, QSize room, Qt::Alignment align)
+{
+    const QFontMetricsF fm(font);
+    const qreal block = blockHeight(fm, lines.size());
+    qreal top = 0;
+    if (align & Qt::AlignBottom)
+        top = room.height() - block;
+    else if (align & Qt::AlignVCenter)
+        top = (room.height() - block) / 2;
+    QRectF ink;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const qreal advance = fm.horizontalAdvance(line);
+        qreal left = 0;
+        if (align & Qt::AlignRight)
+            left = room.width() - advance;
+        else if (align & Qt::AlignHCenter)
+            left = (room.width() - advance) / 2;
+        const qreal baseline = top + static_cast<qreal>(i) * fm.lineSpacing() + fm.ascent();
+        const QRectF glyphs = fm.tightBoundingRect(line);
+        if (!glyphs.isEmpty())
+            ink |= glyphs.translated(left, baseline);
+    }
+    return ink;
+}
+
+QStringList PhraseLines(const QString& text, const QFont& font, qreal width, Boundary weakest)
+{
+    const QFontMetricsF fm(font);
+    QStringList lines;
+    for (const QString& p : paragraphs(text))
+        if (!phraseWrap(p, fm, width, weakest, lines))
+            return {};
+    return lines;
+}
+
+namespace {
+
+TextFit fitOneLine(const QString& text, const QFont& designed, QSize room, Qt::Alignment align, bool checkHeight)
+{
+    TextFit fit{.font = designed, .lines = paragraphs(text)};
+    for (const double s : sizes(designed)) {
+        fit.font = sized(designed, s);
+        if (fitsWidth(QFontMetricsF(fit.font), fit.lines, room.width())
+            && (!checkHeight || inkInside(fit, room, align)))
+            return fit;
+    }
+    fit.fits = false;
+    return fit;
+}
+
+} // namespace
+
+TextFit FitOneLine(const QString& text, const QFont& designed, int width)
+{
+    return fitOneLine(text, designed, QSize(width, 0), Qt::AlignLeft, false);
+}
+
+TextFit FitText(const QString& text, const QFont& designed, QSize room, Qt::Alignment align)
+{
+    const QFontMetricsF designedMetrics(designed);
+    const bool oneLine = room.height() < blockHeight(designedMetrics, 2) && !text.contains(QLatin1Char('\n'));
+    if (oneLine || text.isEmpty())
+        return fitOneLine(text, designed, room, align, true);
+
+    const qreal width = room.width();
+    TextFit fit;
+    for (const double s : sizes(designed)) {
+        fit.font = sized(designed, s);
+        const QFontMetricsF fm(fit.font);
+        // The strongest boundaries that give few enough lines.
+        for (const Boundary weakest : {Boundary::Blank, Boundary::Particle, Boundary::Word}) {
+            fit.lines = PhraseLines(text, fit.font, width, weakest);
+            if (!fit.lines.isEmpty() && inkInside(fit, room, align))
+                return fit;
+        }
+        fit.lines.clear();
+        for (const QString& p : paragraphs(text))
+            characterWrap(p, fm, width, fit.lines);
+        if (fitsWidth(fm, fit.lines, width) && inkInside(fit, room, align))
+            return fit;
+    }
+    fit.fits = false;
+    return fit;
+}
+
+} // namespace sansu

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace sansu {
+
+// How a text is drawn in its box: in the designed font, or in the largest
+// smaller size of it that fits, and broken into lines.
+struct TextFit {
+    QFont font;
+    QStringList lines;
+    bool fits = true; // false: it overflows even at the smallest size
+    // How far the text is moved down (up when negative) from where its
+    // alignment puts it, so that glyphs reaching past the font's ascent or
+    // descent are not cut at the top or bottom of the box.
+    qreal shift = 0;
+};
+
+// Where a line may break between phrases, from the strongest boundary to the
+// weakest: after a blank or a punctuation mark; also after a particle
+// (の, は, を, ...) that is followed by kanji, katakana or a digit; also after
+// any hiragana so followed ("百ます" and "応用問題").
+enum class Boundary { Blank, Particle, Word };
+
+// A text is never drawn smaller than this share of its designed size.
+inline constexpr double kSmallestFitShare = 0.7;
+
+// Lays a text out in a box of `room` pixels.
+//
+// A box with room for a single line keeps the text on that line, at the
+// largest size that fits its width. A taller box wraps the text: first only
+// at the strongest phrase boundaries that give few enough lines (so
+// "エレベーター  かけ算、わり算" breaks before "かけ算" and "タマちゃんの応用問題"
+// before "応用問題"), then between any two characters a line may break
+// between; and only when neither fits is the size reduced. Explicit line feeds
+// always break.
+TextFit FitText(const QString& text, const QFont& designed, QSize room, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+
+// Where the ink of `lines` lies when they are drawn in `font` into a box of
+// `room` with `align`, in the box's coordinates. Japanese faces keep much
+// empty space above and below their glyphs, so this, not the line height,
+// tells whether a text is cut at the top or bottom of its box.
+QRectF InkRect(const QStringList& lines, const QFont& font, QSize room, Qt::Alignment align);
+
+// The text on one line at the largest size that fits `width` (a text box).
+TextFit FitOneLine(const QString& text, const QFont& designed, int width);
+
+// The lines of `text` broken only at phrase boundaries no weaker than
+// `weakest`, each at most `width` wide; empty when some phrase is wider than
+// `width` on its own.
+QStringList PhraseLines(const QString& text, const QFont& font, qreal width, Boundary weakest);
+
+} // namespace sansu

@@ -1,0 +1,106 @@
+// Laying texts out in fixed boxes: where lines break and when the size drops.
+#include "frame/fonts.h"
+#include "frame/text_fit.h"
+
+#include <QFontMetricsF>
+#include <gtest/gtest.h>
+
+namespace sansu {
+namespace {
+
+const QFont kTitle = DesignFont(Face::Gothic, 9, true);
+
+qreal widthOf(const QString& text, const QFont& font = kTitle) { return QFontMetricsF(font).horizontalAdvance(text); }
+
+struct BreakCase {
+    const char16_t* text;
+    const char16_t* first; // the first line, the rest follows on the second
+};
+
+TEST(TextFit, TwoLineTitlesBreakBetweenPhrasesNotInsideWords)
+{
+    const BreakCase cases[] = {
+        {u"タマちゃんの応用問題", u"タマちゃんの"},
+        {u"百ます応用問題", u"百ます"},
+        {u"エレベーター  かけ算、わり算", u"エレベーター"},
+        {u"85てん／100てん", u"85てん／"},
+    };
+    for (const BreakCase& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        const QString first = QString::fromUtf16(c.first);
+        const QString rest = text.mid(first.size()).trimmed();
+        // Room for the longer of the two lines, but not for the whole text on one line.
+        const int width = static_cast<int>(std::ceil(std::max(widthOf(first), widthOf(rest)))) + 1;
+        ASSERT_GT(widthOf(text), width) << first.toStdString();
+        const TextFit fit = FitText(text, kTitle, QSize(width, 60));
+        EXPECT_TRUE(fit.fits);
+        EXPECT_EQ(fit.lines, QStringList({first, rest}));
+        EXPECT_EQ(fit.font.pointSizeF(), kTitle.pointSizeF()) << "shrunk although it fits in two lines";
+    }
+}
+
+TEST(TextFit, AParagraphWrapsAtAnyCharacterButNeverStartsALineWithAClosingMark)
+{
+    const QString text = QStringLiteral("分数のたし算、ひき算をして約分のをする。応用問題も あります。");
+    for (int width = 40; width <= 200; width += 7) {
+        const TextFit fit = FitText(text, kTitle, QSize(width, 400));
+        ASSERT_TRUE(fit.fits) << width;
+        EXPECT_EQ(fit.lines.join(QString()).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
+        for (const QString& line : fit.lines) {
+            EXPECT_LE(widthOf(line.trimmed(), fit.font), width) << line.toStdString();
+            EXPECT_FALSE(line.startsWith(QStringLiteral("、")) || line.startsWith(QStringLiteral("。")))
+                << line.toStdString();
+        }
+    }
+}
+
+TEST(TextFit, AOneLineBoxShrinksItsTextRatherThanWrapping)
+{
+    const QString text = QStringLiteral("６年生   公倍数、公約数の計算");
+    const qreal full = widthOf(text);
+    const int height = 18; // one line only
+
+    const TextFit roomy = FitText(text, kTitle, QSize(static_cast<int>(full) + 2, height));
+    EXPECT_EQ(roomy.font.pointSizeF(), 9.0);
+    EXPECT_EQ(roomy.lines.size(), 1);
+
+    const TextFit tight = FitText(text, kTitle, QSize(static_cast<int>(full * 0.85), height));
+    EXPECT_TRUE(tight.fits);
+    EXPECT_EQ(tight.lines, QStringList{text});
+    EXPECT_LT(tight.font.pointSizeF(), 9.0);
+    EXPECT_GE(tight.font.pointSizeF(), 9.0 * kSmallestFitShare);
+    EXPECT_LE(widthOf(text, tight.font), full * 0.85);
+
+    // Below the smallest size it says so instead of drawing illegibly small type.
+    const TextFit hopeless = FitText(text, kTitle, QSize(static_cast<int>(full * 0.5), height));
+    EXPECT_FALSE(hopeless.fits);
+    EXPECT_GE(hopeless.font.pointSizeF(), 9.0 * kSmallestFitShare - 1e-9);
+}
+
+TEST(TextFit, ATextBoxNumberShrinksToTheWidthAndKeepsItsSizeWhenItFits)
+{
+    const QFont number = DesignFont(Face::Gothic, 12, true);
+    const int width = static_cast<int>(widthOf(QStringLiteral("9999"), number)) + 1;
+    EXPECT_EQ(FitOneLine(QStringLiteral("9999"), number, width).font.pointSizeF(), 12.0);
+    const TextFit five = FitOneLine(QStringLiteral("99351"), number, width);
+    EXPECT_TRUE(five.fits);
+    EXPECT_LT(five.font.pointSizeF(), 12.0);
+    EXPECT_LE(widthOf(QStringLiteral("99351"), five.font), width);
+}
+
+TEST(TextFit, GlyphsReachingAboveTheAscentAreMovedIntoTheBox)
+{
+    const QFont mincho = DesignFont(Face::Mincho, 12, true);
+    const QString text = QStringLiteral("公倍数、公約数の計算");
+    const QRectF ink = InkRect({text}, mincho, QSize(400, 400), Qt::AlignLeft | Qt::AlignTop);
+    const int height = static_cast<int>(std::ceil(ink.height())) + 1;
+    const TextFit fit = FitText(text, mincho, QSize(400, height), Qt::AlignLeft | Qt::AlignVCenter);
+    ASSERT_TRUE(fit.fits);
+    const QRectF placed = InkRect(fit.lines, fit.font, QSize(400, height), Qt::AlignLeft | Qt::AlignVCenter)
+                              .translated(0, fit.shift);
+    EXPECT_GE(placed.top(), -0.01);
+    EXPECT_LE(placed.bottom(), height + 0.01);
+}
+
+} // namespace
+} // namespace sansu
