@@ -1,9 +1,13 @@
 // ReadNumber on any text a pupil could type: the value is finite, blanks
 // anywhere change nothing, whatever follows a carriage return changes
-// nothing, a minus in front negates a number, and &H / &O values are the
-// exact whole number rounded once.
+// nothing, a minus in front negates a number, &H / &O values are the exact
+// whole number rounded once, and the exact reading of the same text
+// (ReadExact) rounds to the same double.
 #include "fuzz_input.h"
 
+#include "kernel/exact_number.h"
+
+#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -86,5 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (const std::optional<double> exact = ExactRadix(text))
         FUZZ_CHECK(value == *exact);
+
+    // Where a double can hold it (ReadNumber keeps to the largest double and
+    // reads values below the smallest normal one as 0).
+    const double nearest = NearestDouble(ReadExact(text));
+    if (std::isfinite(nearest) && (nearest == 0 || std::fabs(nearest) >= DBL_MIN))
+        FUZZ_CHECK(nearest == value);
     return 0;
 }
