@@ -35,7 +35,7 @@ void GuidePage::build()
     std::vector<ControlDef> defs;
     defs.push_back({"Label1", Kind::Label, 240, 240, 6600, 480, QString::fromUtf8(GuideHeading()),
                     {.font = {Face::Gothic, 15.75, true}, .fg = 0x0000C0}});
-    defs.push_back({"Image1", Kind::Picture, 6960, 120, 720, 720, QStringLiteral(":/sansu/bear.png")});
+    defs.push_back({"Image1", Kind::Picture, 6960, 120, 720, 720, QStringLiteral(":/sansu/bear_small.png")});
     defs.push_back({"Label2", Kind::Label, 240, 840, 7440, 1680, QString::fromUtf8(GuideParagraph()),
                     {.font = {Face::Gothic, 9.75, false}}});
 

@@ -7,6 +7,7 @@
 #include "kernel/random_source.h"
 #include "number/number_drills.h"
 #include "ratio_geometry/ratio_geometry_drills.h"
+#include "shell/app_info.h"
 #include "shell/shell_windows.h"
 #include "shell/page_printer.h"
 #include "shell/print_notice.h"
@@ -44,6 +45,7 @@ Program::~Program()
 void Program::configureApplication(QApplication& app)
 {
     InstallFontSubstitutions();
+    app.setDesktopFileName(AppId());
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setApplicationName(QStringLiteral("sansu6"));
     // The program decides itself when it ends (no window visible any more).

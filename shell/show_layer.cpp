@@ -25,28 +25,33 @@ ShowLayer::ShowLayer(QWidget* page)
 void ShowLayer::followPage()
 {
     setGeometry(parentWidget()->rect());
-    image_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    image_.fill(Qt::transparent);
-    dirty_ = rect();
-    marked_ = {};
-    textRect_ = {};
+    clear();
 }
 
 void ShowLayer::clear()
 {
-    image_.fill(Qt::transparent);
-    dirty_ = rect();
+    // The picture is let go: a blank layer holds no page-sized image.
+    image_ = QImage();
+    dirty_ |= marked_;
     marked_ = {};
     textRect_ = {};
 }
 
+void ShowLayer::ensureImage()
+{
+    if (!image_.isNull())
+        return;
+    image_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    image_.fill(Qt::transparent);
+}
+
 void ShowLayer::setPoint(QPoint at, QRgb colour)
 {
-    if (!image_.rect().contains(at))
+    if (!rect().contains(at))
         return;
+    ensureImage();
     image_.setPixel(at, qRgb(qRed(colour), qGreen(colour), qBlue(colour)));
-    dirty_ |= QRect(at, QSize(1, 1));
-    marked_ |= QRect(at, QSize(1, 1));
+    mark(QRect(at, QSize(1, 1)));
 }
 
 void ShowLayer::writeText(QPoint at, const QString& text, const QFont& font, QColor colour)
@@ -57,13 +62,19 @@ void ShowLayer::writeText(QPoint at, const QString& text, const QFont& font, QCo
     // (with a pixel for antialiasing).
     const QRect line(at, QSize(metrics.horizontalAdvance(text), metrics.height()));
     const QRect area = line | metrics.boundingRect(text).translated(baseline).adjusted(-1, -1, 1, 1);
+    ensureImage();
     QPainter painter(&image_);
     painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(baseline, text);
     textRect_ |= area;
+    mark(area);
+}
+
+void ShowLayer::mark(QRect area)
+{
+    marked_ |= area & rect();
     dirty_ |= area;
-    marked_ |= area;
 }
 
 QRect ShowLayer::takeDirty()
@@ -75,8 +86,7 @@ QRect ShowLayer::takeDirty()
 
 void ShowLayer::paintEvent(QPaintEvent* event)
 {
-    // A layer without marks paints nothing: no full-page transparent image
-    // over every repaint of the page, nor in a printed page.
+    // Most repaints of the page touch nothing drawn here.
     const QRect area = event->rect() & marked_;
     if (area.isEmpty())
         return;

@@ -26,6 +26,9 @@ public:
     QRect takeDirty();
     // Where text was written since the last clear (empty when none).
     QRect textRect() const { return textRect_; }
+    // Around everything drawn since the last clear (empty when nothing).
+    QRect markedRect() const { return marked_; }
+    // The drawing at the page's size; null while nothing is drawn.
     const QImage& image() const { return image_; }
 
 protected:
@@ -34,10 +37,12 @@ protected:
 
 private:
     void followPage();
+    void ensureImage();
+    void mark(QRect area);
 
     QImage image_;
     QRect dirty_;
-    QRect marked_; // where points and text stand since the last clear; the layer paints only there
+    QRect marked_;
     QRect textRect_;
 };
 

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
   xvfb xauth x11-utils imagemagick poppler-utils
+  librsvg2-bin file desktop-file-utils appstream lintian
   cups cups-client printer-driver-cups-pdf
   clang libclang-rt-14-dev
 )

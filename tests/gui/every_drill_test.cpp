@@ -53,7 +53,7 @@ TEST_F(EveryDrillTest, EveryDrillOfTheMenusIsKnown)
 {
     // At least the drills built so far; the list only grows.
     const QStringList names = drills();
-    for (const char* form : {"Form3", "Form6", "Form11", "Form14", "Form15"})
+    for (const char* form : {"Form3", "Form6", "Form9", "Form10", "Form11", "Form14", "Form15"})
         EXPECT_TRUE(names.contains(QLatin1String(form))) << form;
 }
 
@@ -77,8 +77,8 @@ TEST_F(EveryDrillTest, GradeBeforeTheFirstStartChangesNothing)
 
 // The first box a pupil fills in, in reading order.
 const std::map<QString, QString> kFirstAnswer = {
-    {"Form3", "Text1(0)"},  {"Form6", "Text2(0)"},  {"Form11", "Text1(0)"},
-    {"Form14", "Text1(0)"}, {"Form15", "Text1(0)"},
+    {"Form3", "Text1(0)"},  {"Form6", "Text2(0)"},  {"Form9", "Text2(0)"},  {"Form10", "Text2(0)"},
+    {"Form11", "Text1(0)"}, {"Form14", "Text1(0)"}, {"Form15", "Text1(0)"},
 };
 
 TEST_F(EveryDrillTest, StartPutsTheCursorInTheFirstAnswerBox)

@@ -73,6 +73,8 @@ protected:
         const auto [outside, inside] = drawnPixels();
         EXPECT_EQ(outside, 0) << "points left on the page";
         EXPECT_GT(inside, 20) << "no signature";
+        // Only the signature is left to paint over the page.
+        EXPECT_EQ(show->layer()->markedRect(), text & page->rect());
     }
 
     QWidget* page = nullptr;
@@ -104,6 +106,9 @@ TEST_F(TitleShowTest, TheDrawingLayerPaintsOnlyWhereItHoldsMarks)
 
 TEST_F(TitleShowTest, AClickOnImage1PlaysTheShowToItsEnd)
 {
+    // A layer with nothing drawn on it holds no page-sized picture.
+    EXPECT_TRUE(show->layer()->image().isNull());
+    EXPECT_TRUE(show->layer()->markedRect().isEmpty());
     const QImage before = page->grab().toImage();
     clickImage1();
     EXPECT_EQ(shows, 1);
@@ -213,6 +218,8 @@ TEST_F(TitleShowTest, ResizingThePageWipesTheSignature)
     EXPECT_EQ(show->layer()->size(), page->size());
     EXPECT_TRUE(show->layer()->textRect().isEmpty());
     EXPECT_EQ(drawnPixels(), (std::pair<int, int>{0, 0}));
+    EXPECT_TRUE(show->layer()->markedRect().isEmpty());
+    EXPECT_TRUE(show->layer()->image().isNull());
 }
 
 } // namespace
