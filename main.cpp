@@ -1,13 +1,17 @@
 #include "shell/program.h"
+#include "shell/startup.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    sansu::Program::configureApplication(app);
+    const auto app = sansu::OpenApplication(argc, argv);
+    sansu::Program::configureApplication(*app);
+    if (const QString warning = sansu::MissingJapaneseFontWarning(); !warning.isEmpty())
+        std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
     sansu::Program program;
-    QObject::connect(&program, &sansu::Program::finished, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&program, &sansu::Program::finished, app.get(), &QApplication::quit, Qt::QueuedConnection);
     program.start();
-    return app.exec();
+    return app->exec();
 }

@@ -64,8 +64,8 @@ void GuidePage::connectButtons()
         program_.registry().showWindow(QStringLiteral("Form1"));
         close();
     });
-    connect(findChild<QPushButton*>(QStringLiteral("Command6")), &QPushButton::clicked, this,
-            [this] { program_.printPage(this); });
+    auto* print = findChild<QPushButton*>(QStringLiteral("Command6"));
+    connect(print, &QPushButton::clicked, this, [this, print] { program_.printPage(this, print); });
 }
 
 } // namespace sansu

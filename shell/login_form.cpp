@@ -2,7 +2,6 @@
 
 #include "frame/control_factory.h"
 #include "frame/twips.h"
-#include "shell/app_info.h"
 #include "shell/program.h"
 
 #include <QLabel>
@@ -64,7 +63,7 @@ LoginForm::LoginForm(Program& program, QWidget* parent)
 
 void LoginForm::ok()
 {
-    if (password_->text() != LoginPassword()) {
+    if (!acceptsPassword(password_->text())) {
         showRefusal(this);
         // Typing replaces the wrong password.
         password_->setFocus(Qt::OtherFocusReason);
@@ -73,6 +72,8 @@ void LoginForm::ok()
         return;
     }
     loginSucceeded_ = true;
+    // The dialog stays loaded, hidden, for the rest of the run: keep no password in it.
+    password_->clear();
     program_.registry().showWindow(QStringLiteral("Form1"));
     hide();
 }

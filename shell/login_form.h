@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/login_password.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -23,6 +25,9 @@ public:
 
     // Shows the refusal; tests replace it so they need not close a modal box.
     std::function<void(QWidget*)> showRefusal;
+    // Whether the typed text is the password; tests replace it to sign in
+    // with a password of their own.
+    std::function<bool(const QString&)> acceptsPassword = IsLoginPassword;
 
     void reject() override; // Esc acts as Cancel
 

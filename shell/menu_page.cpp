@@ -110,8 +110,8 @@ void MenuPage::connectButtons()
         const QString target = QString::fromLatin1(t.opens);
         connect(button, &QPushButton::clicked, this, [this, target] { program_.registry().showWindow(target); });
     }
-    connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            [this] { program_.printPage(this); });
+    auto* print = findChild<QPushButton*>(QStringLiteral("Command2"));
+    connect(print, &QPushButton::clicked, this, [this, print] { program_.printPage(this, print); });
     connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
             [this] { program_.quit(); });
 }

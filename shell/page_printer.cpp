@@ -1,54 +1,44 @@
 #include "shell/page_printer.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QWidget>
 
 namespace sansu {
-namespace {
 
-// The page is drawn at three times its screen resolution: on paper it is
-// scaled up to the sheet's width, and a screen-sized picture would print
-// with blurred letters.
-constexpr int kDetail = 3;
-
-QImage PageImage(QWidget* page)
+PageRecording RecordPage(QWidget* page)
 {
-    QImage image(page->size() * kDetail, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.setDevicePixelRatio(kDetail);
-    image.fill(Qt::white);
-    page->render(&image);
-    return image;
+    PageRecording recording;
+    recording.size = page->size();
+    recording.title = page->windowTitle();
+    recording.dpi = page->logicalDpiY();
+    QPainter painter(&recording.picture);
+    // White below everything, as the paper is, where the page leaves it uncovered.
+    painter.fillRect(page->rect(), Qt::white);
+    page->render(&painter, QPoint(), QRegion(page->rect()), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.end();
+    return recording;
 }
 
-} // namespace
-
-bool PrintPage(QWidget* page, QPrinter& printer)
+bool PrintRecording(const PageRecording& page, QPrinter& printer)
 {
-    const QImage image = PageImage(page);
+    if (page.size.isEmpty())
+        return false;
+    // A recorded text is drawn in its font's point size at the printer's
+    // resolution, before the page is scaled to the sheet: at the page's own
+    // resolution it comes out the size it has on screen.
+    printer.setResolution(page.dpi);
     QPainter painter;
-    if (image.isNull() || !painter.begin(&printer))
+    if (!painter.begin(&printer))
         return false;
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSizeF fitted = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatio);
-    const QRectF target(QPointF((area.width() - fitted.width()) / 2.0, 0.0), fitted);
+    const QSizeF fitted = QSizeF(page.size).scaled(area.size(), Qt::KeepAspectRatio);
+    painter.translate((area.width() - fitted.width()) / 2.0, 0.0);
+    painter.scale(fitted.width() / page.size.width(), fitted.height() / page.size.height());
+    painter.setClipRect(QRect(QPoint(), page.size));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, image, QRectF(image.rect()));
-    return painter.end();
-}
-
-bool PrintToDefaultPrinter(QWidget* page)
-{
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return false;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(page->windowTitle());
-    return PrintPage(page, printer);
+    painter.drawPicture(0, 0, page.picture);
+    return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
 } // namespace sansu

@@ -10,8 +10,10 @@
 #include "shell/app_info.h"
 #include "shell/shell_windows.h"
 #include "shell/page_printer.h"
+#include "shell/print_notice.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -69,7 +71,16 @@ void Program::quit()
     finish();
 }
 
-void Program::printPage(QWidget* page) { PrintToDefaultPrinter(page); }
+void Program::printPage(QWidget* page, QWidget* button)
+{
+    // A notice from an earlier print is not part of the page.
+    PrintNotice::dismiss(page);
+    const QPointer<QWidget> at(button);
+    printing_.print(RecordPage(page), [at](PrintOutcome outcome) {
+        if (at)
+            PrintNotice::showBelow(at, outcome);
+    });
+}
 
 bool Program::eventFilter(QObject* watched, QEvent* event)
 {

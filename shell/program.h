@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/print_service.h"
 #include "shell/window_registry.h"
 
 #include <QObject>
@@ -35,8 +36,10 @@ public:
     void quit();
     bool hasFinished() const { return finished_; }
 
-    // Prints an image of a page's client area on the default printer.
-    void printPage(QWidget* page);
+    // Prints the page's client area, as shown, on the default printer, without
+    // holding up the windows; a short notice below `button` says what became of it.
+    void printPage(QWidget* page, QWidget* button);
+    PrintService& printService() { return printing_; }
 
 signals:
     // The program has ended; main() leaves its event loop.
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     RandomSource& random_;
     WindowRegistry registry_;
+    PrintService printing_;
     bool finished_ = false;
     bool checkPending_ = false;
 };

@@ -10,6 +10,7 @@ packages=(
   xvfb xauth x11-utils imagemagick poppler-utils
   librsvg2-bin file desktop-file-utils appstream lintian
   cups cups-client printer-driver-cups-pdf
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

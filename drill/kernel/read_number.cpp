@@ -1,9 +1,11 @@
 #include "kernel/read_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace sansu {
 namespace {
@@ -43,18 +45,44 @@ int digitValue(char c, int base)
     return v < base ? v : -1;
 }
 
+// Octal digits as hexadecimal ones: three bits each, regrouped into fours
+// from the right. Exact, whatever the length.
+std::string octalAsHex(std::string_view octal)
+{
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string hex;
+    unsigned bits = 0;
+    int count = 0;
+    for (auto it = octal.rbegin(); it != octal.rend(); ++it) {
+        bits |= static_cast<unsigned>(*it - '0') << count;
+        count += 3;
+        for (; count >= 4; count -= 4, bits >>= 4)
+            hex.push_back(kHex[bits & 0xF]);
+    }
+    if (count > 0)
+        hex.push_back(kHex[bits]);
+    std::reverse(hex.begin(), hex.end());
+    return hex;
+}
+
+// A whole number in hexadecimal or octal digits. The digits are handed to the
+// library's reading as one whole number, so the double is the exact value
+// rounded once (to nearest, ties to even), however many digits there are.
 double readRadix(const std::string& s, std::size_t pos, int base)
 {
+    std::size_t end = pos;
+    while (end < s.size() && digitValue(s[end], base) >= 0)
+        ++end;
+    if (end == pos)
+        return 0.0;
+    const std::string_view digits(s.data() + pos, end - pos);
+    const std::string hex = base == 16 ? std::string(digits) : octalAsHex(digits);
     double value = 0.0;
-    for (; pos < s.size(); ++pos) {
-        const int d = digitValue(s[pos], base);
-        if (d < 0)
-            break;
-        value = value * base + d;
-        if (value > kLargest)
-            return kLargest;
-    }
-    return value;
+    const auto [ptr, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), value, std::chars_format::hex);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range)
+        return kLargest; // a whole number is never too small, only too large
+    return ec == std::errc() ? value : 0.0;
 }
 
 double readDecimal(const std::string& s)

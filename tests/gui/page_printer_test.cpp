@@ -1,97 +1,63 @@
-// "印刷" on the menu pages: an image of the page goes to the printer,
-// scaled to fit. Checked by rasterising the PDF that comes out, once from
-// the rendering path directly and once through a real CUPS queue.
+// The printed page: recorded on screen as drawing commands and drawn onto the
+// printer's page, so that the sheet looks like the window (background picture
+// included), stays a small file and keeps its letters as text. Checked by
+// rasterising the PDFs that come out: from the drawing directly, and through a
+// real CUPS queue made for the tests.
+#include "support/printed_sheet.h"
 #include "support/program_fixture.h"
+#include "support/scoped_environment.h"
 
 #include "shell/page_printer.h"
+#include "shell/print_notice.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QThread>
 
 namespace sansu::test {
 namespace {
 
-// What a printed sheet shows.
-struct Ink {
-    QRect box;               // the smallest rectangle that holds everything not white
-    double filled = 0;       // share of that rectangle that is not white
-    double pinkViolet = 0;   // share of it in the colour of the menu buttons
-    double sheetWidth = 0;   // share of the sheet's width the rectangle spans
-};
-
-// The first page of a PDF as an image, by poppler's pdftoppm.
-QImage Rasterise(const QString& pdf, const QString& workDir)
-{
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {"-png", "-r", "40", "-f", "1", "-l", "1", pdf, workDir + "/page"});
-    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0)
-        return {};
-    const QStringList pages = QDir(workDir).entryList({"page*.png"}, QDir::Files, QDir::Name);
-    return pages.isEmpty() ? QImage() : QImage(workDir + "/" + pages.first());
-}
-
-Ink Measure(const QImage& sheet)
-{
-    const QImage image = sheet.convertToFormat(QImage::Format_RGB32);
-    auto notWhite = [](QColor c) { return c.red() < 250 || c.green() < 250 || c.blue() < 250; };
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (notWhite(image.pixelColor(x, y)))
-                box |= QRect(x, y, 1, 1);
-    if (box.isEmpty())
-        return {};
-    qint64 ink = 0;
-    qint64 buttons = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            ink += notWhite(c) ? 1 : 0;
-            buttons += (c.red() > 220 && c.green() > 100 && c.green() < 160 && c.blue() > 220) ? 1 : 0;
-        }
-    }
-    const double area = static_cast<double>(box.width()) * box.height();
-    return {box, static_cast<double>(ink) / area, static_cast<double>(buttons) / area,
-            static_cast<double>(box.width()) / image.width()};
-}
-
-// The sheet shows the whole page: across the paper's width, in the page's
-// proportions, filled with the picture and showing the pink-violet buttons.
-void ExpectPrintedPage(const Ink& ink, QSize page)
-{
-    EXPECT_GT(ink.sheetWidth, 0.85);
-    const double aspect = static_cast<double>(page.width()) / page.height();
-    EXPECT_NEAR(static_cast<double>(ink.box.width()) / ink.box.height(), aspect, 0.08);
-    EXPECT_GT(ink.filled, 0.8);
-    EXPECT_GT(ink.pinkViolet, 0.01);
-}
+// Detail enough for text and for the page's thin lines.
+constexpr double kSheetDpi = 100;
 
 using PagePrinterTest = ProgramFixture;
 
-TEST_F(PagePrinterTest, RendersAnImageOfThePageScaledToTheSheet)
+void ExpectSheetShowsWindow(const QString& pdf, QWidget* page)
 {
-    for (const char* name : {"Form1", "Form2"}) {
-        QWidget* page = open(name);
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath("page.pdf"));
-        ASSERT_TRUE(PrintPage(page, printer)) << name;
-        const QImage image = Rasterise(dir.filePath("page.pdf"), dir.path());
-        ASSERT_FALSE(image.isNull()) << "pdftoppm could not read the PDF of " << name;
+    const QImage sheet = RasteriseSheet(pdf, kSheetDpi);
+    ASSERT_FALSE(sheet.isNull()) << "pdftoppm could not read " << pdf.toStdString();
+    const SheetLikeness like = CompareSheet(sheet, page->grab().toImage());
+    EXPECT_GT(like.sheetWidth, 0.85) << "the page spans the sheet's width";
+    EXPECT_LT(like.aspectError, 0.02) << "the page keeps its proportions";
+    EXPECT_LT(like.differing, 0.04) << "the sheet shows what the window shows";
+}
+
+TEST_F(PagePrinterTest, TheSheetLooksLikeTheWindow)
+{
+    for (const char* name : {"Form1", "Form2", "Form18"}) {
         SCOPED_TRACE(name);
-        ExpectPrintedPage(Measure(image), page->size());
+        QWidget* page = open(name);
+        settle();
+        const QString pdf = printedFolder() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(name));
+        ASSERT_TRUE(PrintRecording(RecordPage(page), *PdfPrinter(pdf)));
+        ExpectSheetShowsWindow(pdf, page);
     }
+}
+
+TEST_F(PagePrinterTest, AMenuPageIsASmallFileWhoseLettersStayText)
+{
+    QWidget* form1 = open("Form1");
+    settle();
+    const QString pdf = printedFolder() + QStringLiteral("/Form1.pdf");
+    ASSERT_TRUE(PrintRecording(RecordPage(form1), *PdfPrinter(pdf)));
+    EXPECT_LT(QFileInfo(pdf).size(), 200 * 1024);
+    const QString text = SheetText(pdf);
+    for (const char* words : {"パソコン算数ルーム", "倍数、約数", "つぎへ", "印刷"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << " is not text on the sheet";
 }
 
 // Where cups-pdf writes the jobs of this user ("Out" in its settings).
@@ -128,20 +94,29 @@ QString NewPdf(const QString& folder, const QString& title, const QDateTime& sin
     return newest;
 }
 
-TEST_F(PagePrinterTest, ThePrintButtonSendsTheMenuPageToTheDefaultPrinter)
+// The print button through a real CUPS queue: only the queue the test set-up
+// made for the tests (tools/start_print_queue.sh), never the machine's own
+// default printer.
+TEST_F(PagePrinterTest, ThePrintButtonSendsThePageThroughTheTestQueue)
 {
-    if (QPrinterInfo::defaultPrinter().isNull()) {
+    const QByteArray queue = qgetenv("SANSU_TEST_PRINT_QUEUE");
+    if (queue.isEmpty()) {
         if (qEnvironmentVariable("SANSU_REQUIRE_PRINTER") == QLatin1String("1"))
-            FAIL() << "no default printer (tools/start_print_queue.sh sets one up)";
-        GTEST_SKIP() << "no default printer configured";
+            FAIL() << "SANSU_TEST_PRINT_QUEUE names no queue (tools/start_print_queue.sh makes one)";
+        GTEST_SKIP() << "no print queue for the tests (SANSU_TEST_PRINT_QUEUE)";
     }
+    const ScopedEnvironment destination("LPDEST", queue);
+    program.printService().setOpenPrinter(OpenDefaultPrinter);
     const QString folder = CupsPdfOutput();
     const QStringList before = QDir(folder).entryList({"*.pdf"}, QDir::Files);
     const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
 
     QWidget* form1 = open("Form1");
+    settle();
+    QSignalSpy finished(&program.printService(), &PrintService::finished);
     click(form1, "Command2");
-    EXPECT_TRUE(window("Form1")->isVisible());
+    ASSERT_TRUE(runUntil([&] { return !finished.isEmpty(); }, 60000));
+    EXPECT_EQ(finished.first().first().value<PrintOutcome>(), PrintOutcome::Printed);
 
     // CUPS converts the job in its own processes; wait for the file, at most 30 s.
     QString pdf;
@@ -157,11 +132,8 @@ TEST_F(PagePrinterTest, ThePrintButtonSendsTheMenuPageToTheDefaultPrinter)
         QThread::msleep(250);
     }
     ASSERT_FALSE(pdf.isEmpty()) << "no new PDF in " << folder.toStdString() << " after 30 s";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QImage image = Rasterise(pdf, dir.path());
-    ASSERT_FALSE(image.isNull()) << "pdftoppm could not read " << pdf.toStdString();
-    ExpectPrintedPage(Measure(image), form1->size());
+    PrintNotice::dismiss(form1); // shown after the page was recorded
+    ExpectSheetShowsWindow(pdf, form1);
 }
 
 } // namespace

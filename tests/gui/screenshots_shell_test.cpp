@@ -1,7 +1,9 @@
-// Pictures of the start-up windows and the two menu pages. Runs when
+// Pictures of the start-up windows, the two menu pages and the print notices. Runs when
 // SANSU_SCREENSHOT_DIR names a folder (tools/screenshots.sh); otherwise each
 // case only checks that the window renders to a non-empty image.
 #include "support/program_fixture.h"
+
+#include "shell/print_notice.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -15,6 +17,18 @@ TEST_F(ScreenshotsShell, ShellWindows)
 {
     for (const char* name : {"frmSplash", "frmLogin", "Form1", "Form2"})
         saveScreenshot(open(QString::fromLatin1(name)), QString::fromLatin1(name) + ".png");
+}
+
+// The notices below the print buttons, the longest one on each page.
+TEST_F(ScreenshotsShell, PrintNotices)
+{
+    const std::pair<const char*, const char*> buttons[] = {{"Form1", "Command2"}, {"Form2", "Command2"}, {"Form18", "Command6"}};
+    for (const auto& [page, button] : buttons) {
+        QWidget* window = open(QString::fromLatin1(page));
+        settle();
+        PrintNotice::showBelow(find(window, QString::fromLatin1(button)), PrintOutcome::NoPrinter);
+        saveScreenshot(window, QString::fromLatin1(page) + "_print_notice.png");
+    }
 }
 
 } // namespace

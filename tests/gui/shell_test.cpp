@@ -6,7 +6,7 @@
 #include "frame/drill_form.h"
 #include "frame/fonts.h"
 #include "frame/twips.h"
-#include "shell/app_info.h"
+#include "support/test_login_password.h"
 #include "shell/login_form.h"
 
 #include <QFontInfo>
@@ -123,7 +123,7 @@ TEST_P(UserNameTest, TheRightPasswordOpensTheFirstMenuPageWhateverTheUserName)
     // The password is a build setting, empty unless a school sets one.
     LoginForm* login = openLogin();
     type(login, "txtUserName", QString::fromLatin1(GetParam()));
-    type(login, "txtPassword", LoginPassword());
+    type(login, "txtPassword", TestLoginPassword());
     click(login, "cmdOK");
     settle();
     EXPECT_EQ(refusals, 0);
@@ -137,6 +137,19 @@ TEST_P(UserNameTest, TheRightPasswordOpensTheFirstMenuPageWhateverTheUserName)
 
 INSTANTIATE_TEST_SUITE_P(Names, UserNameTest, ::testing::Values("", "taro", " "),
                          [](const auto& info) { return "Name" + std::to_string(info.index); });
+
+TEST_F(ShellTest, TheHiddenDialogKeepsNoPasswordAfterSigningIn)
+{
+    LoginForm* login = openLogin();
+    login->acceptsPassword = [](const QString& typed) { return typed == QStringLiteral("ひみつ)\"x"); };
+    type(login, "txtPassword", QStringLiteral("ひみつ)\"x"));
+    click(login, "cmdOK");
+    settle();
+    EXPECT_EQ(refusals, 0);
+    ASSERT_TRUE(login->loginSucceeded());
+    EXPECT_TRUE(login->isHidden());
+    EXPECT_EQ(find<QLineEdit>(login, "txtPassword")->text(), QString());
+}
 
 TEST_F(ShellTest, AWrongPasswordIsRefusedAndSelectedForRetyping)
 {
@@ -171,7 +184,7 @@ TEST_F(ShellTest, EnterActsAsOk)
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(window("Form1"), nullptr);
 
-    type(login, "txtPassword", LoginPassword());
+    type(login, "txtPassword", TestLoginPassword());
     QTest::keyClick(find(login, "txtPassword"), Qt::Key_Return);
     settle();
     EXPECT_EQ(refusals, 1);

@@ -8,6 +8,8 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPicture>
 #include <QTimer>
 #include <map>
 
@@ -80,6 +82,27 @@ protected:
     int shows = 0;
     std::map<ShowPhase, int> frames;
 };
+
+// The layer over the page paints only where the show has drawn: nothing over
+// the page's repaints (or in a printed page) while it holds no marks.
+TEST_F(TitleShowTest, TheDrawingLayerPaintsOnlyWhereItHoldsMarks)
+{
+    ShowLayer* layer = show->layer();
+    auto paintedArea = [layer] {
+        QPicture picture;
+        QPainter painter(&picture);
+        layer->render(&painter);
+        painter.end();
+        return picture.boundingRect();
+    };
+    EXPECT_TRUE(paintedArea().isEmpty());
+    layer->setPoint({100, 50}, qRgb(255, 0, 0));
+    const QRect painted = paintedArea();
+    EXPECT_TRUE(painted.contains(QPoint(100, 50)));
+    EXPECT_LE(painted.width() * painted.height(), 16);
+    layer->clear();
+    EXPECT_TRUE(paintedArea().isEmpty());
+}
 
 TEST_F(TitleShowTest, AClickOnImage1PlaysTheShowToItsEnd)
 {

@@ -73,6 +73,19 @@ TEST(Stopwatch, CountStopsAtItsLargestValue)
     EXPECT_EQ(AddSeconds(32767, 1), 32767);
 }
 
+TEST(Stopwatch, AnyStepKeepsTheCountInItsRange)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    EXPECT_EQ(AddSeconds(1, most), 32767);
+    EXPECT_EQ(AddSeconds(32767, most), 32767);
+    EXPECT_EQ(AddSeconds(-1, least), -32768);
+    EXPECT_EQ(AddSeconds(-32768, least), -32768);
+    EXPECT_EQ(AddSeconds(32767, least), -32768);
+    EXPECT_EQ(AddSeconds(-32768, most), 32767);
+    EXPECT_EQ(AddSeconds(100, -30), 70);
+}
+
 TEST(RandomInt, ScalesOneDrawAndRoundsDown)
 {
     test::ScriptedRandom random;

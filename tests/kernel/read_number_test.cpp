@@ -39,6 +39,25 @@ INSTANTIATE_TEST_SUITE_P(
         Case{u"-", 0}, Case{u"+", 0}, Case{u".", 0}, Case{u"-.", 0}, Case{u"-.5", -0.5}, Case{u"--1", 0},
         Case{u"1e3", 1}, Case{u"\u00bd", 0}));
 
+// &H and &O values beyond 2^53 are rounded once, from the exact whole
+// number, to the nearest double (ties to even); reading them digit by digit
+// in double would round at every step and drift.
+TEST(ReadNumber, LongHexAndOctalValuesAreRoundedOnce)
+{
+    // 2^57 + 24 lies nearer 2^57 + 32 than 2^57.
+    EXPECT_EQ(ReadNumber(u"&H200000000000018"), 144115188075855904.0);
+    EXPECT_EQ(ReadNumber(u"&O10000000000000000030"), 144115188075855904.0);
+    EXPECT_EQ(ReadNumber(u"&O143015234445271162246"), 1783893608888591616.0);
+    // 2^53 + 1 is a tie and goes to the even neighbour 2^53; 2^53 + 3 goes up.
+    EXPECT_EQ(ReadNumber(u"&H20000000000001"), 9007199254740992.0);
+    EXPECT_EQ(ReadNumber(u"&H20000000000003"), 9007199254740996.0);
+    // Leading zeros change nothing, and 64 bits and more still read exactly.
+    EXPECT_EQ(ReadNumber(u"&H000000000000000000000000001F"), 31.0);
+    EXPECT_EQ(ReadNumber(u"&HFFFFFFFFFFFFFFFF"), 18446744073709551616.0);
+    EXPECT_EQ(ReadNumber(u"&H1" + std::u16string(255, u'0')), std::ldexp(1.0, 1020));
+    EXPECT_EQ(ReadNumber(u"&O777777777777777777777x"), 9223372036854775808.0);
+}
+
 TEST(ReadNumber, AnyInputGivesAFiniteValue)
 {
     const std::u16string longDigits(5000, u'9');

@@ -23,6 +23,10 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 int main(int argc, char* argv[])
 {
     previousHandler = qInstallMessageHandler(quietHandler);
+    // No test sends a page to this machine's printers: the tests' default
+    // printer is a queue that does not exist. The one test that prints
+    // through a real queue uses the queue the test set-up made for it.
+    qputenv("LPDEST", "sansu-tests-print-to-pdf");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

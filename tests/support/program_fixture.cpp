@@ -3,14 +3,39 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <atomic>
 
 namespace sansu::test {
 
-ProgramFixture::ProgramFixture() = default;
+ProgramFixture::ProgramFixture()
+{
+    program.printService().setOpenPrinter([folder = printed_.path(), count = std::make_shared<std::atomic<int>>()] {
+        return PdfPrinter(QStringLiteral("%1/page%2.pdf").arg(folder).arg(++*count));
+    });
+}
+
+bool ProgramFixture::runUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return done();
+}
+
+std::unique_ptr<QPrinter> ProgramFixture::PdfPrinter(const QString& file)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    return printer;
+}
 
 ProgramFixture::~ProgramFixture()
 {
+    EXPECT_TRUE(waitForPrinting()) << "a page is still on its way to the printer";
     program.registry().closeAll();
     settle();
 }

@@ -7,8 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -60,8 +64,25 @@ protected:
     // Lets deferred work (deleteLater, queued checks) run.
     static void settle();
 
+    // Lets the event loop run until `done` holds; false when it still does
+    // not after `ms` milliseconds.
+    static bool runUntil(const std::function<bool()>& done, int ms);
+    // Until no page is on its way to the printer.
+    bool waitForPrinting(int ms = 60000)
+    {
+        return runUntil([this] { return !program.printService().isBusy(); }, ms);
+    }
+    // A printer that writes a PDF file, for tests that print.
+    static std::unique_ptr<QPrinter> PdfPrinter(const QString& file);
+    // Where the print buttons' pages go in tests: PDF files page1.pdf,
+    // page2.pdf, ... in this folder, never a printer.
+    QString printedFolder() const { return printed_.path(); }
+
     ScriptedRandom random;
     Program program{random};
+
+private:
+    QTemporaryDir printed_;
 };
 
 } // namespace sansu::test

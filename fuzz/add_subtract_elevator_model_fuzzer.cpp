@@ -1,0 +1,38 @@
+// Form14's model (the addition and subtraction elevators) on fuzzed draws
+// and typed answers: the score is the points of the items marked right, and
+// after a Start, typing back every answer Grade shows scores full marks.
+#include "fuzz_input.h"
+
+#include "elevator/add_subtract_elevator_model.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace sansu;
+    using Model = AddSubtractElevatorModel;
+    fuzz::FuzzInput in(data, size);
+    Model model;
+    const bool started = in.flag();
+    if (started) {
+        const ElevatorOperation op = in.flag() ? ElevatorOperation::Subtract : ElevatorOperation::Add;
+        model.start(op, in.level(), in);
+    }
+
+    Model::Answers typed{};
+    for (double& answer : typed)
+        answer = in.typed();
+    const ElevatorGrading g = model.grade(typed);
+    FUZZ_CHECK(g.correct.size() == typed.size() && g.expected.size() == typed.size());
+    int points = 0;
+    for (int k = 0; k < Model::kResults; ++k)
+        points += g.correct[static_cast<std::size_t>(k)] ? Model::points(k) : 0;
+    FUZZ_CHECK(g.score == points);
+
+    if (started) {
+        for (std::size_t k = 0; k < typed.size(); ++k) {
+            FUZZ_CHECK(g.expected[k].has_value());
+            typed[k] = fuzz::TypeBack(*g.expected[k]);
+        }
+        FUZZ_CHECK(model.grade(typed).score == 100);
+    }
+    return 0;
+}

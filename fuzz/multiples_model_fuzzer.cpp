@@ -1,0 +1,35 @@
+// Form3's model (multiples and divisors) on fuzzed draws and typed answers:
+// the score is the points of the items marked right, and after a Start,
+// typing back every answer Grade shows scores full marks.
+#include "fuzz_input.h"
+
+#include "number/multiples_model.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace sansu;
+    using Model = MultiplesModel;
+    fuzz::FuzzInput in(data, size);
+    Model model;
+    const bool started = in.flag();
+    if (started)
+        model.start(in.level(), in);
+
+    Model::Answers typed{};
+    for (double& answer : typed)
+        answer = in.typed();
+    const Model::Grading g = model.grade(typed);
+    int points = 0;
+    for (int i = 0; i < Model::kProblems; ++i)
+        points += g.correct[i] ? Model::points(i) : 0;
+    FUZZ_CHECK(g.score == points);
+
+    if (started) {
+        for (int i = 0; i < Model::kProblems; ++i) {
+            FUZZ_CHECK(g.expected[i].has_value());
+            typed[i] = fuzz::TypeBack(*g.expected[i]);
+        }
+        FUZZ_CHECK(model.grade(typed).score == 100);
+    }
+    return 0;
+}

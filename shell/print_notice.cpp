@@ -1,0 +1,64 @@
+#include "shell/print_notice.h"
+
+#include "frame/fonts.h"
+
+namespace sansu {
+namespace {
+
+const QString kName = QStringLiteral("PrintNotice");
+
+} // namespace
+
+PrintNotice::PrintNotice(QWidget* window)
+    : QLabel(window)
+{
+    setObjectName(kName);
+    setFont(DesignFont(Face::Gothic, 9, true));
+    setStyleSheet(QStringLiteral("QLabel { background-color: #ffffe0; color: #000000;"
+                                 " border: 1px solid #808080; padding: 2px 6px; }"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
+}
+
+QString PrintNotice::text(PrintOutcome outcome)
+{
+    switch (outcome) {
+    case PrintOutcome::Printed: return QStringLiteral("いんさつ しました");
+    case PrintOutcome::NoPrinter: return QStringLiteral("プリンタが みつかりません");
+    case PrintOutcome::Failed: return QStringLiteral("いんさつ できませんでした");
+    case PrintOutcome::Busy: return QStringLiteral("いんさつ ちゅうです");
+    }
+    return {};
+}
+
+PrintNotice* PrintNotice::showBelow(QWidget* button, PrintOutcome outcome, std::chrono::milliseconds shownFor)
+{
+    QWidget* window = button->window();
+    auto* notice = window->findChild<PrintNotice*>(kName, Qt::FindDirectChildrenOnly);
+    if (!notice)
+        notice = new PrintNotice(window);
+    notice->setText(text(outcome));
+    notice->adjustSize();
+
+    // Below the button, kept inside the window; above it where there is no room below.
+    const QRect b(button->mapTo(window, QPoint()), button->size());
+    const QSize size = notice->size();
+    const int x = qBound(0, b.left(), qMax(0, window->width() - size.width()));
+    int y = b.bottom() + 3;
+    if (y + size.height() > window->height())
+        y = qMax(0, b.top() - 3 - size.height());
+    notice->move(x, y);
+    notice->raise();
+    notice->show();
+    notice->timer_.start(shownFor);
+    return notice;
+}
+
+void PrintNotice::dismiss(QWidget* window)
+{
+    if (auto* notice = window->findChild<PrintNotice*>(kName, Qt::FindDirectChildrenOnly))
+        notice->hide();
+}
+
+} // namespace sansu

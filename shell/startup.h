@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QApplication;
+
+namespace sansu {
+
+// Creates the application. Without a display to open windows on, the program
+// says so in one plain line on stderr and ends with status 1, without the
+// toolkit's advice to reinstall and without a core dump. Messages the toolkit
+// gives while it starts are passed on once it has started.
+std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
+
+// The line to print at start-up when no installed font covers Japanese text
+// (every label would show empty boxes); empty when one does.
+QString MissingJapaneseFontWarning();
+
+} // namespace sansu

@@ -1,0 +1,96 @@
+// What the program says when it cannot start as it should: without a display
+// it ends plainly, without a Japanese font it names the packages to install.
+// The real program runs as a child process.
+#include "shell/startup.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace sansu::test {
+namespace {
+
+QProcessEnvironment WithoutDisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+QStringList LinesNaming(const QByteArray& output, const QString& word)
+{
+    QStringList lines;
+    for (const QString& line : QString::fromLocal8Bit(output).split(QLatin1Char('\n')))
+        if (line.contains(word))
+            lines << line;
+    return lines;
+}
+
+// The DISPLAY the program finds: empty for none at all.
+class NoDisplayTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(NoDisplayTest, TheProgramSaysSoInOneLineAndEndsWithoutACoreDump)
+{
+    QProcessEnvironment env = WithoutDisplay();
+    if (!GetParam().empty())
+        env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(GetParam()));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(SANSU_PROGRAM), {});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by a signal (abort)";
+    EXPECT_EQ(program.exitCode(), 1);
+    const QByteArray err = program.readAllStandardError();
+    EXPECT_EQ(LinesNaming(err, QStringLiteral("no display found")).size(), 1) << err.toStdString();
+    EXPECT_FALSE(err.contains("einstall")) << err.toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayTest,
+                         ::testing::Values(std::string(), std::string(":9999")),
+                         [](const auto& info) { return info.param.empty() ? "Unset" : "Unreachable"; });
+
+TEST(StartUp, WithoutAJapaneseFontOneLineNamesTheFontPackagesAndTheProgramRuns)
+{
+    // A font configuration that knows only the Latin DejaVu faces.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile conf(dir.filePath(QStringLiteral("fonts.conf")));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                              "<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>"
+                              "<cachedir>%1</cachedir></fontconfig>\n")
+                   .arg(dir.filePath(QStringLiteral("cache")))
+                   .toUtf8());
+    conf.close();
+
+    QProcessEnvironment env = WithoutDisplay();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(SANSU_PROGRAM), {});
+    program.setReadChannel(QProcess::StandardError);
+    ASSERT_TRUE(program.waitForStarted(30000));
+    QByteArray err;
+    while (!err.contains("fonts-ipafont-mincho") && program.waitForReadyRead(60000))
+        err += program.readAllStandardError();
+    // Still running, showing its splash screen.
+    EXPECT_EQ(program.state(), QProcess::Running) << err.toStdString();
+    program.kill();
+    program.waitForFinished(30000);
+    err += program.readAllStandardError();
+    const QStringList lines = LinesNaming(err, QStringLiteral("fonts-ipafont-gothic"));
+    ASSERT_EQ(lines.size(), 1) << err.toStdString();
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("fonts-ipafont-mincho")));
+}
+
+TEST(StartUp, WithTheJapaneseFontsInstalledNothingIsSaid)
+{
+    EXPECT_EQ(MissingJapaneseFontWarning(), QString());
+}
+
+} // namespace
+} // namespace sansu::test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+namespace sansu::test {
+
+// The first sheet of a PDF as an image at `dpi`, by poppler's pdftoppm.
+QImage RasteriseSheet(const QString& pdf, double dpi);
+// The text of a PDF, by poppler's pdftotext: found only where letters are
+// letters, not pixels of a picture.
+QString SheetText(const QString& pdf);
+
+// How a printed sheet compares with the window it shows.
+struct SheetLikeness {
+    double sheetWidth = 0; // share of the sheet's width the page spans
+    double aspectError = 0; // the page's proportions on the sheet against the window's
+    double differing = 1;   // share of the window's area whose colour differs visibly on the sheet
+};
+
+// Finds the page on the sheet (everything not white, against the same in the
+// window's own picture) and compares it with the window, area by area.
+SheetLikeness CompareSheet(const QImage& sheet, const QImage& window);
+
+} // namespace sansu::test
