@@ -1,11 +1,14 @@
 // Opening a window must feel instant: these measure creating, showing and
 // closing each window the registry knows, and starting the program.
+#include "registration.h"
+
 #include "shell/program.h"
 #include "support/scripted_random.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+namespace sansu::bench {
 namespace {
 
 void settle()
@@ -40,21 +43,11 @@ BENCHMARK(BM_StartProgram)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
+void RegisterWindowBenchmarks(const QStringList& windows)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    sansu::Program::configureApplication(app);
-    {
-        sansu::test::ScriptedRandom random;
-        sansu::Program program(random);
-        for (const QString& name : program.registry().names())
-            benchmark::RegisterBenchmark(("BM_OpenWindow/" + name.toStdString()).c_str(), BM_OpenWindow, name)
-                ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    for (const QString& name : windows)
+        benchmark::RegisterBenchmark(("BM_OpenWindow/" + name.toStdString()).c_str(), BM_OpenWindow, name)
+            ->Unit(benchmark::kMillisecond);
 }
+
+} // namespace sansu::bench
