@@ -4,7 +4,10 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <utility>
 
 int main(int argc, char** argv)
 {
@@ -25,6 +28,18 @@ int main(int argc, char** argv)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
+    // In the order of their names' numbers (Form2 before Form10), so that runs compare line by line.
+    const auto order = [](const QString& a, const QString& b) {
+        static const QRegularExpression number(QStringLiteral("\\d+$"));
+        const auto split = [](const QString& name) {
+            const QRegularExpressionMatch m = number.match(name);
+            return std::pair(name.left(m.hasMatch() ? m.capturedStart() : name.size()),
+                             m.hasMatch() ? m.captured().toInt() : -1);
+        };
+        return split(a) < split(b);
+    };
+    std::sort(windows.begin(), windows.end(), order);
+    std::sort(drills.begin(), drills.end(), order);
     sansu::bench::RegisterWindowBenchmarks(windows);
     sansu::bench::RegisterDrillStepBenchmarks(drills);
     sansu::bench::RegisterFreshProcessBenchmarks(windows);

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QProcess>
 #include <algorithm>
+#include <cstdio>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -26,11 +27,15 @@ QString Beside(const char* program) { return QCoreApplication::applicationDirPat
 Figures RunChild(const QString& program, const QStringList& arguments, std::int64_t* startedNs = nullptr)
 {
     QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const std::int64_t started = NowNs();
     child.start(program, arguments);
-    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        // What the child said goes with the failure; a child that succeeds
+        // keeps the toolkit's chatter to itself.
+        std::fprintf(stderr, "%s %s failed:\n%s\n", qPrintable(program), qPrintable(arguments.join(' ')),
+                     child.readAllStandardError().constData());
         return {};
+    }
     if (startedNs)
         *startedNs = started;
     Figures figures;
@@ -83,11 +88,11 @@ void BM_StartUpToSplash(benchmark::State& state)
 
 // The first opening of a window in a fresh process, from the call that opens
 // it to its first paint: the iteration time after a bare window has warmed Qt
-// up in that process (what the pupil meets after the splash), and cold_ms,
-// the median with the window as the process's very first.
+// up in that process (what the pupil meets after the splash) and its median,
+// median_ms; and cold_ms, the median with the window as the process's very first.
 void BM_FirstOpening(benchmark::State& state, const QString& name)
 {
-    std::vector<double> cold;
+    std::vector<double> warmMs, cold;
     for (auto _ : state) {
         const Figures warm = RunChild(Beside("sansu_first_paint"), {QStringLiteral("window"), name});
         const Figures first = RunChild(Beside("sansu_first_paint"), {QStringLiteral("window"), name, QStringLiteral("cold")});
@@ -96,8 +101,10 @@ void BM_FirstOpening(benchmark::State& state, const QString& name)
             return;
         }
         state.SetIterationTime(warm["open_ns"] / 1e9);
+        warmMs.push_back(warm["open_ns"] / 1e6);
         cold.push_back(first["open_ns"] / 1e6);
     }
+    state.counters["median_ms"] = Median(warmMs);
     state.counters["cold_ms"] = Median(cold);
 }
 
