@@ -1,7 +1,9 @@
 #include "ratio_geometry/geometry_model.h"
 
 #include "kernel/compare.h"
+#include "kernel/format_number.h"
 #include "kernel/random_source.h"
+#include "kernel/read_number.h"
 #include "ratio_geometry/geometry_templates.h"
 
 namespace sansu {
@@ -78,7 +80,11 @@ GeometryModel::Grading GeometryModel::grade(const Answers& typed) const
     int score = 0;
     for (int i = 0; i < kRows; ++i) {
         g.expected[i] = rows_[i].expected;
-        g.correct[i] = EqualsSingle(rows_[i].expected, typed[i]);
+        // A level-3 iron weight such as 196053.75 has eight digits and is
+        // shown rounded to seven (196053.8); typed as shown it is still right.
+        const std::string shown = FormatSingle(rows_[i].expected);
+        g.correct[i] = EqualsSingle(rows_[i].expected, typed[i])
+            || typed[i] == ReadNumber(std::u16string(shown.begin(), shown.end()));
         if (g.correct[i])
             score += kRowPoints;
     }
