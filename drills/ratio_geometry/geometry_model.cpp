@@ -1,9 +1,7 @@
 #include "ratio_geometry/geometry_model.h"
 
-#include "kernel/compare.h"
-#include "kernel/format_number.h"
 #include "kernel/random_source.h"
-#include "kernel/read_number.h"
+#include "kernel/shown_answer.h"
 #include "ratio_geometry/geometry_templates.h"
 
 namespace sansu {
@@ -82,9 +80,7 @@ GeometryModel::Grading GeometryModel::grade(const Answers& typed) const
         g.expected[i] = rows_[i].expected;
         // A level-3 iron weight such as 196053.75 has eight digits and is
         // shown rounded to seven (196053.8); typed as shown it is still right.
-        const std::string shown = FormatSingle(rows_[i].expected);
-        g.correct[i] = EqualsSingle(rows_[i].expected, typed[i])
-            || typed[i] == ReadNumber(std::u16string(shown.begin(), shown.end()));
+        g.correct[i] = EqualsSingleOrShown(rows_[i].expected, typed[i]);
         if (g.correct[i])
             score += kRowPoints;
     }
