@@ -11,11 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using Model = AddSubtractElevatorModel;
     fuzz::FuzzInput in(data, size);
     Model model;
-    const bool started = in.flag();
-    if (started) {
-        const ElevatorOperation op = in.flag() ? ElevatorOperation::Subtract : ElevatorOperation::Add;
-        model.start(op, in.level(), in);
-    }
+    const ElevatorOperation op = in.flag() ? ElevatorOperation::Subtract : ElevatorOperation::Add;
+    model.start(op, in.level(), in);
 
     Model::Answers typed{};
     for (double& answer : typed)
@@ -27,12 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         points += g.correct[static_cast<std::size_t>(k)] ? Model::points(k) : 0;
     FUZZ_CHECK(g.score == points);
 
-    if (started) {
-        for (std::size_t k = 0; k < typed.size(); ++k) {
-            FUZZ_CHECK(g.expected[k].has_value());
-            typed[k] = fuzz::TypeBack(*g.expected[k]);
-        }
-        FUZZ_CHECK(model.grade(typed).score == 100);
-    }
+    for (std::size_t k = 0; k < typed.size(); ++k)
+        typed[k] = fuzz::TypeBack(g.expected[k]);
+    FUZZ_CHECK(model.grade(typed).score == 100);
     return 0;
 }

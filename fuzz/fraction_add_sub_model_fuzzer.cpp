@@ -12,9 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using Model = FractionAddSubModel;
     fuzz::FuzzInput in(data, size);
     Model model;
-    const bool started = in.flag();
-    if (started)
-        model.start(in.level(), in);
+    model.start(in.level(), in);
 
     Model::Answers typed;
     for (auto& cell : typed.cells)
@@ -29,13 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     points += g.correct[Model::kProblems] ? Model::kQuestionPoints : 0;
     FUZZ_CHECK(g.score == points);
 
-    if (started) {
-        for (int i = 0; i < Model::kOperands; ++i)
-            typed.cells[i] = fuzz::TypeBack(g.expected[i]);
-        for (int p = 0; p < Model::kAdditions; ++p)
-            typed.wholes[p] = fuzz::TypeBack(g.whole[p]);
-        typed.question = fuzz::TypeBack(model.question().expected());
-        FUZZ_CHECK(model.grade(typed).score == 100);
-    }
+    for (int i = 0; i < Model::kOperands; ++i)
+        typed.cells[i] = fuzz::TypeBack(g.expected[i]);
+    for (int p = 0; p < Model::kAdditions; ++p)
+        typed.wholes[p] = fuzz::TypeBack(g.whole[p]);
+    typed.question = fuzz::TypeBack(model.question().expected());
+    FUZZ_CHECK(model.grade(typed).score == 100);
     return 0;
 }

@@ -12,9 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using Model = FractionMulDivModel;
     fuzz::FuzzInput in(data, size);
     Model model(in.flag() ? MulDivOperation::Divide : MulDivOperation::Multiply);
-    const bool started = in.flag();
-    if (started)
-        model.start(in.level(), in);
+    model.start(in.level(), in);
 
     Model::Answers typed;
     for (double& cell : typed.cells)
@@ -27,16 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         points += g.correct[p] ? Model::kPoints[p] : 0;
     FUZZ_CHECK(g.score == points);
 
-    if (started) {
-        for (int p = 0; p < Model::kProblems; ++p) {
-            const MixedNumber& e = g.expected[p];
-            FUZZ_CHECK(e.hasFraction() ? e.numerator < e.denominator : e.denominator == 0);
-            // A box with nothing shown above it is left empty, which reads 0.
-            typed.cells[2 * p] = fuzz::TypeBack(static_cast<float>(e.numerator));
-            typed.cells[2 * p + 1] = fuzz::TypeBack(static_cast<float>(e.denominator));
-            typed.wholes[p] = fuzz::TypeBack(static_cast<float>(e.whole));
-        }
-        FUZZ_CHECK(model.grade(typed).score == 100);
+    for (int p = 0; p < Model::kProblems; ++p) {
+        const MixedNumber& e = g.expected[p];
+        FUZZ_CHECK(e.hasFraction() ? e.numerator < e.denominator : e.denominator == 0);
+        // A box with nothing shown above it is left empty, which reads 0.
+        typed.cells[2 * p] = fuzz::TypeBack(static_cast<float>(e.numerator));
+        typed.cells[2 * p + 1] = fuzz::TypeBack(static_cast<float>(e.denominator));
+        typed.wholes[p] = fuzz::TypeBack(static_cast<float>(e.whole));
     }
+    FUZZ_CHECK(model.grade(typed).score == 100);
     return 0;
 }

@@ -12,11 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using Model = HundredSquareModel;
     fuzz::FuzzInput in(data, size);
     Model model;
-    const bool started = in.flag();
-    if (started) {
-        const auto drawn = static_cast<Operation>(in.choice(4));
-        model.start(drawn, in.level(), in);
-    }
+    const auto drawn = static_cast<Operation>(in.choice(4));
+    model.start(drawn, in.level(), in);
     // The operation may be changed on screen between Start and Grade.
     const auto graded = static_cast<Operation>(in.choice(4));
 
@@ -31,15 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             right += box ? 1 : 0;
     FUZZ_CHECK(g.score == right);
 
-    if (started) {
-        for (int r = 0; r < Model::kSize; ++r) {
-            for (int c = 0; c < Model::kSize; ++c) {
-                const std::optional<float> expected = model.cellAnswer(r, c);
-                FUZZ_CHECK(expected.has_value());
-                typed[r][c] = fuzz::TypeBack(*expected);
-            }
-        }
-        FUZZ_CHECK(model.grade(graded, typed).score == 100);
+    for (int r = 0; r < Model::kSize; ++r) {
+        for (int c = 0; c < Model::kSize; ++c)
+            typed[r][c] = fuzz::TypeBack(model.cellAnswer(r, c));
     }
+    FUZZ_CHECK(model.grade(graded, typed).score == 100);
     return 0;
 }

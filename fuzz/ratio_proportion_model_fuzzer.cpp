@@ -11,9 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using Model = RatioProportionModel;
     fuzz::FuzzInput in(data, size);
     Model model;
-    const bool started = in.flag();
-    if (started)
-        model.start(in.level(), in);
+    model.start(in.level(), in);
 
     Model::Terms typed{};
     for (double& term : typed)
@@ -24,12 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         points += g.correct[i] ? Model::kTermPoints : 0;
     FUZZ_CHECK(g.score == points);
 
-    if (started) {
-        for (int i = 0; i < Model::kProportions; ++i) {
-            FUZZ_CHECK(g.expected[i].has_value());
-            typed[i] = fuzz::TypeBack(*g.expected[i]);
-        }
-        FUZZ_CHECK(model.grade(typed, fuzz::TypeBack(g.questionExpected)).score == 100);
-    }
+    for (int i = 0; i < Model::kProportions; ++i)
+        typed[i] = fuzz::TypeBack(g.expected[i]);
+    FUZZ_CHECK(model.grade(typed, fuzz::TypeBack(g.questionExpected)).score == 100);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "fraction/fraction_add_sub_model.h"
 
+#include "fraction/tenths_draws.h"
 #include "kernel/compare.h"
 #include "kernel/integer_math.h"
 #include "kernel/random_source.h"
@@ -9,8 +10,6 @@
 namespace sansu {
 namespace {
 
-int tenthsRange(int level) { return level == 1 ? 5 : 9; }
-int denominatorRange(int level) { return level == 3 ? 99 : (level == 2 ? 49 : 9); }
 
 struct Reduced {
     float numerator = 0.0f;
@@ -30,9 +29,9 @@ Reduced reduceTenths(float tenths)
 void FractionAddSubModel::start(int level, RandomSource& random)
 {
     for (float& t : tenths_)
-        t = static_cast<float>(RandomInt(random, tenthsRange(level)) + 1);
+        t = static_cast<float>(RandomInt(random, TenthsRange(level)) + 1);
     for (int i = 0; i < kOperands; ++i) {
-        denominators_[i] = static_cast<float>((RandomInt(random, denominatorRange(level)) + 1) * 10);
+        denominators_[i] = static_cast<float>((RandomInt(random, DenominatorRange(level)) + 1) * 10);
         numerators_[i] = tenths_[i] * (denominators_[i] / 10.0f); // D is in tens: exact
     }
     for (int p = kAdditions; p < kProblems; ++p) {

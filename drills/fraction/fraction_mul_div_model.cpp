@@ -1,13 +1,12 @@
 #include "fraction/fraction_mul_div_model.h"
 
+#include "fraction/tenths_draws.h"
 #include "kernel/compare.h"
 #include "kernel/random_source.h"
 
 namespace sansu {
 namespace {
 
-int tenthsRange(int level) { return level == 1 ? 5 : 9; }
-int denominatorRange(int level) { return level == 3 ? 99 : (level == 2 ? 49 : 9); }
 constexpr int kWholeRange = 9;
 
 bool matches(std::int32_t expected, double typed) { return EqualsExact(static_cast<float>(expected), typed); }
@@ -17,9 +16,9 @@ bool matches(std::int32_t expected, double typed) { return EqualsExact(static_ca
 void FractionMulDivModel::start(int level, RandomSource& random)
 {
     for (std::int32_t& t : tenths_)
-        t = RandomInt(random, tenthsRange(level)) + 1;
+        t = RandomInt(random, TenthsRange(level)) + 1;
     for (int i = 0; i < kFractions; ++i) {
-        denominators_[i] = (RandomInt(random, denominatorRange(level)) + 1) * 10;
+        denominators_[i] = (RandomInt(random, DenominatorRange(level)) + 1) * 10;
         numerators_[i] = tenths_[i] * denominators_[i] / 10;
     }
     for (std::int32_t& w : wholes_)

@@ -1,9 +1,8 @@
 #include "hundred/applied_board_model.h"
 
 #include "hundred/applied_problem.h"
-#include "kernel/compare.h"
-#include "kernel/format_number.h"
 #include "kernel/read_number.h"
+#include "kernel/shown_answer.h"
 
 namespace sansu {
 
@@ -18,15 +17,9 @@ std::u16string AppliedBoardModel::pose(int row, int column, RandomSource& random
 
 bool AppliedBoardModel::isRight(float expected, std::u16string_view text)
 {
-    if (text.empty())
-        return false;
-    if (EqualsSingle(expected, ReadNumber(text)))
-        return true;
-    // An answer of more than seven digits is shown rounded to seven, and
-    // that text does not round back to the same Single; typed back, it is
-    // still the answer the pupil was shown.
-    const std::string shown = FormatSingle(expected);
-    return ReadExact(text) == ReadExact(std::u16string(shown.begin(), shown.end()));
+    // An answer of more than seven digits is shown rounded to seven; typed
+    // back, it is still the answer the pupil was shown.
+    return !text.empty() && EqualsSingleOrShown(expected, ReadNumber(text));
 }
 
 AppliedBoardModel::Grading AppliedBoardModel::grade(const Board<std::u16string>& texts) const

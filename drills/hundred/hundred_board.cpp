@@ -91,10 +91,6 @@ HundredBoard::HundredBoard(QWidget* form)
         rows_[i] = form->findChild<QLabel*>(ArrayName("Label2", i));
         for (int c = 0; c < kSize; ++c) {
             QLineEdit* box = form->findChild<QLineEdit*>(boxName(i, c));
-            // A box is 41 pixels wide at 96 dpi: the line edit's own inner
-            // margin of 2 pixels a side would clip a five-digit number, so
-            // the text gets that room back.
-            box->setTextMargins(-2, 0, -2, 0);
             box->installEventFilter(this);
             boxes_[i][c] = box;
         }

@@ -1,7 +1,7 @@
 #include "ratio_geometry/geometry_model.h"
 
-#include "kernel/compare.h"
 #include "kernel/random_source.h"
+#include "kernel/shown_answer.h"
 #include "ratio_geometry/geometry_templates.h"
 
 namespace sansu {
@@ -78,7 +78,9 @@ GeometryModel::Grading GeometryModel::grade(const Answers& typed) const
     int score = 0;
     for (int i = 0; i < kRows; ++i) {
         g.expected[i] = rows_[i].expected;
-        g.correct[i] = EqualsSingle(rows_[i].expected, typed[i]);
+        // A level-3 iron weight such as 196053.75 has eight digits and is
+        // shown rounded to seven (196053.8); typed as shown it is still right.
+        g.correct[i] = EqualsSingleOrShown(rows_[i].expected, typed[i]);
         if (g.correct[i])
             score += kRowPoints;
     }

@@ -45,7 +45,8 @@ public:
     // from its own group, so every Start asks five questions.
     void start(int level, RandomSource& random);
 
-    // Compares each typed answer with its row's answer in single precision.
+    // Compares each typed answer with its row's answer in single precision;
+    // an answer that reads as the text Grade shows for it is right too.
     Grading grade(const Answers& typed) const;
 
     const std::array<Triple, kTemplates>& triples() const { return triples_; }

@@ -301,5 +301,30 @@ TEST(GeometryModel, GradesEachRowInSinglePrecisionForTwentyPoints)
     }
 }
 
+TEST(GeometryModel, AWeightShownRoundedToSevenDigitsIsRightAsShown)
+{
+    // 37 x 15 x 45 x 7.85 = 196053.75, which Grade shows as 196053.8.
+    ScriptedRandom random;
+    for (int j = 0; j < Model::kTemplates; ++j) {
+        const Dims d = j == 5 ? Dims{37, 15, 45} : Dims{1, 1, 6};
+        random.push(d.a - 1, 39).push(d.b - 1, 39).push(d.c - 6, 49);
+    }
+    for (int t : passesAsking(5))
+        random.push(t, 17);
+    Model model;
+    model.start(3, random);
+    ASSERT_EQ(random.remaining(), 0u);
+    ASSERT_EQ(model.rows()[0].templateIndex, 5);
+    EXPECT_EQ(FormatSingle(model.rows()[0].expected), "196053.8");
+
+    const std::pair<double, bool> cases[] = {
+        {196053.75, true}, {196053.8, true}, {196053.7, false}, {196053.9, false}, {196054, false}};
+    for (const auto& [typed, right] : cases) {
+        Model::Answers answers{};
+        answers[0] = typed;
+        EXPECT_EQ(model.grade(answers).correct[0], right) << typed;
+    }
+}
+
 } // namespace
 } // namespace sansu::test

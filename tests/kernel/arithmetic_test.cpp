@@ -4,6 +4,7 @@
 #include "kernel/random_source.h"
 #include "kernel/stopwatch.h"
 #include "kernel/score_caption.h"
+#include "kernel/shown_answer.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,27 @@ TEST(RandomInt, ClockSourceStaysInRange)
         sawNine |= v == 9;
     }
     EXPECT_TRUE(sawOne && sawNine);
+}
+
+TEST(EqualsSingleOrShown, AcceptsTheExpectedSingleAndTheTextShownForIt)
+{
+    const struct {
+        float expected;
+        double typed;
+        bool right;
+    } cases[] = {
+        {4.6f, 4.6, true},                   // rounds to the expected Single
+        {196053.75f, 196053.75, true},       // the answer itself
+        {196053.75f, 196053.8, true},        // as shown, rounded to seven digits
+        {196053.75f, 196053.7, false},       // neither
+        {196053.75f, 196053.9, false},
+        {342.857142f, 342.8571, true},       // shown "342.8571"
+        {342.857142f, 342.8572, false},
+        {0.0f, 0.0, true},
+        {12.0f, 12.5, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EqualsSingleOrShown(c.expected, c.typed), c.right) << c.expected << " typed " << c.typed;
 }
 
 } // namespace
