@@ -8,7 +8,7 @@
 
 namespace sansu {
 
-// Colours of the design, as RGB.
+// The program's colours, as RGB.
 namespace rgb {
 inline constexpr QRgb black = 0x000000;
 inline constexpr QRgb white = 0xFFFFFF;

@@ -7,7 +7,7 @@ namespace sansu {
 
 enum class Face { Gothic, Mincho };
 
-// The design's family names; InstallFontSubstitutions maps them to the
+// The family names the windows ask for; InstallFontSubstitutions maps them to the
 // proportional Japanese faces installed on the machine.
 inline const QString kGothicFamily = QStringLiteral("ＭＳ Ｐゴシック");
 inline const QString kMinchoFamily = QStringLiteral("ＭＳ Ｐ明朝");

@@ -8,7 +8,7 @@ namespace sansu {
 
 // Where one fraction stands on screen (twips): a numerator cell over a
 // denominator cell, both of one size and flush left, with a thin bar between
-// them. The bar has its own span because the design lines it up with the
+// them. The bar has its own span because it lines up with the
 // digits, not with the cell edges: a right-aligned number in a wide cell
 // sits over a bar that is shifted to the right.
 struct FractionPlace {
@@ -32,7 +32,7 @@ struct FractionNames {
 inline constexpr int kFractionBarThickness = 15;
 
 // The object name of the bar under a numerator cell ("Label1(0)" gives
-// "Label1(0)-bar"); the design gives bars no names of their own.
+// "Label1(0)-bar"); the bars are drawn lines with no names of their own.
 QString FractionBarName(const QString& numerator);
 
 // The controls of one fraction in creation order: numerator, bar,

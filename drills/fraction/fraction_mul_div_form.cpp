@@ -80,7 +80,7 @@ void addRow(std::vector<ControlDef>& defs, const MulDivScreen& s, int p)
     // Reading order, which is also the tab and Enter order: whole part, then the fraction.
     defs.push_back({ArrayName("Text2", r), Kind::Answer, s.wholeBoxX, row.wholeBoxY, s.wholeBoxW, 375, {}, kAnswer});
     const int answerBottom = row.answerBottom != 0 ? row.answerBottom : row.bottom;
-    // Where the design stacks the two boxes closely, they are made a little
+    // Where a row stacks the two boxes closely, they are made a little
     // lower so that the bar still shows between them.
     const int answerHeight = std::min(kAnswerHeight, answerBottom - row.top - 3 * kFractionBarThickness);
     append(defs, FractionControls({ArrayName("Text1", x), ArrayName("Text1", y)}, Kind::Answer,

@@ -1,4 +1,4 @@
-// The design's font names must reach Japanese faces of the right kind: Gothic
+// The font names the windows ask for must reach Japanese faces of the right kind: Gothic
 // text in a Gothic face, Mincho text, bold included, in a Mincho face.
 #include "frame/fonts.h"
 
