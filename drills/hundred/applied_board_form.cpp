@@ -103,12 +103,7 @@ void AppliedBoardForm::gradeDrill()
             texts[r][c] = board_->box(r, c)->text().toStdU16String();
     }
     const AppliedBoardModel::Grading g = model_.grade(texts);
-    for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c) {
-            if (!g.correct[r][c])
-                board_->correct(r, c, SingleText(model_.cellAnswer(r, c)));
-        }
-    }
+    board_->correctWrong(g.correct, [this](int r, int c) { return model_.cellAnswer(r, c); });
     showScore(g.score);
 }
 

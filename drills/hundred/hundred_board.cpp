@@ -1,5 +1,7 @@
 #include "hundred/hundred_board.h"
 
+#include "frame/qt_kernel.h"
+
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
@@ -103,6 +105,16 @@ void HundredBoard::clear(QRgb textColour)
         for (QLineEdit* b : row) {
             b->clear();
             SetTextColour(b, textColour);
+        }
+    }
+}
+
+void HundredBoard::correctWrong(const Marks& right, const std::function<float(int row, int column)>& expected)
+{
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            if (!right[r][c])
+                correct(r, c, SingleText(expected(r, c)));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -57,9 +58,11 @@ public:
 
     // Empties every box and gives it this text colour.
     void clear(QRgb textColour);
-    // Shows the expected answer in red in a box graded wrong, narrower where
-    // even the smallest type of a text box is too wide for it.
-    void correct(int row, int column, const QString& expected);
+    using Marks = std::array<std::array<bool, kSize>, kSize>; // [row][column]: graded right
+    // Writes the expected answer (as a Single) in red into every box graded
+    // wrong, narrower where even the smallest type of a text box is too wide
+    // for it; boxes graded right keep what the pupil typed.
+    void correctWrong(const Marks& right, const std::function<float(int row, int column)>& expected);
 
 signals:
     void boxClicked(int row, int column);
@@ -68,6 +71,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void correct(int row, int column, const QString& expected);
+
     std::array<std::array<QLineEdit*, kSize>, kSize> boxes_{}; // [row][column]
     std::array<QLabel*, kSize> columns_{};
     std::array<QLabel*, kSize> rows_{};

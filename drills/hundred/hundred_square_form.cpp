@@ -123,12 +123,7 @@ void HundredSquareForm::gradeDrill()
             typed[r][c] = ReadBoxUnlessEmpty(board_->box(r, c));
     }
     const HundredSquareModel::Grading g = model_.grade(operation(), typed);
-    for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c) {
-            if (!g.correct[r][c])
-                board_->correct(r, c, SingleText(model_.cellAnswer(r, c)));
-        }
-    }
+    board_->correctWrong(g.correct, [this](int r, int c) { return model_.cellAnswer(r, c); });
     showScore(g.score);
 }
 
