@@ -19,9 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         answer = in.typed();
     const ElevatorGrading g = model.grade(typed);
     FUZZ_CHECK(g.correct.size() == typed.size() && g.expected.size() == typed.size());
-    int points = 0;
-    for (int k = 0; k < Model::kResults; ++k)
-        points += g.correct[static_cast<std::size_t>(k)] ? Model::points(k) : 0;
+    const int points = fuzz::PointsOfRight(g.correct, [](int k) { return Model::points(k); });
     FUZZ_CHECK(g.score == points);
 
     for (std::size_t k = 0; k < typed.size(); ++k)

@@ -22,9 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         typed.denominators[i] = in.typed();
     }
     const Model::Grading g = model.grade(typed);
-    int points = 0;
-    for (int j = 0; j < Model::kPairs; ++j)
-        points += g.correct[j] ? Model::points(j) : 0;
+    const int points = fuzz::PointsOfRight(g.correct, [](int j) { return Model::points(j); });
     FUZZ_CHECK(g.score == points);
 
     for (int j = 0; j < Model::kPairs; ++j) {

@@ -21,10 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         whole = in.typed();
     typed.question = in.typed();
     const Model::Grading g = model.grade(typed);
-    int points = 0;
-    for (int p = 0; p < Model::kProblems; ++p)
-        points += g.correct[p] ? Model::kFractionPoints : 0;
-    points += g.correct[Model::kProblems] ? Model::kQuestionPoints : 0;
+    // The five problems, then the question.
+    const int points = fuzz::PointsOfRight(
+        g.correct, [](int p) { return p < Model::kProblems ? Model::kFractionPoints : Model::kQuestionPoints; });
     FUZZ_CHECK(g.score == points);
 
     for (int i = 0; i < Model::kOperands; ++i)

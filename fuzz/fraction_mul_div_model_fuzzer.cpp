@@ -20,9 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double& whole : typed.wholes)
         whole = in.typed();
     const Model::Grading g = model.grade(typed);
-    int points = 0;
-    for (int p = 0; p < Model::kProblems; ++p)
-        points += g.correct[p] ? Model::kPoints[p] : 0;
+    const int points = fuzz::PointsOfRight(g.correct, [](int p) { return Model::kPoints[p]; });
     FUZZ_CHECK(g.score == points);
 
     for (int p = 0; p < Model::kProblems; ++p) {

@@ -22,9 +22,7 @@ void check(const sansu::FractionPairsModel& model, sansu::fuzz::FuzzInput& in)
     for (double& whole : typed.wholes)
         whole = in.typed();
     const Model::Grading g = model.grade(typed);
-    int points = 0;
-    for (const bool right : g.correct)
-        points += right ? Model::kPoints : 0;
+    const int points = fuzz::PointsOfRight(g.correct, [](int) { return Model::kPoints; });
     FUZZ_CHECK(g.score == points);
 
     for (std::size_t k = 0; k < Model::kProblems; ++k) {

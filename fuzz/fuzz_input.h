@@ -51,6 +51,16 @@ inline std::u16string Widen(const std::string& ascii) { return std::u16string(as
 // text, read back like any typed answer.
 inline double TypeBack(float expected) { return ReadNumber(Widen(FormatSingle(expected))); }
 
+// The points a grading should give: item i, marked right, is worth points(i).
+template <class Marks, class Points>
+int PointsOfRight(const Marks& right, Points points)
+{
+    int sum = 0;
+    for (std::size_t i = 0; i < right.size(); ++i)
+        sum += right[i] ? points(static_cast<int>(i)) : 0;
+    return sum;
+}
+
 // The bytes of one fuzz input, taken from the front the way a drill session
 // uses them: the pupil's choices, the random draws of Start, then the typed
 // answers. Past the end every byte is 0 (an empty text, the draw 0).

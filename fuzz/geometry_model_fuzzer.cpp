@@ -21,9 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double& answer : typed)
         answer = in.typed();
     const Model::Grading g = model.grade(typed);
-    int points = 0;
-    for (const bool right : g.correct)
-        points += right ? Model::kRowPoints : 0;
+    const int points = fuzz::PointsOfRight(g.correct, [](int) { return Model::kRowPoints; });
     FUZZ_CHECK(g.score == points);
 
     for (int r = 0; r < Model::kRows; ++r) {

@@ -17,9 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double& answer : typed)
         answer = in.typed();
     const Model::Grading g = model.grade(typed);
-    int points = 0;
-    for (int i = 0; i < Model::kProblems; ++i)
-        points += g.correct[i] ? Model::points(i) : 0;
+    const int points = fuzz::PointsOfRight(g.correct, [](int i) { return Model::points(i); });
     FUZZ_CHECK(g.score == points);
 
     for (int i = 0; i < Model::kProblems; ++i)

@@ -17,9 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double& term : typed)
         term = in.typed();
     const Model::Grading g = model.grade(typed, in.typed());
-    int points = g.questionCorrect ? Model::kQuestionPoints : 0;
-    for (int i = 0; i < Model::kProportions; ++i)
-        points += g.correct[i] ? Model::kTermPoints : 0;
+    const int points = (g.questionCorrect ? Model::kQuestionPoints : 0)
+                     + fuzz::PointsOfRight(g.correct, [](int) { return Model::kTermPoints; });
     FUZZ_CHECK(g.score == points);
 
     for (int i = 0; i < Model::kProportions; ++i)
