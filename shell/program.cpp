@@ -45,6 +45,9 @@ Program::~Program()
 void Program::configureApplication(QApplication& app)
 {
     InstallFontSubstitutions();
+    // Anything not given a font of its own (a message box, a group box's
+    // title before its font is set) is Japanese text too.
+    QApplication::setFont(DesignFont(Face::Gothic, 9, false));
     app.setDesktopFileName(AppId());
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setApplicationName(QStringLiteral("sansu6"));

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace sansu {
 namespace {
@@ -64,8 +66,13 @@ QWidget* makeLabel(const ControlDef& def, QWidget* parent)
 
 constexpr char kDesignFont[] = "sansuDesignFont";
 
+// The narrowest a text box's digits are drawn, as a part of their width.
+constexpr int kNarrowestStretch = 60;
+
 // A text box shows what is typed at the largest size that leaves a little air
 // between the text and the border, so long numbers never touch or run past it.
+// A number wider still at the smallest size (an answer of eight digits) is
+// drawn narrower as well, at that height.
 void fitBoxText(QLineEdit* box)
 {
     const QFont designed = box->property(kDesignFont).value<QFont>();
@@ -77,9 +84,14 @@ void fitBoxText(QLineEdit* box)
     constexpr int kInnerMargin = 2; // QLineEdit's own space on either side of the text
     constexpr int kAir = 1;
     const int width = contents.width() - margins.left() - margins.right() - 2 * (kInnerMargin + kAir);
-    const QFont fitted = FitOneLine(box->text(), designed, width).font;
-    if (fitted != box->font())
-        box->setFont(fitted);
+    const TextFit fit = FitOneLine(box->text(), designed, width);
+    QFont font = fit.font;
+    if (!fit.fits) {
+        const qreal wide = QFontMetricsF(font).horizontalAdvance(box->text());
+        font.setStretch(std::max(kNarrowestStretch, static_cast<int>(width * 100 / wide))); // rounded down: it fits
+    }
+    if (font != box->font())
+        box->setFont(font);
 }
 
 // Buttons and option buttons keep their one-line caption inside them.

@@ -1,39 +1,84 @@
 #include "frame/fonts.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace sansu {
+namespace {
+
+// The proportional Japanese faces that stand in for the designed ones, best first.
+const QStringList& gothicFaces()
+{
+    static const QStringList faces{QStringLiteral("IPAPGothic"),       QStringLiteral("IPAexGothic"),
+                                   QStringLiteral("IPAGothic"),        QStringLiteral("Noto Sans CJK JP"),
+                                   QStringLiteral("VL PGothic"),       QStringLiteral("TakaoPGothic")};
+    return faces;
+}
+
+const QStringList& minchoFaces()
+{
+    static const QStringList faces{QStringLiteral("IPAPMincho"), QStringLiteral("IPAexMincho"),
+                                   QStringLiteral("IPAMincho"), kBoldMinchoFamily, QStringLiteral("TakaoPMincho")};
+    return faces;
+}
+
+QString firstInstalled(const QStringList& faces)
+{
+    for (const QString& f : faces)
+        if (QFontDatabase::hasFamily(f) && QFontDatabase::writingSystems(f).contains(QFontDatabase::Japanese))
+            return f;
+    return {};
+}
+
+struct InstalledFaces {
+    QString gothic;
+    QString mincho;
+    QString boldMincho;
+};
+
+// Looked up once, when the first font is made; there is no font database
+// before the application is.
+InstalledFaces installedFaces()
+{
+    if (!QGuiApplication::instance())
+        return {};
+    static const InstalledFaces faces{firstInstalled(gothicFaces()), firstInstalled(minchoFaces()),
+                                      firstInstalled({kBoldMinchoFamily})};
+    return faces;
+}
+
+} // namespace
 
 void InstallFontSubstitutions()
 {
     // Without these, fontconfig silently falls back to a Latin sans face and
     // the Mincho labels come out Gothic.
-    QFont::insertSubstitutions(kGothicFamily, {QStringLiteral("IPAPGothic"),
-                                               QStringLiteral("IPAexGothic"),
-                                               QStringLiteral("IPAGothic"),
-                                               QStringLiteral("Noto Sans CJK JP"),
-                                               QStringLiteral("VL PGothic"),
-                                               QStringLiteral("TakaoPGothic")});
-    QFont::insertSubstitutions(kMinchoFamily, {QStringLiteral("IPAPMincho"),
-                                               QStringLiteral("IPAexMincho"),
-                                               QStringLiteral("IPAMincho"),
-                                               QStringLiteral("Noto Serif CJK JP"),
-                                               QStringLiteral("TakaoPMincho")});
+    QFont::insertSubstitutions(kGothicFamily, gothicFaces());
+    QFont::insertSubstitutions(kMinchoFamily, minchoFaces());
 }
 
 QFont DesignFont(Face face, double points, bool bold)
 {
-    QFont font(face == Face::Gothic ? kGothicFamily : kMinchoFamily);
-    if (face == Face::Mincho && bold) {
+    const InstalledFaces installed = installedFaces();
+    const bool gothic = face == Face::Gothic;
+    QString family = gothic ? installed.gothic : installed.mincho;
+    if (!gothic && bold && !installed.boldMincho.isEmpty()) {
         // The proportional IPA Mincho has no bold weight, and the renderer's
         // emboldened copy of it can come out with Gothic shapes once bold
         // Gothic of the same size has been drawn. A Mincho with a real bold
         // weight keeps bold Mincho text Mincho.
-        font.setFamilies({kBoldMinchoFamily, kMinchoFamily});
+        family = installed.boldMincho;
     }
+    // The installed face is asked for by its own name and alone: a font that
+    // names more families, or one that is not installed, makes the toolkit
+    // ask fontconfig for the fallback fonts of every size and weight drawn,
+    // the dearest part of drawing a window's text the first time. A character
+    // the face lacks is still looked up in other fonts, when it is drawn.
+    QFont font(family.isEmpty() ? (gothic ? kGothicFamily : kMinchoFamily) : family);
     font.setPointSizeF(points);
     font.setBold(bold);
-    font.setStyleHint(face == Face::Gothic ? QFont::SansSerif : QFont::Serif);
+    font.setStyleHint(gothic ? QFont::SansSerif : QFont::Serif);
     return font;
 }
 

@@ -1,6 +1,9 @@
 #include "frame/text_fit.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
+#include <functional>
+#include <map>
 
 namespace sansu {
 namespace {
@@ -160,10 +163,26 @@ qreal blockHeight(const QFontMetricsF& fm, qsizetype lines)
     return fm.height() + static_cast<qreal>(lines - 1) * fm.lineSpacing();
 }
 
+// Whether a number fits, told without shaping it when it plainly does: the
+// sum of its characters' advances is never less than its shaped width, since
+// kerning in the Japanese faces only ever brings such characters closer.
+// Answer boxes are fitted on every change of their text, a hundred at once
+// on a board, so this saves shaping the text a second time.
+bool numberPlainlyFits(const QFontMetricsF& fm, const QString& line, qreal width)
+{
+    qreal sum = 0;
+    for (const QChar c : line) {
+        if (!IsNumberCharacter(c))
+            return false;
+        sum += fm.horizontalAdvance(c);
+    }
+    return sum <= width;
+}
+
 bool fitsWidth(const QFontMetricsF& fm, const QStringList& lines, qreal width)
 {
     for (const QString& line : lines)
-        if (lineWidth(fm, line, false) > width)
+        if (!numberPlainlyFits(fm, line, width) && lineWidth(fm, line, false) > width)
             return false;
     return true;
 }
@@ -206,6 +225,12 @@ bool inkInside(TextFit& fit, QSize room, Qt::Alignment align)
 
 } // namespace
 
+bool IsNumberCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || u == '.' || u == '-' || u == '+' || u == ',';
+}
+
 QRectF InkRect(const QStringList& lines, const QFont& font, QSize room, Qt::Alignment align)
 {
     const QFontMetricsF fm(font);
@@ -244,17 +269,97 @@ QStringList PhraseLines(const QString& text, const QFont& font, qreal width, Bou
 
 namespace {
 
+// Lays a text out in `fit.font` inside `room`, filling in its lines and
+// shift; false when it does not fit.
+using Layout = std::function<bool(TextFit& fit, QSize room)>;
+
+// The largest of the sizes (largest first) at which `layout` fits. A text is
+// laid out at a new size only with a font that must first be loaded, and the
+// advances of its glyphs at that size read, so the sizes are not tried one by
+// one: a text at size s lays out almost as it does at the designed size in a
+// room larger by designed / s, which the designed font, already loaded, tells
+// at once. That finds the size to check with its own font, and the sizes next
+// to it settle where the estimate was off by a step.
+// Whether the text seems to fit at the i-th size, told without its font.
+using Estimate = std::function<bool(qsizetype i, double grow)>;
+
+TextFit largestFitting(const QFont& designed, QSize room, const Layout& layout, const Estimate& estimate = {})
+{
+    const QList<double> all = sizes(designed);
+    const auto n = all.size();
+    std::map<qsizetype, TextFit> tried;
+    const auto fitsAt = [&](qsizetype i) {
+        // The designed font itself, not a copy of it at its own size, keeps
+        // the font it has already loaded.
+        const bool asDesigned = i == 0 && designed.pointSizeF() == all[i];
+        TextFit fit{.font = asDesigned ? designed : sized(designed, all[i]), .lines = {}};
+        fit.fits = layout(fit, room);
+        return tried.insert_or_assign(i, fit).first->second.fits;
+    };
+    const auto seemsToFitAt = [&](qsizetype i) {
+        const double grow = all.front() / all[i];
+        if (estimate)
+            return estimate(i, grow);
+        TextFit fit{.font = designed, .lines = {}};
+        return layout(fit, QSize(static_cast<int>(room.width() * grow), static_cast<int>(room.height() * grow)));
+    };
+
+    qsizetype found = -1;
+    if (fitsAt(0)) {
+        found = 0;
+    } else {
+        // The first size at which the estimate fits, the estimate taken as
+        // growing with the room.
+        qsizetype lo = 1;
+        qsizetype hi = n;
+        while (lo < hi) {
+            const qsizetype mid = (lo + hi) / 2;
+            if (seemsToFitAt(mid))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        qsizetype i = std::min(lo, n - 1);
+        if (fitsAt(i)) {
+            while (i > 1 && fitsAt(i - 1))
+                --i;
+            found = i;
+        } else {
+            while (++i < n && !fitsAt(i)) {
+            }
+            found = i < n ? i : -1;
+        }
+    }
+    if (found >= 0)
+        return tried.at(found);
+    TextFit smallest = tried.at(n - 1);
+    smallest.fits = false;
+    return smallest;
+}
+
 TextFit fitOneLine(const QString& text, const QFont& designed, QSize room, Qt::Alignment align, bool checkHeight)
 {
-    TextFit fit{.font = designed, .lines = paragraphs(text)};
-    for (const double s : sizes(designed)) {
-        fit.font = sized(designed, s);
-        if (fitsWidth(QFontMetricsF(fit.font), fit.lines, room.width())
-            && (!checkHeight || inkInside(fit, room, align)))
-            return fit;
-    }
-    fit.fits = false;
-    return fit;
+    const QStringList lines = paragraphs(text);
+    const Layout layout = [&](TextFit& fit, QSize r) {
+        fit.lines = lines;
+        return fitsWidth(QFontMetricsF(fit.font), fit.lines, r.width()) && (!checkHeight || inkInside(fit, r, align));
+    };
+    // One line grows with its size: its width and height at the designed
+    // size, measured once, tell the size it seems to need.
+    qreal wide = -1;
+    qreal high = 0;
+    const Estimate estimate = [&](qsizetype, double grow) {
+        if (wide < 0) {
+            const QFontMetricsF fm(designed);
+            wide = 0;
+            for (const QString& line : lines)
+                wide = std::max(wide, lineWidth(fm, line, false));
+            if (checkHeight)
+                high = InkRect(lines, designed, room, align).height();
+        }
+        return wide <= room.width() * grow && high <= room.height() * grow;
+    };
+    return largestFitting(designed, room, layout, estimate);
 }
 
 } // namespace
@@ -271,25 +376,20 @@ TextFit FitText(const QString& text, const QFont& designed, QSize room, Qt::Alig
     if (oneLine || text.isEmpty())
         return fitOneLine(text, designed, room, align, true);
 
-    const qreal width = room.width();
-    TextFit fit;
-    for (const double s : sizes(designed)) {
-        fit.font = sized(designed, s);
-        const QFontMetricsF fm(fit.font);
+    return largestFitting(designed, room, [&](TextFit& fit, QSize r) {
+        const qreal width = r.width();
         // The strongest boundaries that give few enough lines.
         for (const Boundary weakest : {Boundary::Blank, Boundary::Particle, Boundary::Word}) {
             fit.lines = PhraseLines(text, fit.font, width, weakest);
-            if (!fit.lines.isEmpty() && inkInside(fit, room, align))
-                return fit;
+            if (!fit.lines.isEmpty() && inkInside(fit, r, align))
+                return true;
         }
+        const QFontMetricsF fm(fit.font);
         fit.lines.clear();
         for (const QString& p : paragraphs(text))
             characterWrap(p, fm, width, fit.lines);
-        if (fitsWidth(fm, fit.lines, width) && inkInside(fit, room, align))
-            return fit;
-    }
-    fit.fits = false;
-    return fit;
+        return fitsWidth(fm, fit.lines, width) && inkInside(fit, r, align);
+    });
 }
 
 } // namespace sansu

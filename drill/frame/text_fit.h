@@ -46,6 +46,10 @@ TextFit FitText(const QString& text, const QFont& designed, QSize room, Qt::Alig
 // tells whether a text is cut at the top or bottom of its box.
 QRectF InkRect(const QStringList& lines, const QFont& font, QSize room, Qt::Alignment align);
 
+// Digits and the signs written with them: text whose plain width, the sum of
+// its characters' advances, is never less than its shaped width.
+bool IsNumberCharacter(QChar c);
+
 // The text on one line at the largest size that fits `width` (a text box).
 TextFit FitOneLine(const QString& text, const QFont& designed, int width);
 

@@ -2,14 +2,10 @@
 
 #include "frame/qt_kernel.h"
 
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QStyle>
-#include <QStyleOptionFrame>
-#include <algorithm>
 
 namespace sansu {
 namespace {
@@ -19,29 +15,6 @@ constexpr int kCellW = 615;
 constexpr int kCellH = 375;
 constexpr int kPitchX = 600;
 constexpr int kPitchY = 360;
-
-// The narrowest a correction's digits are drawn, as a part of their width.
-constexpr int kNarrowestPercent = 60;
-
-// Text boxes draw their text at the largest size down to seven tenths that
-// keeps it off the border; an answer of eight digits is wider still, so its
-// digits are drawn narrower as well, at their full height.
-void narrowToFit(QLineEdit* box)
-{
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    const QMargins margins = box->textMargins();
-    // QLineEdit's own 2 pixels either side, and 1 of air.
-    const int room = contents.width() - margins.left() - margins.right() - 2 * 3;
-    const qreal wide = QFontMetricsF(box->font()).horizontalAdvance(box->text());
-    if (wide <= room)
-        return;
-    QFont narrow = box->font();
-    narrow.setStretch(std::max(kNarrowestPercent, static_cast<int>(room * 100 / wide))); // rounded down: it fits
-    box->setFont(narrow);
-}
 
 } // namespace
 
@@ -104,7 +77,8 @@ void HundredBoard::clear(QRgb textColour)
     for (const auto& row : boxes_) {
         for (QLineEdit* b : row) {
             b->clear();
-            SetTextColour(b, textColour);
+            if (b->palette().color(QPalette::Text) != QColor(textColour))
+                b->setPalette(textPalette(textColour));
         }
     }
 }
@@ -124,8 +98,18 @@ void HundredBoard::correct(int row, int column, const QString& expected)
     QLineEdit* box = boxes_[row][column];
     box->setText(expected);
     box->setCursorPosition(0);
-    narrowToFit(box);
-    SetTextColour(box, rgb::red);
+    if (box->palette().color(QPalette::Text) != QColor(rgb::red))
+        box->setPalette(textPalette(rgb::red));
+}
+
+const QPalette& HundredBoard::textPalette(QRgb colour)
+{
+    // Made from the last box: the boxes are styled alike, but the first may
+    // start out in a colour of its own.
+    auto [at, made] = palettes_.try_emplace(colour, boxes_[kSize - 1][kSize - 1]->palette());
+    if (made)
+        at->second.setColor(QPalette::Text, QColor(colour));
+    return at->second;
 }
 
 bool HundredBoard::eventFilter(QObject* watched, QEvent* event)
@@ -162,6 +146,8 @@ bool HundredBoard::eventFilter(QObject* watched, QEvent* event)
 
 void SetTextColour(QLineEdit* box, QRgb colour)
 {
+    if (box->palette().color(QPalette::Text) == QColor(colour))
+        return;
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, QColor(colour));
     box->setPalette(palette);

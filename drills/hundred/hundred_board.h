@@ -3,9 +3,11 @@
 #include "frame/control_def.h"
 
 #include <QObject>
+#include <QPalette>
 #include <QPoint>
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QLabel;
@@ -72,11 +74,15 @@ protected:
 
 private:
     void correct(int row, int column, const QString& expected);
+    // A box's palette with its text in `colour`: one palette shared by every
+    // box, which a hundred boxes set far sooner than each a copy of its own.
+    const QPalette& textPalette(QRgb colour);
 
     std::array<std::array<QLineEdit*, kSize>, kSize> boxes_{}; // [row][column]
     std::array<QLabel*, kSize> columns_{};
     std::array<QLabel*, kSize> rows_{};
     QLabel* corner_ = nullptr;
+    std::map<QRgb, QPalette> palettes_;
 };
 
 // Sets the colour of a box's text.

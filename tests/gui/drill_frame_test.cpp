@@ -7,7 +7,10 @@
 #include "frame/twips.h"
 #include "kernel/random_source.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -270,6 +273,33 @@ TEST_F(DrillFrameTest, HeaderBoxesAreNeverTouched)
     click(f, "Command3");
     EXPECT_EQ(text(f, "Text11(0)"), "12");
     EXPECT_EQ(text(f, "Text11(2)"), QStringLiteral("たろう"));
+}
+
+// A number too long for its box is drawn smaller, then narrower, but never
+// past the border; a short one again takes the box's own font.
+TEST_F(DrillFrameTest, AnswerBoxesKeepEveryNumberInsideTheirBorder)
+{
+    DrillForm* f = openForm3();
+    auto* box = find<QLineEdit>(f, "Text1(0)");
+    const QFont designed = box->font();
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 6;
+
+    struct Case {
+        QString typed;
+        bool smaller;
+        bool narrower;
+    };
+    for (const Case& c : {Case{"7", false, false}, Case{"123456", true, false},
+                          Case{"123456789", true, true}, Case{"12", false, false}}) {
+        type(f, "Text1(0)", c.typed);
+        const QFont font = box->font();
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(c.typed), room) << c.typed.toStdString();
+        EXPECT_EQ(font.pointSizeF() < designed.pointSizeF(), c.smaller) << c.typed.toStdString();
+        EXPECT_EQ(font.stretch() > 0 && font.stretch() < 100, c.narrower) << c.typed.toStdString();
+    }
 }
 
 } // namespace

@@ -2,15 +2,17 @@
 #include "frame/fonts.h"
 #include "frame/text_fit.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace sansu {
 namespace {
 
-const QFont kTitle = DesignFont(Face::Gothic, 9, true);
+// Made once the application is up: fonts are looked up in its font database.
+QFont title() { return DesignFont(Face::Gothic, 9, true); }
 
-qreal widthOf(const QString& text, const QFont& font = kTitle) { return QFontMetricsF(font).horizontalAdvance(text); }
+qreal widthOf(const QString& text, const QFont& font = title()) { return QFontMetricsF(font).horizontalAdvance(text); }
 
 struct BreakCase {
     const char16_t* text;
@@ -32,10 +34,10 @@ TEST(TextFit, TwoLineTitlesBreakBetweenPhrasesNotInsideWords)
         // Room for the longer of the two lines, but not for the whole text on one line.
         const int width = static_cast<int>(std::ceil(std::max(widthOf(first), widthOf(rest)))) + 1;
         ASSERT_GT(widthOf(text), width) << first.toStdString();
-        const TextFit fit = FitText(text, kTitle, QSize(width, 60));
+        const TextFit fit = FitText(text, title(), QSize(width, 60));
         EXPECT_TRUE(fit.fits);
         EXPECT_EQ(fit.lines, QStringList({first, rest}));
-        EXPECT_EQ(fit.font.pointSizeF(), kTitle.pointSizeF()) << "shrunk although it fits in two lines";
+        EXPECT_EQ(fit.font.pointSizeF(), title().pointSizeF()) << "shrunk although it fits in two lines";
     }
 }
 
@@ -43,7 +45,7 @@ TEST(TextFit, AParagraphWrapsAtAnyCharacterButNeverStartsALineWithAClosingMark)
 {
     const QString text = QStringLiteral("分数のたし算、ひき算をして約分のをする。応用問題も あります。");
     for (int width = 40; width <= 200; width += 7) {
-        const TextFit fit = FitText(text, kTitle, QSize(width, 400));
+        const TextFit fit = FitText(text, title(), QSize(width, 400));
         ASSERT_TRUE(fit.fits) << width;
         EXPECT_EQ(fit.lines.join(QString()).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
         for (const QString& line : fit.lines) {
@@ -60,11 +62,11 @@ TEST(TextFit, AOneLineBoxShrinksItsTextRatherThanWrapping)
     const qreal full = widthOf(text);
     const int height = 18; // one line only
 
-    const TextFit roomy = FitText(text, kTitle, QSize(static_cast<int>(full) + 2, height));
+    const TextFit roomy = FitText(text, title(), QSize(static_cast<int>(full) + 2, height));
     EXPECT_EQ(roomy.font.pointSizeF(), 9.0);
     EXPECT_EQ(roomy.lines.size(), 1);
 
-    const TextFit tight = FitText(text, kTitle, QSize(static_cast<int>(full * 0.85), height));
+    const TextFit tight = FitText(text, title(), QSize(static_cast<int>(full * 0.85), height));
     EXPECT_TRUE(tight.fits);
     EXPECT_EQ(tight.lines, QStringList{text});
     EXPECT_LT(tight.font.pointSizeF(), 9.0);
@@ -72,7 +74,7 @@ TEST(TextFit, AOneLineBoxShrinksItsTextRatherThanWrapping)
     EXPECT_LE(widthOf(text, tight.font), full * 0.85);
 
     // Below the smallest size it says so instead of drawing illegibly small type.
-    const TextFit hopeless = FitText(text, kTitle, QSize(static_cast<int>(full * 0.5), height));
+    const TextFit hopeless = FitText(text, title(), QSize(static_cast<int>(full * 0.5), height));
     EXPECT_FALSE(hopeless.fits);
     EXPECT_GE(hopeless.font.pointSizeF(), 9.0 * kSmallestFitShare - 1e-9);
 }
@@ -86,6 +88,32 @@ TEST(TextFit, ATextBoxNumberShrinksToTheWidthAndKeepsItsSizeWhenItFits)
     EXPECT_TRUE(five.fits);
     EXPECT_LT(five.font.pointSizeF(), 12.0);
     EXPECT_LE(widthOf(QStringLiteral("99351"), five.font), width);
+}
+
+// Numbers are fitted to their boxes by the sum of their characters' advances
+// when that sum fits, which is right only while shaping never widens them.
+TEST(TextFit, ShapingNeverWidensANumberInAnyFaceTheWindowsUse)
+{
+    QString characters;
+    for (char16_t u = 0x20; u < 0x7F; ++u)
+        if (IsNumberCharacter(QChar(u)))
+            characters += QChar(u);
+    ASSERT_EQ(characters, QStringLiteral("+,-.0123456789"));
+    for (const Face face : {Face::Gothic, Face::Mincho}) {
+        for (const bool bold : {false, true}) {
+            for (const double points : {9.0, 12.0, 14.25}) {
+                const QFontMetricsF fm(DesignFont(face, points, bold));
+                for (const QChar a : characters) {
+                    for (const QChar b : characters) {
+                        const QString pair = QString(a) + b;
+                        EXPECT_LE(fm.horizontalAdvance(pair), fm.horizontalAdvance(a) + fm.horizontalAdvance(b) + 1e-9)
+                            << pair.toStdString() << " in " << QFontInfo(DesignFont(face, points, bold)).family().toStdString()
+                            << " at " << points << (bold ? " bold" : "");
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(TextFit, GlyphsReachingAboveTheAscentAreMovedIntoTheBox)

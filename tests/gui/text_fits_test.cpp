@@ -1,6 +1,8 @@
 // Every text of every window stays inside its control: nothing clipped,
 // nothing running into its neighbour, checked with font metrics on the
-// fonts the texts are drawn in.
+// fonts the texts are drawn in. And every character is drawn from that font:
+// the windows never look for a missing glyph in other fonts, so one missing
+// would be drawn as an empty box.
 #include "support/program_fixture.h"
 
 #include "frame/drill_form.h"
@@ -8,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -27,10 +30,22 @@ void ExpectInsideWindow(const QWidget* w)
     EXPECT_TRUE(w->window()->rect().contains(r)) << Name(w) << " reaches outside its window";
 }
 
+void ExpectEveryGlyphInFont(const QWidget* w, const QString& text, const QFont& font)
+{
+    const QFontMetricsF fm(font);
+    for (const char32_t c : text.toUcs4()) {
+        if (c != U'\n' && c != U'\r') {
+            EXPECT_TRUE(fm.inFontUcs4(c)) << Name(w) << ": U+" << std::hex << unsigned(c) << " of \""
+                                          << text.toStdString() << "\" is not in " << font.family().toStdString();
+        }
+    }
+}
+
 void ExpectLabelFits(const QLabel* label)
 {
     if (label->text().isEmpty() || !Shown(label))
         return;
+    ExpectEveryGlyphInFont(label, label->text(), label->font());
     ExpectInsideWindow(label);
     const auto* fitted = qobject_cast<const FitLabel*>(label);
     if (!fitted)
@@ -56,6 +71,7 @@ void ExpectBoxFits(const QLineEdit* box)
     if (!Shown(box))
         return;
     ExpectInsideWindow(box);
+    ExpectEveryGlyphInFont(box, box->text(), box->font());
     QStyleOptionFrame option;
     option.initFrom(box);
     option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
@@ -72,6 +88,7 @@ void ExpectButtonFits(const QAbstractButton* button)
     if (!Shown(button))
         return;
     ExpectInsideWindow(button);
+    ExpectEveryGlyphInFont(button, button->text(), button->font());
     int room = button->width() - 4;
     if (const auto* option = qobject_cast<const QRadioButton*>(button)) {
         QStyleOptionButton o;
@@ -91,6 +108,8 @@ void ExpectEverythingFits(QWidget* window)
         ExpectBoxFits(b);
     for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
         ExpectButtonFits(b);
+    for (const QGroupBox* f : window->findChildren<QGroupBox*>())
+        ExpectEveryGlyphInFont(f, f->title(), f->font());
 }
 
 class TextFitsTest : public ProgramFixture {};
