@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <cstdio>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 #include <vector>
 
 namespace sansu {
@@ -51,12 +53,18 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
 {
+    // The font configuration and the list of installed fonts are read once
+    // per process before the first text can be drawn, which takes a good part
+    // of starting. They are read on a thread of their own while the toolkit
+    // connects to the display and loads its plugins.
+    std::thread fonts([] { FcInit(); });
     std::vector<HeldMessage> messages;
     held = &messages;
     const QtMessageHandler previous = qInstallMessageHandler(HoldWhileStarting);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     held = nullptr;
+    fonts.join();
     for (const HeldMessage& m : messages) {
         const QByteArray category = m.category.toUtf8();
         const QMessageLogContext context(nullptr, 0, nullptr, category.isEmpty() ? nullptr : category.constData());

@@ -10,7 +10,8 @@ namespace sansu {
 // Creates the application. Without a display to open windows on, the program
 // says so in one plain line on stderr and ends with status 1, without the
 // toolkit's advice to reinstall and without a core dump. Messages the toolkit
-// gives while it starts are passed on once it has started.
+// gives while it starts are passed on once it has started. The installed
+// fonts are looked up meanwhile.
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
 
 // The line to print at start-up when no installed font covers Japanese text
