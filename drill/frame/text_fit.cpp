@@ -1,6 +1,7 @@
 #include "frame/text_fit.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -84,39 +85,114 @@ QStringList paragraphs(const QString& text)
     return plain.split(QLatin1Char('\n'));
 }
 
-// Collects the lines of one paragraph.
+// The widths of the pieces a text is broken into, each shaped once. A line's
+// width is taken as the sum of its pieces': shaping the whole line again for
+// every piece tried would cost as much as all the rest of laying out a
+// window's texts. The lines are measured whole once they are broken (see
+// `PhraseLines` and `FitText`).
+class PieceWidths {
+public:
+    explicit PieceWidths(const QFontMetricsF& fm)
+        : fm_(fm)
+    {
+    }
+    qreal operator()(const QString& piece)
+    {
+        auto it = widths_.constFind(piece);
+        if (it == widths_.constEnd())
+            it = widths_.insert(piece, fm_.horizontalAdvance(piece));
+        return *it;
+    }
+
+private:
+    const QFontMetricsF& fm_;
+    QHash<QString, qreal> widths_;
+};
+
+bool isAllBlank(const QString& piece) { return std::all_of(piece.begin(), piece.end(), isBlank); }
+
+// Collects the lines of one paragraph, piece by piece.
 class LineBreaker {
 public:
-    LineBreaker(const QFontMetricsF& fm, qreal width, QStringList& out)
-        : fm_(fm)
+    LineBreaker(PieceWidths& widths, qreal width, QStringList& out)
+        : widths_(widths)
         , width_(width)
         , out_(out)
     {
     }
-    bool fitsWith(const QString& more) const { return lineWidth(fm_, line_ + more, continues_) <= width_; }
-    bool fitsAlone(const QString& piece) const { return lineWidth(fm_, piece, true) <= width_; }
-    bool empty() const { return line_.isEmpty(); }
-    QString& line() { return line_; }
-    void add(const QString& piece) { line_ += piece; }
+    bool fitsWith(const QString& more) const
+    {
+        QStringList pieces = pieces_;
+        pieces << more;
+        return widthOf(pieces, continues_) <= width_;
+    }
+    bool fitsAlone(const QString& piece) const { return widthOf({piece}, true) <= width_; }
+    bool empty() const { return pieces_.isEmpty(); }
+    qsizetype length() const
+    {
+        qsizetype n = 0;
+        for (const QString& p : pieces_)
+            n += p.size();
+        return n;
+    }
+    // Takes the last character off the line.
+    QChar takeLast()
+    {
+        QString& last = pieces_.back();
+        const QChar c = last.back();
+        last.chop(1);
+        if (last.isEmpty())
+            pieces_.removeLast();
+        return c;
+    }
+    void add(const QString& piece) { pieces_ << piece; }
     void breakLine()
     {
-        out_ << trimmedLine(line_, continues_);
-        line_.clear();
+        out_ << trimmedLine(pieces_.join(QString()), continues_);
+        pieces_.clear();
         continues_ = true;
     }
-    void finish() { out_ << trimmedLine(line_, continues_); }
+    void finish() { out_ << trimmedLine(pieces_.join(QString()), continues_); }
 
 private:
-    const QFontMetricsF& fm_;
+    // Blanks at the end of a line take no room, nor those a continued line
+    // would begin with.
+    qreal widthOf(const QStringList& pieces, bool continues) const
+    {
+        qsizetype first = 0;
+        qsizetype last = pieces.size() - 1;
+        while (continues && first <= last && isAllBlank(pieces[first]))
+            ++first;
+        while (last >= first && isAllBlank(pieces[last]))
+            --last;
+        if (first > last)
+            return 0;
+        if (first == last)
+            return widths_(trimmedLine(pieces[first], continues));
+        // The first piece keeps its trailing blanks, the last its leading ones.
+        QString head = pieces[first];
+        qsizetype k = 0;
+        while (continues && k < head.size() && isBlank(head[k]))
+            ++k;
+        qreal sum = widths_(head.mid(k));
+        for (qsizetype i = first + 1; i < last; ++i)
+            sum += widths_(pieces[i]);
+        QString tail = pieces[last];
+        while (!tail.isEmpty() && isBlank(tail.back()))
+            tail.chop(1);
+        return sum + widths_(tail);
+    }
+
+    PieceWidths& widths_;
     qreal width_;
     QStringList& out_;
-    QString line_;
+    QStringList pieces_;
     bool continues_ = false;
 };
 
-bool phraseWrap(const QString& paragraph, const QFontMetricsF& fm, qreal width, Boundary weakest, QStringList& out)
+bool phraseWrap(const QString& paragraph, PieceWidths& widths, qreal width, Boundary weakest, QStringList& out)
 {
-    LineBreaker lines(fm, width, out);
+    LineBreaker lines(widths, width, out);
     qsizetype start = 0;
     for (qsizetype i = 1; i <= paragraph.size(); ++i) {
         if (i < paragraph.size() && !phraseBreakBefore(paragraph, i, weakest))
@@ -139,19 +215,17 @@ bool phraseWrap(const QString& paragraph, const QFontMetricsF& fm, qreal width, 
 }
 
 // Breaks between any two characters, keeping closing marks on the line before.
-void characterWrap(const QString& paragraph, const QFontMetricsF& fm, qreal width, QStringList& out)
+void characterWrap(const QString& paragraph, PieceWidths& widths, qreal width, QStringList& out)
 {
-    LineBreaker lines(fm, width, out);
+    LineBreaker lines(widths, width, out);
     for (const QChar c : paragraph) {
         if (lines.empty() || isBlank(c) || lines.fitsWith(QString(c))) {
             lines.add(QString(c));
             continue;
         }
         QString carried;
-        if (mustNotStartLine(c) && lines.line().size() > 1) {
-            carried = lines.line().back();
-            lines.line().chop(1);
-        }
+        if (mustNotStartLine(c) && lines.length() > 1)
+            carried = lines.takeLast();
         lines.breakLine();
         lines.add(carried + c);
     }
@@ -223,6 +297,20 @@ bool inkInside(TextFit& fit, QSize room, Qt::Alignment align)
     return true;
 }
 
+// The lines of `text` broken at phrase boundaries no weaker than `weakest`,
+// each measured whole to be at most `width` wide; empty when they are not.
+QStringList phraseLines(const QString& text, const QFontMetricsF& fm, PieceWidths& widths, qreal width,
+                        Boundary weakest)
+{
+    QStringList lines;
+    for (const QString& p : paragraphs(text))
+        if (!phraseWrap(p, widths, width, weakest, lines))
+            return {};
+    if (!fitsWidth(fm, lines, width))
+        return {};
+    return lines;
+}
+
 } // namespace
 
 bool IsNumberCharacter(QChar c)
@@ -260,11 +348,8 @@ QRectF InkRect(const QStringList& lines, const QFont& font, QSize room, Qt::Alig
 QStringList PhraseLines(const QString& text, const QFont& font, qreal width, Boundary weakest)
 {
     const QFontMetricsF fm(font);
-    QStringList lines;
-    for (const QString& p : paragraphs(text))
-        if (!phraseWrap(p, fm, width, weakest, lines))
-            return {};
-    return lines;
+    PieceWidths widths(fm);
+    return phraseLines(text, fm, widths, width, weakest);
 }
 
 namespace {
@@ -378,16 +463,17 @@ TextFit FitText(const QString& text, const QFont& designed, QSize room, Qt::Alig
 
     return largestFitting(designed, room, [&](TextFit& fit, QSize r) {
         const qreal width = r.width();
+        const QFontMetricsF fm(fit.font);
+        PieceWidths widths(fm);
         // The strongest boundaries that give few enough lines.
         for (const Boundary weakest : {Boundary::Blank, Boundary::Particle, Boundary::Word}) {
-            fit.lines = PhraseLines(text, fit.font, width, weakest);
+            fit.lines = phraseLines(text, fm, widths, width, weakest);
             if (!fit.lines.isEmpty() && inkInside(fit, r, align))
                 return true;
         }
-        const QFontMetricsF fm(fit.font);
         fit.lines.clear();
         for (const QString& p : paragraphs(text))
-            characterWrap(p, fm, width, fit.lines);
+            characterWrap(p, widths, width, fit.lines);
         return fitsWidth(fm, fit.lines, width) && inkInside(fit, r, align);
     });
 }
