@@ -56,19 +56,22 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
 }
 
-// From fork to the window exposed (map) and painted, for the bare window and
-// for the program's splash, run alternately so that both see the same load.
-// The iteration time is the program's; the counters are medians over the
-// iterations and the program's medians as multiples of the bare window's.
+// From fork to the window exposed (map) and painted, for the bare window, for
+// the bare window with one line of Japanese text and for the program's
+// splash, run in turn so that all see the same load. The iteration time is
+// the program's; the counters are medians over the iterations and the
+// program's medians as multiples of each floor's.
 void BM_StartUpToSplash(benchmark::State& state)
 {
-    std::vector<double> bareMap, barePaint, map, paint;
+    std::vector<double> bareMap, barePaint, textMap, textPaint, map, paint;
     for (auto _ : state) {
         std::int64_t t0 = 0;
         const Figures bare = RunChild(Beside("bare_qt_window"), {}, &t0);
         std::int64_t t1 = 0;
         const Figures program = RunChild(Beside("sansu_first_paint"), {QStringLiteral("splash")}, &t1);
-        if (bare.isEmpty() || program.isEmpty()) {
+        std::int64_t t2 = 0;
+        const Figures text = RunChild(Beside("bare_qt_window"), {QStringLiteral("text")}, &t2);
+        if (bare.isEmpty() || program.isEmpty() || text.isEmpty()) {
             state.SkipWithError("a child process failed");
             return;
         }
@@ -76,14 +79,20 @@ void BM_StartUpToSplash(benchmark::State& state)
         barePaint.push_back(Ms(static_cast<std::int64_t>(bare["painted_ns"]) - t0));
         map.push_back(Ms(static_cast<std::int64_t>(program["exposed_ns"]) - t1));
         paint.push_back(Ms(static_cast<std::int64_t>(program["painted_ns"]) - t1));
+        textMap.push_back(Ms(static_cast<std::int64_t>(text["exposed_ns"]) - t2));
+        textPaint.push_back(Ms(static_cast<std::int64_t>(text["painted_ns"]) - t2));
         state.SetIterationTime(paint.back() / 1e3);
     }
     state.counters["bare_map_ms"] = Median(bareMap);
     state.counters["bare_paint_ms"] = Median(barePaint);
+    state.counters["text_map_ms"] = Median(textMap);
+    state.counters["text_paint_ms"] = Median(textPaint);
     state.counters["map_ms"] = Median(map);
     state.counters["paint_ms"] = Median(paint);
     state.counters["map_ratio"] = Median(map) / Median(bareMap);
     state.counters["paint_ratio"] = Median(paint) / Median(barePaint);
+    state.counters["text_map_ratio"] = Median(map) / Median(textMap);
+    state.counters["text_paint_ratio"] = Median(paint) / Median(textPaint);
 }
 
 // The first opening of a window in a fresh process, from the call that opens

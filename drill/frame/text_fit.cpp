@@ -451,6 +451,10 @@ TextFit fitOneLine(const QString& text, const QFont& designed, QSize room, Qt::A
 
 TextFit FitOneLine(const QString& text, const QFont& designed, int width)
 {
+    // What a box mostly holds, a number that fits, is told without laying
+    // it out.
+    if (numberPlainlyFits(QFontMetricsF(designed), text, width))
+        return {.font = designed, .lines = {text}};
     return fitOneLine(text, designed, QSize(width, 0), Qt::AlignLeft, false);
 }
 
