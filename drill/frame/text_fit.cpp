@@ -60,18 +60,21 @@ bool phraseBreakBefore(const QString& text, qsizetype i, Boundary weakest)
     return weakest == Boundary::Word || (weakest == Boundary::Particle && isParticle(before));
 }
 
-// Blanks at the end of a line take no room; a line that continues a wrapped
-// paragraph also drops the blanks it would begin with.
-QString trimmedLine(const QString& line, bool continues)
+// The text without the blanks it begins with (`leading`) or ends with (`trailing`).
+QString withoutBlanks(const QString& text, bool leading, bool trailing)
 {
     qsizetype first = 0;
-    qsizetype last = line.size();
-    while (continues && first < last && isBlank(line[first]))
+    qsizetype last = text.size();
+    while (leading && first < last && isBlank(text[first]))
         ++first;
-    while (last > first && isBlank(line[last - 1]))
+    while (trailing && last > first && isBlank(text[last - 1]))
         --last;
-    return line.mid(first, last - first);
+    return text.mid(first, last - first);
 }
+
+// Blanks at the end of a line take no room; a line that continues a wrapped
+// paragraph also drops the blanks it would begin with.
+QString trimmedLine(const QString& line, bool continues) { return withoutBlanks(line, continues, true); }
 
 qreal lineWidth(const QFontMetricsF& fm, const QString& line, bool continues)
 {
@@ -170,17 +173,10 @@ private:
         if (first == last)
             return widths_(trimmedLine(pieces[first], continues));
         // The first piece keeps its trailing blanks, the last its leading ones.
-        QString head = pieces[first];
-        qsizetype k = 0;
-        while (continues && k < head.size() && isBlank(head[k]))
-            ++k;
-        qreal sum = widths_(head.mid(k));
+        qreal sum = widths_(withoutBlanks(pieces[first], continues, false));
         for (qsizetype i = first + 1; i < last; ++i)
             sum += widths_(pieces[i]);
-        QString tail = pieces[last];
-        while (!tail.isEmpty() && isBlank(tail.back()))
-            tail.chop(1);
-        return sum + widths_(tail);
+        return sum + widths_(withoutBlanks(pieces[last], false, true));
     }
 
     PieceWidths& widths_;
@@ -358,15 +354,17 @@ namespace {
 // shift; false when it does not fit.
 using Layout = std::function<bool(TextFit& fit, QSize room)>;
 
+// Whether the text seems to fit at the i-th size, told without its font;
+// `grow` is how much larger the designed size is.
+using Estimate = std::function<bool(qsizetype i, double grow)>;
+
 // The largest of the sizes (largest first) at which `layout` fits. A text is
 // laid out at a new size only with a font that must first be loaded, and the
 // advances of its glyphs at that size read, so the sizes are not tried one by
 // one: a text at size s lays out almost as it does at the designed size in a
 // room larger by designed / s, which the designed font, already loaded, tells
-// at once. That finds the size to check with its own font, and the sizes next
-// to it settle where the estimate was off by a step.
-// Whether the text seems to fit at the i-th size, told without its font.
-using Estimate = std::function<bool(qsizetype i, double grow)>;
+// at once (or `estimate`, where given). That finds the size to check with its
+// own font, and the sizes next to it settle where the estimate was off by a step.
 
 TextFit largestFitting(const QFont& designed, QSize room, const Layout& layout, const Estimate& estimate = {})
 {

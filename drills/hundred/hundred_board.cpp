@@ -77,8 +77,7 @@ void HundredBoard::clear(QRgb textColour)
     for (const auto& row : boxes_) {
         for (QLineEdit* b : row) {
             b->clear();
-            if (b->palette().color(QPalette::Text) != QColor(textColour))
-                b->setPalette(textPalette(textColour));
+            setTextColour(b, textColour);
         }
     }
 }
@@ -98,18 +97,19 @@ void HundredBoard::correct(int row, int column, const QString& expected)
     QLineEdit* box = boxes_[row][column];
     box->setText(expected);
     box->setCursorPosition(0);
-    if (box->palette().color(QPalette::Text) != QColor(rgb::red))
-        box->setPalette(textPalette(rgb::red));
+    setTextColour(box, rgb::red);
 }
 
-const QPalette& HundredBoard::textPalette(QRgb colour)
+void HundredBoard::setTextColour(QLineEdit* box, QRgb colour)
 {
+    if (box->palette().color(QPalette::Text) == QColor(colour))
+        return;
     // Made from the last box: the boxes are styled alike, but the first may
     // start out in a colour of its own.
     auto [at, made] = palettes_.try_emplace(colour, boxes_[kSize - 1][kSize - 1]->palette());
     if (made)
         at->second.setColor(QPalette::Text, QColor(colour));
-    return at->second;
+    box->setPalette(at->second);
 }
 
 bool HundredBoard::eventFilter(QObject* watched, QEvent* event)
@@ -142,15 +142,6 @@ bool HundredBoard::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return false;
-}
-
-void SetTextColour(QLineEdit* box, QRgb colour)
-{
-    if (box->palette().color(QPalette::Text) == QColor(colour))
-        return;
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, QColor(colour));
-    box->setPalette(palette);
 }
 
 } // namespace sansu

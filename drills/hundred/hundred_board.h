@@ -74,9 +74,9 @@ protected:
 
 private:
     void correct(int row, int column, const QString& expected);
-    // A box's palette with its text in `colour`: one palette shared by every
-    // box, which a hundred boxes set far sooner than each a copy of its own.
-    const QPalette& textPalette(QRgb colour);
+    // Gives a box's text this colour, from one palette per colour shared by
+    // every box, which a hundred boxes set far sooner than each a copy of its own.
+    void setTextColour(QLineEdit* box, QRgb colour);
 
     std::array<std::array<QLineEdit*, kSize>, kSize> boxes_{}; // [row][column]
     std::array<QLabel*, kSize> columns_{};
@@ -84,8 +84,5 @@ private:
     QLabel* corner_ = nullptr;
     std::map<QRgb, QPalette> palettes_;
 };
-
-// Sets the colour of a box's text.
-void SetTextColour(QLineEdit* box, QRgb colour);
 
 } // namespace sansu

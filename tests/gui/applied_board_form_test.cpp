@@ -170,7 +170,7 @@ TEST_F(AppliedBoardFormTest, EveryQuestionFitsTheQuestionArea)
         EXPECT_EQ(fit.font.pointSizeF(), area->font().pointSizeF()) << box << " is drawn smaller: "
                                                                      << q.question.toStdString();
         lines[boxName(q.row, q.column)] = std::max(lines[boxName(q.row, q.column)], int(fit.lines.size()));
-        // Drawn from the area's own font, never from a stand-in for a missing glyph.
+        // Every character can be drawn, from the area's face or another installed one.
         for (const char32_t c : q.question.toUcs4())
             EXPECT_TRUE(c == U'\n' || QFontMetricsF(area->font()).inFontUcs4(c)) << box << ": U+" << std::hex
                                                                                 << unsigned(c);

@@ -1,8 +1,7 @@
 // Every text of every window stays inside its control: nothing clipped,
 // nothing running into its neighbour, checked with font metrics on the
-// fonts the texts are drawn in. And every character is drawn from that font:
-// the windows never look for a missing glyph in other fonts, so one missing
-// would be drawn as an empty box.
+// fonts the texts are drawn in. And every character can be drawn, from that
+// font or another installed one: one that none has would be an empty box.
 #include "support/program_fixture.h"
 
 #include "frame/drill_form.h"
