@@ -2,6 +2,7 @@
 
 #include "frame/answer_box.h"
 #include "frame/fit_label.h"
+#include "frame/rounded_controls.h"
 #include "frame/text_fit.h"
 #include "frame/twips.h"
 
@@ -23,8 +24,6 @@ namespace sansu {
 namespace {
 
 constexpr char kAutoSize[] = "sansuAutoSize";
-
-QString cssColour(QRgb rgb) { return QColor(rgb).name(); }
 
 void applyPalette(QWidget* w, const Style& style)
 {
@@ -113,32 +112,26 @@ QWidget* makeTextBox(const ControlDef& def, QWidget* parent, bool answer)
 
 QWidget* makeButton(const ControlDef& def, QWidget* parent)
 {
-    auto* button = new QPushButton(def.text, parent);
-    const QColor face(def.style.bg.value_or(rgb::lightBlue));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
-                       " border-radius: 4px; padding: 0px; }"
-                       "QPushButton:hover { background-color: %4; }"
-                       "QPushButton:pressed { background-color: %3; }"
-                       "QPushButton:focus { border: 2px solid %3; }")
-            .arg(face.name(), cssColour(def.style.fg.value_or(rgb::black)),
-                 face.darker(140).name(), face.lighter(106).name()));
+    auto* button = new RoundedButton(def.text, def.style.bg.value_or(rgb::lightBlue), def.style.fg.value_or(rgb::black),
+                                     parent);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 
 QWidget* makeFrame(const ControlDef& def, QWidget* parent)
 {
-    auto* frame = new QGroupBox(def.text, parent);
-    const QColor face(def.style.bg.value_or(rgb::lightBlue));
-    frame->setStyleSheet(
-        QStringLiteral("QGroupBox { background-color: %1; border: 1px solid %2; border-radius: 4px;"
-                       " margin-top: 0px; padding-top: 0px; }"
-                       "QGroupBox::title { subcontrol-origin: border; subcontrol-position: top left;"
-                       " left: 6px; top: -1px; padding: 0px 2px; color: %3; background-color: %1; }"
-                       "QRadioButton { background-color: #ffffff; }")
-            .arg(face.name(), face.darker(140).name(), cssColour(def.style.fg.value_or(rgb::black))));
-    return frame;
+    return new RoundedGroup(def.text, def.style.bg.value_or(rgb::lightBlue), def.style.fg.value_or(rgb::black),
+                            parent);
+}
+
+QWidget* makeOption(const ControlDef& def, QWidget* parent)
+{
+    auto* option = new QRadioButton(def.text, parent);
+    // An option stands on a ground of its own colour inside its frame (a
+    // button's ground is otherwise the button colour).
+    option->setBackgroundRole(QPalette::Window);
+    option->setAutoFillBackground(def.style.bg.has_value());
+    return option;
 }
 
 QWidget* makePicture(const ControlDef& def, QWidget* parent)
@@ -162,9 +155,7 @@ QWidget* makeLine(const ControlDef& def, QWidget* parent)
 
 QWidget* makeShape(const ControlDef& def, QWidget* parent)
 {
-    auto* shape = new QFrame(parent);
-    shape->setStyleSheet(QStringLiteral("QFrame { border: 1px solid %1; border-radius: 8px; background: transparent; }")
-                             .arg(cssColour(def.style.fg.value_or(rgb::black))));
+    auto* shape = new RoundedOutline(def.style.fg.value_or(rgb::black), parent);
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
     return shape;
 }
@@ -190,7 +181,7 @@ QWidget* BuildControl(const ControlDef& def, QWidget* parent)
         break;
     case Kind::Button: w = makeButton(def, parent); break;
     case Kind::Frame: w = makeFrame(def, parent); break;
-    case Kind::Option: w = new QRadioButton(def.text, parent); break;
+    case Kind::Option: w = makeOption(def, parent); break;
     case Kind::Picture: w = makePicture(def, parent); break;
     case Kind::Line: w = makeLine(def, parent); break;
     case Kind::Shape: w = makeShape(def, parent); break;

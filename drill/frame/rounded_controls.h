@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace sansu {
+
+// Buttons, option frames and outlines with rounded corners, painted by the
+// controls themselves. A style sheet would give the same look, but every
+// control with a sheet of its own has it parsed, matched and cached, which
+// costs each window memory and time when it first opens.
+
+// A push button with a face colour and a darker edge: lighter under the
+// pointer, the edge's colour while pressed, a doubled edge while it has focus.
+class RoundedButton : public QPushButton {
+public:
+    RoundedButton(const QString& text, QRgb face, QRgb ink, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor face_;
+    QColor edge_;
+    QColor hover_;
+    QColor ink_;
+};
+
+// A group box filled with its face colour inside a darker rounded edge; its
+// title sits on the top edge, on the face colour.
+class RoundedGroup : public QGroupBox {
+public:
+    RoundedGroup(const QString& title, QRgb face, QRgb ink, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor face_;
+    QColor edge_;
+    QColor ink_;
+};
+
+// A rounded outline with nothing inside it; what lies below shows through.
+class RoundedOutline : public QFrame {
+public:
+    RoundedOutline(QRgb ink, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor ink_;
+};
+
+} // namespace sansu
