@@ -27,6 +27,10 @@ constexpr char kAutoSize[] = "sansuAutoSize";
 
 void applyPalette(QWidget* w, const Style& style)
 {
+    // A control without colours of its own keeps the window's palette, shared
+    // with every other such control, instead of a copy of it.
+    if (!style.fg && !style.bg)
+        return;
     QPalette palette = w->palette();
     if (style.fg) {
         palette.setColor(QPalette::WindowText, QColor(*style.fg));
