@@ -67,18 +67,16 @@ QWidget* makeLabel(const ControlDef& def, QWidget* parent)
     return label;
 }
 
-constexpr char kDesignFont[] = "sansuDesignFont";
-
 // The narrowest a text box's digits are drawn, as a part of their width.
 constexpr int kNarrowestStretch = 60;
+constexpr int kStretchStep = 5;
 
 // A text box shows what is typed at the largest size that leaves a little air
 // between the text and the border, so long numbers never touch or run past it.
 // A number wider still at the smallest size (an answer of eight digits) is
 // drawn narrower as well, at that height.
-void fitBoxText(QLineEdit* box)
+void fitBoxText(QLineEdit* box, const QFont& designed)
 {
-    const QFont designed = box->property(kDesignFont).value<QFont>();
     QStyleOptionFrame option;
     option.initFrom(box);
     option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
@@ -90,8 +88,12 @@ void fitBoxText(QLineEdit* box)
     const TextFit fit = FitOneLine(box->text(), designed, width);
     QFont font = fit.font;
     if (!fit.fits) {
+        // Narrower in steps, rounded down so that it fits, which keeps the
+        // narrowed fonts few.
         const qreal wide = QFontMetricsF(font).horizontalAdvance(box->text());
-        font.setStretch(std::max(kNarrowestStretch, static_cast<int>(width * 100 / wide))); // rounded down: it fits
+        int stretch = static_cast<int>(width * 100 / wide);
+        stretch -= stretch % kStretchStep;
+        font = KeptFont(font, font.pointSizeF(), std::max(kNarrowestStretch, stretch));
     }
     if (font != box->font())
         box->setFont(font);
@@ -207,9 +209,8 @@ void PlaceControl(const ControlDef& def, QWidget* w)
         w->adjustSize();
 
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
-        box->setProperty(kDesignFont, font);
-        fitBoxText(box);
-        QObject::connect(box, &QLineEdit::textChanged, box, [box] { fitBoxText(box); });
+        fitBoxText(box, font);
+        QObject::connect(box, &QLineEdit::textChanged, box, [box, font] { fitBoxText(box, font); });
     } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
         QStyleOptionButton o;
         o.initFrom(option);

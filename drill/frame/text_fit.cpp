@@ -1,6 +1,7 @@
 #include "frame/text_fit.h"
 
 #include <QFontMetricsF>
+#include <QSet>
 #include <QHash>
 #include <algorithm>
 #include <functional>
@@ -257,12 +258,7 @@ bool fitsWidth(const QFontMetricsF& fm, const QStringList& lines, qreal width)
     return true;
 }
 
-QFont sized(const QFont& designed, double points)
-{
-    QFont f = designed;
-    f.setPointSizeF(points);
-    return f;
-}
+QFont sized(const QFont& designed, double points) { return KeptFont(designed, points, designed.stretch()); }
 
 // The sizes to try, from the designed one down to the smallest allowed.
 QList<double> sizes(const QFont& designed)
@@ -423,29 +419,48 @@ TextFit largestFitting(const QFont& designed, QSize room, const Layout& layout, 
 TextFit fitOneLine(const QString& text, const QFont& designed, QSize room, Qt::Alignment align, bool checkHeight)
 {
     const QStringList lines = paragraphs(text);
-    const Layout layout = [&](TextFit& fit, QSize r) {
-        fit.lines = lines;
-        return fitsWidth(QFontMetricsF(fit.font), fit.lines, r.width()) && (!checkHeight || inkInside(fit, r, align));
-    };
     // One line grows with its size: its width and height at the designed
     // size, measured once, tell the size it seems to need.
     qreal wide = -1;
     qreal high = 0;
-    const Estimate estimate = [&](qsizetype, double grow) {
-        if (wide < 0) {
-            const QFontMetricsF fm(designed);
-            wide = 0;
-            for (const QString& line : lines)
-                wide = std::max(wide, lineWidth(fm, line, false));
-            if (checkHeight)
-                high = InkRect(lines, designed, room, align).height();
+    const auto measureDesigned = [&] {
+        if (wide >= 0)
+            return;
+        const QFontMetricsF fm(designed);
+        wide = 0;
+        for (const QString& line : lines)
+            wide = std::max(wide, lineWidth(fm, line, false));
+        if (checkHeight)
+            high = InkRect(lines, designed, room, align).height();
+    };
+    const Layout layout = [&](TextFit& fit, QSize r) {
+        fit.lines = lines;
+        bool across = false;
+        if (fit.font.pointSizeF() == designed.pointSizeF()) {
+            measureDesigned();
+            across = wide <= r.width();
+        } else {
+            across = fitsWidth(QFontMetricsF(fit.font), fit.lines, r.width());
         }
+        return across && (!checkHeight || inkInside(fit, r, align));
+    };
+    const Estimate estimate = [&](qsizetype, double grow) {
+        measureDesigned();
         return wide <= room.width() * grow && high <= room.height() * grow;
     };
     return largestFitting(designed, room, layout, estimate);
 }
 
 } // namespace
+
+QFont KeptFont(const QFont& font, double points, int stretch)
+{
+    QFont f = font;
+    f.setPointSizeF(points);
+    f.setStretch(stretch);
+    static QSet<QFont> kept;
+    return *kept.insert(f);
+}
 
 TextFit FitOneLine(const QString& text, const QFont& designed, int width)
 {

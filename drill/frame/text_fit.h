@@ -50,6 +50,15 @@ QRectF InkRect(const QStringList& lines, const QFont& font, QSize room, Qt::Alig
 // its characters' advances, is never less than its shaped width.
 bool IsNumberCharacter(QChar c);
 
+// `font` at `points` and `stretch` (a percentage of its normal width), the
+// same font object every time it is asked for. The toolkit lets go of a face
+// at a size as soon as no font uses it, and the Japanese faces, with their
+// many glyphs, count as large enough to go at once; loading one again (with
+// fontconfig's rendering settings for it) is the dearest part of measuring
+// or drawing a text at a new size. Every font made here stays loaded, so
+// callers keep to a few dozen sizes and widths.
+QFont KeptFont(const QFont& font, double points, int stretch);
+
 // The text on one line at the largest size that fits `width` (a text box).
 TextFit FitOneLine(const QString& text, const QFont& designed, int width);
 

@@ -1,7 +1,7 @@
 #include "kernel/format_number.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace sansu {
@@ -14,11 +14,12 @@ std::string formatSignificant(double value, int digits)
     if (value == 0.0)
         return "0";
 
-    // Let printf round to the wanted significant digits, then lay the digits
-    // out in plain positional form.
+    // Round to the wanted significant digits in scientific form (exactly as
+    // printf's %.*e would, without its locale and format parsing), then lay
+    // the digits out in plain positional form.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-    const std::string scientific(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+    const std::string scientific(buffer, written.ptr);
     const std::size_t ePos = scientific.find('e');
     const int exponent = std::atoi(scientific.c_str() + ePos + 1);
     const bool negative = scientific[0] == '-';

@@ -107,8 +107,20 @@ void HundredBoard::setTextColour(QLineEdit* box, QRgb colour)
     // Made from the last box: the boxes are styled alike, but the first may
     // start out in a colour of its own.
     auto [at, made] = palettes_.try_emplace(colour, boxes_[kSize - 1][kSize - 1]->palette());
-    if (made)
-        at->second.setColor(QPalette::Text, QColor(colour));
+    if (made) {
+        QPalette& palette = at->second;
+        palette.setColor(QPalette::Text, QColor(colour));
+        // Every colour in it marked as the box's own: the toolkit then takes
+        // the palette as it is, instead of merging the window's into a new
+        // copy of it for each box.
+        for (int g = 0; g < QPalette::NColorGroups; ++g) {
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto group = static_cast<QPalette::ColorGroup>(g);
+                const auto role = static_cast<QPalette::ColorRole>(r);
+                palette.setBrush(group, role, palette.brush(group, role));
+            }
+        }
+    }
     box->setPalette(at->second);
 }
 
