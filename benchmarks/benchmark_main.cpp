@@ -2,6 +2,7 @@
 
 #include "frame/drill_form.h"
 #include "shell/program.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     // The children of the fresh-process benchmarks inherit the platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    sansu::ReadFontConfiguration();
     QApplication app(argc, argv);
     sansu::Program::configureApplication(app);
     QStringList windows;

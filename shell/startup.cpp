@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include "frame/fonts.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <cstdio>
@@ -49,7 +51,54 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
     held->push_back({type, QString::fromUtf8(context.category ? context.category : ""), message});
 }
 
+// Fonts matching any of `patterns`, in `config`.
+bool HasAny(FcConfig* config, const std::vector<FcPattern*>& patterns)
+{
+    for (FcPattern* pattern : patterns) {
+        FcObjectSet* family = FcObjectSetBuild(FC_FAMILY, nullptr);
+        FcFontSet* found = FcFontList(config, pattern, family);
+        FcObjectSetDestroy(family);
+        const bool any = found && found->nfont > 0;
+        if (found)
+            FcFontSetDestroy(found);
+        if (any)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+void ReadFontConfiguration()
+{
+    // Each new size of a face has the toolkit match it against every offered
+    // font for its rendering settings, and a face's fallbacks are sorted from
+    // all of them: with the few faces the windows use instead of every
+    // installed one, each of these is a fraction of the work. The system's
+    // own rules (hinting, antialiasing, aliases) still apply, and a character
+    // a face lacks is still found in another of these faces.
+    FcConfig* config = FcInitLoadConfig();
+    if (config) {
+        QByteArray xml = "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
+                         "<fontconfig><selectfont><acceptfont>";
+        std::vector<FcPattern*> faces;
+        for (const QString& face : DesignFaces()) {
+            const QByteArray name = face.toHtmlEscaped().toUtf8();
+            xml += "<pattern><patelt name=\"family\"><string>" + name + "</string></patelt></pattern>";
+            faces.push_back(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, face.toUtf8().constData(), nullptr));
+        }
+        xml += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
+        const bool offered = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.constData()), FcFalse)
+                          && FcConfigBuildFonts(config) && HasAny(config, faces);
+        for (FcPattern* pattern : faces)
+            FcPatternDestroy(pattern);
+        // Without any of them installed, every font stays offered.
+        if (offered)
+            FcConfigSetCurrent(config);
+        FcConfigDestroy(config);
+    }
+    FcInit();
+}
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
 {
@@ -57,7 +106,7 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
     // per process before the first text can be drawn, which takes a good part
     // of starting. They are read on a thread of their own while the toolkit
     // connects to the display and loads its plugins.
-    std::thread fonts([] { FcInit(); });
+    std::thread fonts(ReadFontConfiguration);
     std::vector<HeldMessage> messages;
     held = &messages;
     const QtMessageHandler previous = qInstallMessageHandler(HoldWhileStarting);

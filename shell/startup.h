@@ -14,6 +14,12 @@ namespace sansu {
 // fonts are looked up meanwhile.
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
 
+// Reads the font configuration and the list of installed fonts, offering the
+// toolkit only the faces the windows are drawn in when any of them is
+// installed. Call it before the application is created, or on a thread of its
+// own while it is (OpenApplication does).
+void ReadFontConfiguration();
+
 // The line to print at start-up when no installed font covers Japanese text
 // (every label would show empty boxes); empty when one does.
 QString MissingJapaneseFontWarning();

@@ -50,6 +50,8 @@ InstalledFaces installedFaces()
 
 } // namespace
 
+QStringList DesignFaces() { return gothicFaces() + minchoFaces(); }
+
 void InstallFontSubstitutions()
 {
     // Without these, fontconfig silently falls back to a Latin sans face and

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace sansu {
 
@@ -15,6 +16,9 @@ inline const QString kMinchoFamily = QStringLiteral("ＭＳ Ｐ明朝");
 inline const QString kBoldMinchoFamily = QStringLiteral("Noto Serif CJK JP");
 
 void InstallFontSubstitutions();
+
+// Every installed face DesignFont may draw in, Gothic and Mincho, best first.
+QStringList DesignFaces();
 
 QFont DesignFont(Face face, double points, bool bold);
 

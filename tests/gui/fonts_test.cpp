@@ -2,6 +2,7 @@
 // text in a Gothic face, Mincho text, bold included, in a Mincho face.
 #include "frame/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -83,6 +84,21 @@ TEST(Fonts, BoldMinchoLooksLikeMinchoNotLikeGothic)
     }
     EXPECT_LT(toMincho, 0.85 * toGothic) << "bold Mincho shapes: " << toMincho << " from Mincho, " << toGothic
                                          << " from bold Gothic";
+}
+
+// The toolkit is offered only the faces the windows are drawn in, which keeps
+// matching a new size and sorting a face's fallbacks cheap; every character of
+// the windows is still drawable (see the text-fit tests).
+TEST(Fonts, OnlyTheDesignFacesAreOffered)
+{
+    const QStringList offered = QFontDatabase::families();
+    ASSERT_FALSE(offered.isEmpty());
+    // The toolkit's own generic names stand for whichever face fontconfig picks.
+    const QStringList generic{QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace")};
+    for (const QString& family : offered)
+        EXPECT_TRUE(DesignFaces().contains(family) || generic.contains(family)) << "offered: " << family.toStdString();
+    EXPECT_TRUE(offered.contains(QFontInfo(DesignFont(Face::Gothic, 9, false)).family()));
+    EXPECT_TRUE(offered.contains(QFontInfo(DesignFont(Face::Mincho, 9, true)).family()));
 }
 
 TEST(Fonts, GothicAndMinchoAreDifferentFacesInBothWeights)

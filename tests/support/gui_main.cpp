@@ -1,6 +1,7 @@
 // main() of the test programs that use Qt: one QApplication for all tests,
 // on the offscreen platform unless the caller chose another.
 #include "shell/program.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@ int main(int argc, char* argv[])
     qputenv("LPDEST", "sansu-tests-print-to-pdf");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests see the fonts the program offers the toolkit.
+    sansu::ReadFontConfiguration();
     QApplication app(argc, argv);
     sansu::Program::configureApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
