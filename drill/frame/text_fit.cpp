@@ -107,10 +107,33 @@ public:
             it = widths_.insert(piece, fm_.horizontalAdvance(piece));
         return *it;
     }
+    // Where a line's ink lies about its origin, also measured once.
+    QRectF ink(const QString& line)
+    {
+        auto it = inks_.constFind(line);
+        if (it == inks_.constEnd())
+            it = inks_.insert(line, fm_.tightBoundingRect(line));
+        return *it;
+    }
+    const QFontMetricsF& metrics() const { return fm_; }
 
 private:
     const QFontMetricsF& fm_;
     QHash<QString, qreal> widths_;
+    QHash<QString, QRectF> inks_;
+};
+
+// A font's metrics and what has been measured in it, kept while a text is
+// laid out at several sizes and in several rooms.
+struct Measured {
+    explicit Measured(const QFont& font)
+        : fm(font)
+    {
+    }
+    Measured(const Measured&) = delete; // `widths` refers to `fm`
+    Measured& operator=(const Measured&) = delete;
+    QFontMetricsF fm;
+    PieceWidths widths{fm};
 };
 
 bool isAllBlank(const QString& piece) { return std::all_of(piece.begin(), piece.end(), isBlank); }
@@ -258,6 +281,15 @@ bool fitsWidth(const QFontMetricsF& fm, const QStringList& lines, qreal width)
     return true;
 }
 
+// The same, each line measured once however often it is asked about.
+bool fitsWidth(PieceWidths& widths, const QStringList& lines, qreal width)
+{
+    for (const QString& line : lines)
+        if (!numberPlainlyFits(widths.metrics(), line, width) && widths(trimmedLine(line, false)) > width)
+            return false;
+    return true;
+}
+
 QFont sized(const QFont& designed, double points) { return KeptFont(designed, points, designed.stretch()); }
 
 // The sizes to try, from the designed one down to the smallest allowed.
@@ -273,10 +305,19 @@ QList<double> sizes(const QFont& designed)
 // Whether the glyphs are no taller than the box, and how far they must move
 // so that none is cut at its top or bottom. Across, the advance widths decide
 // (a bold glyph may reach a pixel past its advance).
-bool inkInside(TextFit& fit, QSize room, Qt::Alignment align)
+QRectF inkRect(const QStringList& lines, PieceWidths& widths, QSize room, Qt::Alignment align);
+
+bool inkInside(TextFit& fit, QSize room, Qt::Alignment align, PieceWidths* widths = nullptr)
 {
     constexpr qreal kTolerance = 0.5;
-    const QRectF ink = InkRect(fit.lines, fit.font, room, align);
+    QRectF ink;
+    if (widths) {
+        ink = inkRect(fit.lines, *widths, room, align);
+    } else {
+        const QFontMetricsF fm(fit.font);
+        PieceWidths once(fm);
+        ink = inkRect(fit.lines, once, room, align);
+    }
     fit.shift = 0;
     if (ink.isEmpty())
         return true;
@@ -291,14 +332,13 @@ bool inkInside(TextFit& fit, QSize room, Qt::Alignment align)
 
 // The lines of `text` broken at phrase boundaries no weaker than `weakest`,
 // each measured whole to be at most `width` wide; empty when they are not.
-QStringList phraseLines(const QString& text, const QFontMetricsF& fm, PieceWidths& widths, qreal width,
-                        Boundary weakest)
+QStringList phraseLines(const QString& text, PieceWidths& widths, qreal width, Boundary weakest)
 {
     QStringList lines;
     for (const QString& p : paragraphs(text))
         if (!phraseWrap(p, widths, width, weakest, lines))
             return {};
-    if (!fitsWidth(fm, lines, width))
+    if (!fitsWidth(widths, lines, width))
         return {};
     return lines;
 }
@@ -314,6 +354,15 @@ bool IsNumberCharacter(QChar c)
 QRectF InkRect(const QStringList& lines, const QFont& font, QSize room, Qt::Alignment align)
 {
     const QFontMetricsF fm(font);
+    PieceWidths widths(fm);
+    return inkRect(lines, widths, room, align);
+}
+
+namespace {
+
+QRectF inkRect(const QStringList& lines, PieceWidths& widths, QSize room, Qt::Alignment align)
+{
+    const QFontMetricsF& fm = widths.metrics();
     const qreal block = blockHeight(fm, lines.size());
     qreal top = 0;
     if (align & Qt::AlignBottom)
@@ -323,25 +372,27 @@ QRectF InkRect(const QStringList& lines, const QFont& font, QSize room, Qt::Alig
     QRectF ink;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
-        const qreal advance = fm.horizontalAdvance(line);
+        const qreal advance = widths(line);
         qreal left = 0;
         if (align & Qt::AlignRight)
             left = room.width() - advance;
         else if (align & Qt::AlignHCenter)
             left = (room.width() - advance) / 2;
         const qreal baseline = top + static_cast<qreal>(i) * fm.lineSpacing() + fm.ascent();
-        const QRectF glyphs = fm.tightBoundingRect(line);
+        const QRectF glyphs = widths.ink(line);
         if (!glyphs.isEmpty())
             ink |= glyphs.translated(left, baseline);
     }
     return ink;
 }
 
+} // namespace
+
 QStringList PhraseLines(const QString& text, const QFont& font, qreal width, Boundary weakest)
 {
     const QFontMetricsF fm(font);
     PieceWidths widths(fm);
-    return phraseLines(text, fm, widths, width, weakest);
+    return phraseLines(text, widths, width, weakest);
 }
 
 namespace {
@@ -478,20 +529,21 @@ TextFit FitText(const QString& text, const QFont& designed, QSize room, Qt::Alig
     if (oneLine || text.isEmpty())
         return fitOneLine(text, designed, room, align, true);
 
+    // What is measured at a size is kept for every room the text is tried in.
+    std::map<double, Measured> measured;
     return largestFitting(designed, room, [&](TextFit& fit, QSize r) {
         const qreal width = r.width();
-        const QFontMetricsF fm(fit.font);
-        PieceWidths widths(fm);
+        PieceWidths& widths = measured.try_emplace(fit.font.pointSizeF(), fit.font).first->second.widths;
         // The strongest boundaries that give few enough lines.
         for (const Boundary weakest : {Boundary::Blank, Boundary::Particle, Boundary::Word}) {
-            fit.lines = phraseLines(text, fm, widths, width, weakest);
-            if (!fit.lines.isEmpty() && inkInside(fit, r, align))
+            fit.lines = phraseLines(text, widths, width, weakest);
+            if (!fit.lines.isEmpty() && inkInside(fit, r, align, &widths))
                 return true;
         }
         fit.lines.clear();
         for (const QString& p : paragraphs(text))
             characterWrap(p, widths, width, fit.lines);
-        return fitsWidth(fm, fit.lines, width) && inkInside(fit, r, align);
+        return fitsWidth(widths, fit.lines, width) && inkInside(fit, r, align, &widths);
     });
 }
 
