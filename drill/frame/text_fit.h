@@ -52,8 +52,8 @@ bool IsNumberCharacter(QChar c);
 
 // `font` at `points` and `stretch` (a percentage of its normal width), the
 // same font object every time it is asked for. The toolkit lets go of a face
-// at a size as soon as no font uses it, and the Japanese faces, with their
-// many glyphs, count as large enough to go at once; loading one again (with
+// at a size soon after no font uses it (the Japanese faces, with their many
+// glyphs, weigh heavily in its cache), and loading one again (with
 // fontconfig's rendering settings for it) is the dearest part of measuring
 // or drawing a text at a new size. Every font made here stays loaded, so
 // callers keep to a few dozen sizes and widths.
