@@ -33,9 +33,13 @@ void paintRounded(QPainter& painter, const QRect& rect, qreal radius, const QCol
 
 } // namespace
 
+RoundedColours::RoundedColours(QRgb faceColour, QRgb inkColour)
+    : face(faceColour), edge(face.darker(kEdgeDarker)), ink(inkColour)
+{
+}
+
 RoundedButton::RoundedButton(const QString& text, QRgb face, QRgb ink, QWidget* parent)
-    : QPushButton(text, parent), face_(face), edge_(face_.darker(kEdgeDarker)),
-      hover_(face_.lighter(kHoverLighter)), ink_(ink)
+    : QPushButton(text, parent), colours_(face, ink), hover_(colours_.face.lighter(kHoverLighter))
 {
     // Repainted when the pointer comes and goes.
     setAttribute(Qt::WA_Hover);
@@ -44,23 +48,23 @@ RoundedButton::RoundedButton(const QString& text, QRgb face, QRgb ink, QWidget* 
 void RoundedButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor fill = isDown() ? edge_ : (underMouse() ? hover_ : face_);
+    const QColor fill = isDown() ? colours_.edge : (underMouse() ? hover_ : colours_.face);
     const qreal edgeWidth = hasFocus() ? 2 : 1;
-    paintRounded(painter, rect(), kButtonRadius, fill, edge_, edgeWidth);
-    painter.setPen(ink_);
+    paintRounded(painter, rect(), kButtonRadius, fill, colours_.edge, edgeWidth);
+    painter.setPen(colours_.ink);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
 
 RoundedGroup::RoundedGroup(const QString& title, QRgb face, QRgb ink, QWidget* parent)
-    : QGroupBox(title, parent), face_(face), edge_(face_.darker(kEdgeDarker)), ink_(ink)
+    : QGroupBox(title, parent), colours_(face, ink)
 {
 }
 
 void RoundedGroup::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintRounded(painter, rect(), kButtonRadius, face_, edge_, 1);
+    paintRounded(painter, rect(), kButtonRadius, colours_.face, colours_.edge, 1);
     if (title().isEmpty())
         return;
     // The title stands on the top edge, a little in from the left corner,
@@ -71,8 +75,8 @@ void RoundedGroup::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font());
     const QRect room(kLeft, kTop, metrics.horizontalAdvance(title()) + 2 * kPadding, metrics.height());
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(room, face_);
-    painter.setPen(ink_);
+    painter.fillRect(room, colours_.face);
+    painter.setPen(colours_.ink);
     painter.setFont(font());
     painter.drawText(room.adjusted(kPadding, 0, -kPadding, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
 }

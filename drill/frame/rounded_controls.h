@@ -12,6 +12,14 @@ namespace sansu {
 // control with a sheet of its own has it parsed, matched and cached, which
 // costs each window memory and time when it first opens.
 
+// A control's face, the darker colour of its edge, and the colour of its text.
+struct RoundedColours {
+    RoundedColours(QRgb face, QRgb ink);
+    QColor face;
+    QColor edge;
+    QColor ink;
+};
+
 // A push button with a face colour and a darker edge: lighter under the
 // pointer, the edge's colour while pressed, a doubled edge while it has focus.
 class RoundedButton : public QPushButton {
@@ -22,10 +30,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor face_;
-    QColor edge_;
+    RoundedColours colours_;
     QColor hover_;
-    QColor ink_;
 };
 
 // A group box filled with its face colour inside a darker rounded edge; its
@@ -38,9 +44,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor face_;
-    QColor edge_;
-    QColor ink_;
+    RoundedColours colours_;
 };
 
 // A rounded outline with nothing inside it; what lies below shows through.
