@@ -77,11 +77,6 @@ QString withoutBlanks(const QString& text, bool leading, bool trailing)
 // paragraph also drops the blanks it would begin with.
 QString trimmedLine(const QString& line, bool continues) { return withoutBlanks(line, continues, true); }
 
-qreal lineWidth(const QFontMetricsF& fm, const QString& line, bool continues)
-{
-    return fm.horizontalAdvance(trimmedLine(line, continues));
-}
-
 QStringList paragraphs(const QString& text)
 {
     QString plain = text;
@@ -134,6 +129,16 @@ struct Measured {
     Measured& operator=(const Measured&) = delete;
     QFontMetricsF fm;
     PieceWidths widths{fm};
+};
+
+// What has been measured at each size a text is tried at, kept for every
+// room it is tried in.
+class MeasuredSizes {
+public:
+    PieceWidths& at(const QFont& font) { return sizes_.try_emplace(font.pointSizeF(), font).first->second.widths; }
+
+private:
+    std::map<double, Measured> sizes_;
 };
 
 bool isAllBlank(const QString& piece) { return std::all_of(piece.begin(), piece.end(), isBlank); }
@@ -273,15 +278,6 @@ bool numberPlainlyFits(const QFontMetricsF& fm, const QString& line, qreal width
     return sum <= width;
 }
 
-bool fitsWidth(const QFontMetricsF& fm, const QStringList& lines, qreal width)
-{
-    for (const QString& line : lines)
-        if (!numberPlainlyFits(fm, line, width) && lineWidth(fm, line, false) > width)
-            return false;
-    return true;
-}
-
-// The same, each line measured once however often it is asked about.
 bool fitsWidth(PieceWidths& widths, const QStringList& lines, qreal width)
 {
     for (const QString& line : lines)
@@ -307,17 +303,10 @@ QList<double> sizes(const QFont& designed)
 // (a bold glyph may reach a pixel past its advance).
 QRectF inkRect(const QStringList& lines, PieceWidths& widths, QSize room, Qt::Alignment align);
 
-bool inkInside(TextFit& fit, QSize room, Qt::Alignment align, PieceWidths* widths = nullptr)
+bool inkInside(TextFit& fit, QSize room, Qt::Alignment align, PieceWidths& widths)
 {
     constexpr qreal kTolerance = 0.5;
-    QRectF ink;
-    if (widths) {
-        ink = inkRect(fit.lines, *widths, room, align);
-    } else {
-        const QFontMetricsF fm(fit.font);
-        PieceWidths once(fm);
-        ink = inkRect(fit.lines, once, room, align);
-    }
+    const QRectF ink = inkRect(fit.lines, widths, room, align);
     fit.shift = 0;
     if (ink.isEmpty())
         return true;
@@ -470,33 +459,25 @@ TextFit largestFitting(const QFont& designed, QSize room, const Layout& layout, 
 TextFit fitOneLine(const QString& text, const QFont& designed, QSize room, Qt::Alignment align, bool checkHeight)
 {
     const QStringList lines = paragraphs(text);
+    MeasuredSizes measured;
+    const Layout layout = [&](TextFit& fit, QSize r) {
+        fit.lines = lines;
+        PieceWidths& widths = measured.at(fit.font);
+        return fitsWidth(widths, fit.lines, r.width()) && (!checkHeight || inkInside(fit, r, align, widths));
+    };
     // One line grows with its size: its width and height at the designed
     // size, measured once, tell the size it seems to need.
     qreal wide = -1;
     qreal high = 0;
-    const auto measureDesigned = [&] {
-        if (wide >= 0)
-            return;
-        const QFontMetricsF fm(designed);
-        wide = 0;
-        for (const QString& line : lines)
-            wide = std::max(wide, lineWidth(fm, line, false));
-        if (checkHeight)
-            high = InkRect(lines, designed, room, align).height();
-    };
-    const Layout layout = [&](TextFit& fit, QSize r) {
-        fit.lines = lines;
-        bool across = false;
-        if (fit.font.pointSizeF() == designed.pointSizeF()) {
-            measureDesigned();
-            across = wide <= r.width();
-        } else {
-            across = fitsWidth(QFontMetricsF(fit.font), fit.lines, r.width());
-        }
-        return across && (!checkHeight || inkInside(fit, r, align));
-    };
     const Estimate estimate = [&](qsizetype, double grow) {
-        measureDesigned();
+        if (wide < 0) {
+            PieceWidths& widths = measured.at(designed);
+            wide = 0;
+            for (const QString& line : lines)
+                wide = std::max(wide, widths(trimmedLine(line, false)));
+            if (checkHeight)
+                high = inkRect(lines, widths, room, align).height();
+        }
         return wide <= room.width() * grow && high <= room.height() * grow;
     };
     return largestFitting(designed, room, layout, estimate);
@@ -529,21 +510,20 @@ TextFit FitText(const QString& text, const QFont& designed, QSize room, Qt::Alig
     if (oneLine || text.isEmpty())
         return fitOneLine(text, designed, room, align, true);
 
-    // What is measured at a size is kept for every room the text is tried in.
-    std::map<double, Measured> measured;
+    MeasuredSizes measured;
     return largestFitting(designed, room, [&](TextFit& fit, QSize r) {
         const qreal width = r.width();
-        PieceWidths& widths = measured.try_emplace(fit.font.pointSizeF(), fit.font).first->second.widths;
+        PieceWidths& widths = measured.at(fit.font);
         // The strongest boundaries that give few enough lines.
         for (const Boundary weakest : {Boundary::Blank, Boundary::Particle, Boundary::Word}) {
             fit.lines = phraseLines(text, widths, width, weakest);
-            if (!fit.lines.isEmpty() && inkInside(fit, r, align, &widths))
+            if (!fit.lines.isEmpty() && inkInside(fit, r, align, widths))
                 return true;
         }
         fit.lines.clear();
         for (const QString& p : paragraphs(text))
             characterWrap(p, widths, width, fit.lines);
-        return fitsWidth(widths, fit.lines, width) && inkInside(fit, r, align, &widths);
+        return fitsWidth(widths, fit.lines, width) && inkInside(fit, r, align, widths);
     });
 }
 
