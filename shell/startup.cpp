@@ -51,22 +51,6 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
     held->push_back({type, QString::fromUtf8(context.category ? context.category : ""), message});
 }
 
-// Fonts matching any of `patterns`, in `config`.
-bool HasAny(FcConfig* config, const std::vector<FcPattern*>& patterns)
-{
-    for (FcPattern* pattern : patterns) {
-        FcObjectSet* family = FcObjectSetBuild(FC_FAMILY, nullptr);
-        FcFontSet* found = FcFontList(config, pattern, family);
-        FcObjectSetDestroy(family);
-        const bool any = found && found->nfont > 0;
-        if (found)
-            FcFontSetDestroy(found);
-        if (any)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void ReadFontConfiguration()
@@ -81,19 +65,16 @@ void ReadFontConfiguration()
     if (config) {
         QByteArray xml = "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
                          "<fontconfig><selectfont><acceptfont>";
-        std::vector<FcPattern*> faces;
-        for (const QString& face : DesignFaces()) {
-            const QByteArray name = face.toHtmlEscaped().toUtf8();
-            xml += "<pattern><patelt name=\"family\"><string>" + name + "</string></patelt></pattern>";
-            faces.push_back(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, face.toUtf8().constData(), nullptr));
-        }
+        for (const QString& face : DesignFaces())
+            xml += "<pattern><patelt name=\"family\"><string>" + face.toHtmlEscaped().toUtf8() + "</string></patelt></pattern>";
         xml += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
-        const bool offered = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.constData()), FcFalse)
-                          && FcConfigBuildFonts(config) && HasAny(config, faces);
-        for (FcPattern* pattern : faces)
-            FcPatternDestroy(pattern);
+        // The fonts left after the selection are the design faces installed.
+        const FcFontSet* left = nullptr;
+        if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.constData()), FcFalse)
+            && FcConfigBuildFonts(config))
+            left = FcConfigGetFonts(config, FcSetSystem);
         // Without any of them installed, every font stays offered.
-        if (offered)
+        if (left && left->nfont > 0)
             FcConfigSetCurrent(config);
         FcConfigDestroy(config);
     }
