@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -140,10 +142,26 @@ QWidget* makeOption(const ControlDef& def, QWidget* parent)
     return option;
 }
 
+// Every picture is a PNG of the program's own. Naming the format spares the
+// toolkit its search through the image plug-ins, each loaded to be asked
+// whether it reads the file before the built-in PNG reader is tried. A
+// picture that several windows show (the bear) is read once.
+QPixmap LoadPicture(const QString& path)
+{
+    QPixmap picture;
+    if (QPixmapCache::find(path, &picture))
+        return picture;
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    picture = QPixmap::fromImage(reader.read());
+    QPixmapCache::insert(path, picture);
+    return picture;
+}
+
 QWidget* makePicture(const ControlDef& def, QWidget* parent)
 {
     auto* picture = new QLabel(parent);
-    picture->setPixmap(QPixmap(def.text));
+    picture->setPixmap(LoadPicture(def.text));
     picture->setScaledContents(true);
     return picture;
 }

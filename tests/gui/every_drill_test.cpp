@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace sansu::test {
 namespace {
@@ -101,6 +104,39 @@ TEST_F(EveryDrillTest, StartPutsTheCursorInTheFirstAnswerBox)
         program.registry().closeAll();
         settle();
     }
+}
+
+TEST_F(EveryDrillTest, EveryPictureIsShownAndAPictureOfSeveralWindowsIsReadOnce)
+{
+    // A picture is a label that scales its pixmap to its own size. The same
+    // picture in another window is the same pixmap, not a second copy.
+    std::vector<QPixmap> seen;
+    int shared = 0;
+    for (const QString& name : program.registry().names()) {
+        SCOPED_TRACE(name.toStdString());
+        QWidget* w = open(name);
+        ASSERT_NE(w, nullptr);
+        for (const QLabel* picture : w->findChildren<QLabel*>()) {
+            if (!picture->hasScaledContents())
+                continue;
+            const QPixmap pixmap = picture->pixmap();
+            ASSERT_FALSE(pixmap.isNull()) << picture->objectName().toStdString();
+            const QImage image = pixmap.toImage();
+            const auto same = std::find_if(seen.begin(), seen.end(), [&](const QPixmap& p) {
+                return p.size() == pixmap.size() && p.toImage() == image;
+            });
+            if (same == seen.end()) {
+                seen.push_back(pixmap);
+                continue;
+            }
+            EXPECT_EQ(same->cacheKey(), pixmap.cacheKey()) << picture->objectName().toStdString();
+            ++shared;
+        }
+        program.registry().closeAll();
+        settle();
+    }
+    // The bear stands in most drills.
+    EXPECT_GT(shared, 5);
 }
 
 TEST_F(EveryDrillTest, TabFromAnAnswerVisitsOnlyBoxesThePupilFillsIn)
