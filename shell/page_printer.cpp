@@ -1,10 +1,119 @@
 #include "shell/page_printer.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QWidget>
 
 namespace sansu {
+namespace {
+
+// A label that shows nothing but a picture scaled to its box, drawn from the
+// picture's pixels instead of through the recorded commands.
+const QLabel* PictureOnly(const QWidget* w)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (!label || label->pixmap().isNull() || !label->hasScaledContents() || label->autoFillBackground()
+        || label->frameShape() != QFrame::NoFrame)
+        return nullptr;
+    for (const QObject* child : label->children())
+        if (child->isWidgetType())
+            return nullptr;
+    return label;
+}
+
+bool HoldsPicture(const QWidget* w)
+{
+    if (PictureOnly(w))
+        return true;
+    for (const QObject* child : w->children()) {
+        const auto* c = qobject_cast<const QWidget*>(child);
+        if (c && !c->isWindow() && !c->isHidden() && HoldsPicture(c))
+            return true;
+    }
+    return false;
+}
+
+// Walks the page in the order it paints, one control after the other from the
+// bottom up, and keeps consecutive commands together in one layer.
+class Recorder {
+public:
+    explicit Recorder(PageRecording& out)
+        : out_(out)
+    {
+    }
+    ~Recorder() { painter_.end(); }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    void page(QWidget* page)
+    {
+        const QRect area = page->rect();
+        QPainter& p = commands();
+        // White below everything, as the paper is, where the page leaves it uncovered.
+        p.fillRect(area, Qt::white);
+        if (!HoldsPicture(page)) {
+            page->render(&p, QPoint(), QRegion(area), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            return;
+        }
+        page->render(&p, QPoint(), QRegion(area), QWidget::DrawWindowBackground);
+        children(page, QPoint(), area);
+    }
+
+private:
+    // The painter on the commands layer being recorded, started when the
+    // last layer holds a picture.
+    QPainter& commands()
+    {
+        if (!painter_.isActive()) {
+            out_.layers.emplace_back();
+            painter_.begin(&out_.layers.back().commands);
+        }
+        return painter_;
+    }
+
+    void picture(const QLabel* label, QPoint at, const QRect& clip)
+    {
+        painter_.end();
+        PageLayer& layer = out_.layers.emplace_back();
+        layer.picture = label->pixmap().toImage();
+        layer.at = label->contentsRect().translated(at);
+        layer.clip = clip;
+    }
+
+    // `w` stands at `at` on the page, and what it shows is cut to `clip`.
+    void control(QWidget* w, QPoint at, const QRect& clip)
+    {
+        const QRect shown = clip & QRect(at, w->size());
+        if (shown.isEmpty())
+            return;
+        if (const QLabel* label = PictureOnly(w)) {
+            picture(label, at, shown);
+            return;
+        }
+        const QRegion own(shown.translated(-at));
+        if (!HoldsPicture(w)) {
+            w->render(&commands(), at, own, QWidget::DrawChildren);
+            return;
+        }
+        w->render(&commands(), at, own, {});
+        children(w, at, shown);
+    }
+
+    void children(QWidget* parent, QPoint at, const QRect& clip)
+    {
+        for (QObject* child : parent->children()) {
+            auto* c = qobject_cast<QWidget*>(child);
+            if (c && !c->isWindow() && !c->isHidden())
+                control(c, at + c->pos(), clip);
+        }
+    }
+
+    PageRecording& out_;
+    QPainter painter_;
+};
+
+} // namespace
 
 PageRecording RecordPage(QWidget* page)
 {
@@ -12,12 +121,22 @@ PageRecording RecordPage(QWidget* page)
     recording.size = page->size();
     recording.title = page->windowTitle();
     recording.dpi = page->logicalDpiY();
-    QPainter painter(&recording.picture);
-    // White below everything, as the paper is, where the page leaves it uncovered.
-    painter.fillRect(page->rect(), Qt::white);
-    page->render(&painter, QPoint(), QRegion(page->rect()), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    painter.end();
+    Recorder(recording).page(page);
     return recording;
+}
+
+void DrawRecording(const PageRecording& page, QPainter& painter)
+{
+    for (const PageLayer& layer : page.layers) {
+        if (layer.picture.isNull()) {
+            painter.drawPicture(0, 0, layer.commands);
+            continue;
+        }
+        painter.save();
+        painter.setClipRect(layer.clip, Qt::IntersectClip);
+        painter.drawImage(layer.at, layer.picture);
+        painter.restore();
+    }
 }
 
 bool PrintRecording(const PageRecording& page, QPrinter& printer)
@@ -37,7 +156,7 @@ bool PrintRecording(const PageRecording& page, QPrinter& printer)
     painter.scale(fitted.width() / page.size.width(), fitted.height() / page.size.height());
     painter.setClipRect(QRect(QPoint(), page.size));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPicture(0, 0, page.picture);
+    DrawRecording(page, painter);
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 

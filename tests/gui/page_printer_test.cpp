@@ -15,8 +15,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QThread>
+#include <algorithm>
 
 namespace sansu::test {
 namespace {
@@ -58,6 +62,73 @@ TEST_F(PagePrinterTest, AMenuPageIsASmallFileWhoseLettersStayText)
     const QString text = SheetText(pdf);
     for (const char* words : {"パソコン算数ルーム", "倍数、約数", "つぎへ", "印刷"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << " is not text on the sheet";
+}
+
+// The share of the window's pixels that the recording, drawn at the page's
+// own size, shows in a visibly different colour. (Texts are laid out again
+// when a recording is drawn, so that only pages of plain shapes and pictures
+// come out pixel for pixel.)
+double RedrawnDiffers(QWidget* page)
+{
+    const QImage shown = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage drawn(shown.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    DrawRecording(RecordPage(page), painter);
+    painter.end();
+    qint64 differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = drawn.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            differing += d > 48 ? 1 : 0;
+        }
+    return static_cast<double>(differing) / (static_cast<double>(shown.width()) * shown.height());
+}
+
+QLabel* Picture(QWidget* parent, QColor colour, const QRect& at)
+{
+    QImage pixels(at.size(), QImage::Format_RGB32);
+    pixels.fill(colour);
+    auto* picture = new QLabel(parent);
+    picture->setPixmap(QPixmap::fromImage(pixels));
+    picture->setScaledContents(true);
+    picture->setGeometry(at);
+    return picture;
+}
+
+TEST_F(PagePrinterTest, PicturesAreRecordedApartAndKeepTheirPlaceAmongTheControls)
+{
+    QWidget page;
+    page.resize(200, 150);
+    page.setAutoFillBackground(true);
+    QPalette yellow = page.palette();
+    yellow.setColor(QPalette::Window, Qt::yellow);
+    page.setPalette(yellow);
+    Picture(&page, Qt::red, QRect(20, 20, 80, 80));
+    // A box above the picture hides part of it.
+    auto* cover = new QLabel(&page);
+    cover->setAutoFillBackground(true);
+    QPalette blue = cover->palette();
+    blue.setColor(QPalette::Window, Qt::blue);
+    cover->setPalette(blue);
+    cover->setGeometry(60, 60, 80, 40);
+    // A picture that reaches past its frame shows only what lies inside it.
+    auto* frame = new QFrame(&page);
+    frame->setGeometry(120, 10, 60, 60);
+    Picture(frame, Qt::green, QRect(30, 30, 60, 60));
+    // A hidden picture is not on the page.
+    Picture(&page, Qt::black, QRect(0, 110, 40, 40))->hide();
+    page.show();
+    settle();
+
+    const PageRecording recording = RecordPage(&page);
+    const auto pictures = std::count_if(recording.layers.begin(), recording.layers.end(),
+                                        [](const PageLayer& l) { return !l.picture.isNull(); });
+    EXPECT_EQ(pictures, 2);
+    EXPECT_EQ(RedrawnDiffers(&page), 0.0);
 }
 
 // Where cups-pdf writes the jobs of this user ("Out" in its settings).
