@@ -64,28 +64,14 @@ TEST_F(PagePrinterTest, AMenuPageIsASmallFileWhoseLettersStayText)
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << " is not text on the sheet";
 }
 
-// The share of the window's pixels that the recording, drawn at the page's
-// own size, shows in a visibly different colour. (Texts are laid out again
-// when a recording is drawn, so that only pages of plain shapes and pictures
-// come out pixel for pixel.)
-double RedrawnDiffers(QWidget* page)
+// The recording of the page drawn at the page's own size.
+QImage Redrawn(QWidget* page)
 {
-    const QImage shown = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QImage drawn(shown.size(), QImage::Format_RGB32);
+    QImage drawn(page->size(), QImage::Format_RGB32);
     drawn.fill(Qt::white);
     QPainter painter(&drawn);
     DrawRecording(RecordPage(page), painter);
-    painter.end();
-    qint64 differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y);
-            const QRgb b = drawn.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            differing += d > 48 ? 1 : 0;
-        }
-    return static_cast<double>(differing) / (static_cast<double>(shown.width()) * shown.height());
+    return drawn;
 }
 
 QLabel* Picture(QWidget* parent, QColor colour, const QRect& at)
@@ -128,7 +114,7 @@ TEST_F(PagePrinterTest, PicturesAreRecordedApartAndKeepTheirPlaceAmongTheControl
     const auto pictures = std::count_if(recording.layers.begin(), recording.layers.end(),
                                         [](const PageLayer& l) { return !l.picture.isNull(); });
     EXPECT_EQ(pictures, 2);
-    EXPECT_EQ(RedrawnDiffers(&page), 0.0);
+    EXPECT_EQ(VisiblyDiffering(Redrawn(&page), page.grab().toImage()), 0.0);
 }
 
 // Where cups-pdf writes the jobs of this user ("Out" in its settings).

@@ -49,6 +49,25 @@ QString SheetText(const QString& pdf)
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+double VisiblyDiffering(const QImage& a, const QImage& b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    if (first.size() != second.size() || first.isNull())
+        return 1;
+    qint64 differing = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            const int d = std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                    std::abs(qBlue(p[x]) - qBlue(q[x]))});
+            differing += d > 48 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(differing) / (static_cast<double>(first.width()) * first.height());
+}
+
 SheetLikeness CompareSheet(const QImage& sheet, const QImage& window)
 {
     const QImage shown = window.convertToFormat(QImage::Format_RGB32);
@@ -68,21 +87,11 @@ SheetLikeness CompareSheet(const QImage& sheet, const QImage& window)
     const QSize coarse = shown.size() / 4;
     const QImage a = shown.scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage b = sheet.copy(page.toAlignedRect()).scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    qint64 differing = 0;
-    for (int y = 0; y < coarse.height(); ++y) {
-        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < coarse.width(); ++x) {
-            const int d = std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
-                                    std::abs(qBlue(p[x]) - qBlue(q[x]))});
-            differing += d > 48 ? 1 : 0;
-        }
-    }
     const double windowAspect = static_cast<double>(windowBox.width()) / windowBox.height();
     const double sheetAspect = static_cast<double>(sheetBox.width()) / sheetBox.height();
     return {.sheetWidth = static_cast<double>(sheetBox.width()) / sheet.width(),
             .aspectError = std::abs(sheetAspect / windowAspect - 1.0),
-            .differing = static_cast<double>(differing) / (static_cast<double>(coarse.width()) * coarse.height())};
+            .differing = VisiblyDiffering(a, b)};
 }
 
 } // namespace sansu::test

@@ -20,6 +20,10 @@ struct SheetLikeness {
     double differing = 1;   // share of the window's area whose colour differs visibly on the sheet
 };
 
+// The share of the pixels of two images of the same size whose colours differ
+// visibly (by more than 48 in any channel); 1 when their sizes differ.
+double VisiblyDiffering(const QImage& a, const QImage& b);
+
 // Finds the page on the sheet (everything not white, against the same in the
 // window's own picture) and compares it with the window, area by area.
 SheetLikeness CompareSheet(const QImage& sheet, const QImage& window);
