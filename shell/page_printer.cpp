@@ -49,15 +49,9 @@ public:
     void page(QWidget* page)
     {
         const QRect area = page->rect();
-        QPainter& p = commands();
         // White below everything, as the paper is, where the page leaves it uncovered.
-        p.fillRect(area, Qt::white);
-        if (!HoldsPicture(page)) {
-            page->render(&p, QPoint(), QRegion(area), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-            return;
-        }
-        page->render(&p, QPoint(), QRegion(area), QWidget::DrawWindowBackground);
-        children(page, QPoint(), area);
+        commands().fillRect(area, Qt::white);
+        control(page, QPoint(), area, QWidget::DrawWindowBackground);
     }
 
 private:
@@ -82,7 +76,7 @@ private:
     }
 
     // `w` stands at `at` on the page, and what it shows is cut to `clip`.
-    void control(QWidget* w, QPoint at, const QRect& clip)
+    void control(QWidget* w, QPoint at, const QRect& clip, QWidget::RenderFlags flags = {})
     {
         const QRect shown = clip & QRect(at, w->size());
         if (shown.isEmpty())
@@ -93,10 +87,10 @@ private:
         }
         const QRegion own(shown.translated(-at));
         if (!HoldsPicture(w)) {
-            w->render(&commands(), at, own, QWidget::DrawChildren);
+            w->render(&commands(), at, own, flags | QWidget::DrawChildren);
             return;
         }
-        w->render(&commands(), at, own, {});
+        w->render(&commands(), at, own, flags);
         children(w, at, shown);
     }
 
