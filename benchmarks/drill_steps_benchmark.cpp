@@ -3,6 +3,7 @@
 // the buttons call them) at level 3 with every box answered wrong, every box
 // of a board that poses its problem on a click clicked first; paint_ms is the
 // repaint that follows, until the window shows the result.
+#include "bench_support.h"
 #include "registration.h"
 
 #include "frame/answer_box.h"
@@ -22,12 +23,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-void Settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 // A number no drill expects at level 3 in any box.
 const QString kWrong = QStringLiteral("987");

@@ -2,6 +2,7 @@
 // against a bare Qt window; the first opening of each window; the memory held
 // with every drill open. Each figure comes from a child process started
 // afresh (sansu_first_paint, bare_qt_window beside this executable).
+#include "bench_support.h"
 #include "paint_probe.h"
 #include "registration.h"
 
@@ -45,15 +46,6 @@ Figures RunChild(const QString& program, const QStringList& arguments, std::int6
             figures[parts[0]] = parts[1].toDouble();
     }
     return figures;
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
 }
 
 // From fork to the window exposed (map) and painted, for the bare window, for

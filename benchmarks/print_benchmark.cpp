@@ -8,6 +8,8 @@
 // The time is the menu page's; one_line_ms is the one-line page's, ratio the
 // menu page's median over it, and menu_KB and one_line_KB the sizes of the
 // PDF files (when printing to files).
+#include "bench_support.h"
+
 #include "frame/fonts.h"
 #include "shell/page_printer.h"
 #include "shell/program.h"
@@ -30,20 +32,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void Settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 // The test queue when there is one, else a PDF file at `file`.
 std::unique_ptr<QPrinter> OpenPrinter(const QString& queue, const QString& file)

@@ -1,5 +1,6 @@
 // Opening a window must feel instant: these measure creating, showing and
 // closing each window the registry knows, and starting the program.
+#include "bench_support.h"
 #include "registration.h"
 
 #include "shell/program.h"
@@ -11,12 +12,6 @@
 namespace sansu::bench {
 namespace {
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 void BM_OpenWindow(benchmark::State& state, const QString& name)
 {
     sansu::test::ScriptedRandom random;
@@ -25,7 +20,7 @@ void BM_OpenWindow(benchmark::State& state, const QString& name)
         QWidget* w = program.registry().showWindow(name);
         benchmark::DoNotOptimize(w);
         w->close();
-        settle();
+        Settle();
     }
 }
 
@@ -36,7 +31,7 @@ void BM_StartProgram(benchmark::State& state)
         program.start();
         QCoreApplication::processEvents();
         program.registry().closeAll();
-        settle();
+        Settle();
     }
 }
 BENCHMARK(BM_StartProgram)->Unit(benchmark::kMillisecond);
