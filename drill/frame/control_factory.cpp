@@ -2,6 +2,7 @@
 
 #include "frame/answer_box.h"
 #include "frame/fit_label.h"
+#include "frame/free_room.h"
 #include "frame/rounded_controls.h"
 #include "frame/text_fit.h"
 #include "frame/twips.h"
@@ -21,6 +22,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 
 namespace sansu {
 namespace {
@@ -73,11 +75,9 @@ QWidget* makeLabel(const ControlDef& def, QWidget* parent)
 constexpr int kNarrowestStretch = 60;
 constexpr int kStretchStep = 5;
 
-// A text box shows what is typed at the largest size that leaves a little air
-// between the text and the border, so long numbers never touch or run past it.
-// A number wider still at the smallest size (an answer of eight digits) is
-// drawn narrower as well, at that height.
-void fitBoxText(QLineEdit* box, const QFont& designed)
+// The width a box's text may take: inside its frame and margins, with a
+// little air between the text and the border.
+int boxTextWidth(const QLineEdit* box)
 {
     QStyleOptionFrame option;
     option.initFrom(box);
@@ -86,7 +86,28 @@ void fitBoxText(QLineEdit* box, const QFont& designed)
     const QMargins margins = box->textMargins();
     constexpr int kInnerMargin = 2; // QLineEdit's own space on either side of the text
     constexpr int kAir = 1;
-    const int width = contents.width() - margins.left() - margins.right() - 2 * (kInnerMargin + kAir);
+    return contents.width() - margins.left() - margins.right() - 2 * (kInnerMargin + kAir);
+}
+
+// A box shows what is typed at the largest size that leaves a little air
+// between the text and the border, so long numbers never touch or run past
+// it. A number wider than the box at its designed size first takes the room
+// the design leaves beside the box; only what still does not fit is drawn
+// smaller, down to a size a child reads, and then narrower as well, at that
+// height. The box is back at its designed size once its text fits there.
+void fitBoxText(QLineEdit* box, const QFont& designed)
+{
+    const QRect designedRect = box->geometry().marginsRemoved(Grown(box));
+    const int chrome = box->width() - boxTextWidth(box);
+    const int need = box->text().isEmpty()
+        ? 0
+        : static_cast<int>(std::ceil(QFontMetricsF(designed).horizontalAdvance(box->text()))) + chrome
+            - designedRect.width();
+    const QMargins grow = need > 0 ? Across(need, FreeRoom(box, designedRect, Twips(30)), box->alignment()) : QMargins();
+    if (grow != Grown(box))
+        Grow(box, designedRect, grow);
+
+    const int width = boxTextWidth(box);
     const TextFit fit = FitOneLine(box->text(), designed, width);
     QFont font = fit.font;
     if (!fit.fits) {

@@ -2,15 +2,18 @@
 
 #include "frame/answer_box.h"
 #include "frame/control_factory.h"
+#include "frame/fit_label.h"
 #include "frame/twips.h"
 #include "kernel/stopwatch.h"
 #include "kernel/random_source.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,6 +21,9 @@ namespace sansu {
 namespace {
 
 constexpr int kTimerInterval = 1000;
+// The time box at its smallest, in twips.
+constexpr int kTimeBoxWidth = 495;
+constexpr int kTimeBoxHeight = 315;
 
 ControlDef frameButton(const char* name, const QString& text, const Box& b)
 {
@@ -57,13 +63,12 @@ void DrillForm::buildFrame()
           .bg = s.label5Bg,
           .align = Qt::AlignCenter,
           .autoSize = s.label5.w == 0}},
-        {"Label4", Kind::Label, s.label4.x, s.label4.y, 0, 0, {},
+        {"Label4", Kind::Label, s.label4.x, s.label4.y, kTimeBoxWidth, kTimeBoxHeight, {},
          {.font = {Face::Mincho, s.timePoints, true},
           .fg = s.timeRed ? rgb::red : rgb::black,
           .bg = s.timeSystemBg ? palette().color(QPalette::Button).rgb() : rgb::white,
           .align = Qt::AlignCenter,
-          .border = true,
-          .autoSize = true}},
+          .border = true}},
     };
     if (s.hasLevel) {
         const Style option{.font = {Face::Mincho, 9.75, true}, .bg = rgb::white};
@@ -95,8 +100,13 @@ void DrillForm::buildFrame()
     scoreBox_ = label(s.scoreName);
 
     timeBox_ = label(QStringLiteral("Label4"));
-    timeBox_->setMinimumSize(Twips(495), Twips(315));
-    timeBox_->adjustSize();
+    // A caption sized to its text ends where the time box below it begins:
+    // the face's line height would reach under the box.
+    QLabel* caption = label(QStringLiteral("Label5"));
+    const QRect below = timeBox_->geometry();
+    if (s.label5.w == 0 && below.top() > caption->y() && below.top() < caption->geometry().bottom() + 1
+        && below.left() <= caption->geometry().right())
+        caption->resize(caption->width(), below.top() - caption->y());
     if (auto* first = control<QRadioButton>(QStringLiteral("Option5")))
         first->setChecked(true);
 
@@ -129,7 +139,7 @@ void DrillForm::start()
 {
     startDrill(level());
     started_ = true;
-    SetLabelText(timeBox_, QString());
+    showTime(QString());
     elapsed_ = 0;
     timer_->start();
     focusFirstAnswer();
@@ -169,7 +179,7 @@ void DrillForm::tick()
     // The count is of ticks, not of clock time: a late tick is still one second.
     const int step = static_cast<int>(std::lround(timer_->interval() / 1000.0));
     elapsed_ = AddSeconds(elapsed_, step);
-    SetLabelText(timeBox_, QString::number(elapsed_));
+    showTime(QString::number(elapsed_));
 }
 
 void DrillForm::addControls(std::span<const ControlDef> defs) { BuildControls(defs, this); }
@@ -177,9 +187,27 @@ void DrillForm::addControls(std::span<const ControlDef> defs) { BuildControls(de
 void DrillForm::showScore(std::int16_t score)
 {
     scoreBox_->setText(QString::fromStdString(ScoreCaption(score, frame_.layout)));
+    if (auto* fitted = qobject_cast<FitLabel*>(scoreBox_))
+        fitted->growToText();
 }
 
-void DrillForm::clearScore() { scoreBox_->clear(); }
+void DrillForm::clearScore()
+{
+    scoreBox_->clear();
+    if (auto* fitted = qobject_cast<FitLabel*>(scoreBox_))
+        fitted->growToText();
+}
+
+void DrillForm::showTime(const QString& text)
+{
+    // As high as designed, so that it stays clear of the caption above it
+    // and the frame around them, and as wide as its count needs.
+    timeBox_->setText(text);
+    const auto* box = static_cast<FitLabel*>(timeBox_);
+    const int needed = static_cast<int>(std::ceil(QFontMetricsF(box->font()).horizontalAdvance(text)))
+        + box->width() - box->textRoom().width();
+    timeBox_->resize(std::max(Twips(kTimeBoxWidth), needed), Twips(kTimeBoxHeight));
+}
 
 void DrillForm::resumeStopwatch() { timer_->start(); }
 

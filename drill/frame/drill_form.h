@@ -77,6 +77,7 @@ protected:
 
 private:
     void buildFrame();
+    void showTime(const QString& text);
     void focusFirstAnswer();
 
     const DrillFrameDef& frame_;

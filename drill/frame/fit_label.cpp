@@ -1,9 +1,42 @@
 #include "frame/fit_label.h"
 
+#include "frame/free_room.h"
+#include "frame/twips.h"
+
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QStyle>
+#include <algorithm>
 
 namespace sansu {
+namespace {
+
+// The text a label shows. A label with a buddy shows its access key as an
+// underlined letter, without the ampersand that marks it ("&&" shows one
+// ampersand); `key` is where that letter stands, -1 when there is none.
+struct Shown {
+    QString text;
+    qsizetype key = -1;
+};
+
+Shown shownText(const QString& text, bool mnemonic)
+{
+    if (!mnemonic || !text.contains(QLatin1Char('&')))
+        return {text};
+    Shown shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+            if (text[i] != QLatin1Char('&') && shown.key < 0)
+                shown.key = shown.text.size();
+        }
+        shown.text += text[i];
+    }
+    return shown;
+}
+
+bool countsInLines(QChar c) { return !c.isSpace() && c != QChar(0x3000); }
+
+} // namespace
 
 FitLabel::FitLabel(QWidget* parent)
     : QLabel(parent)
@@ -13,16 +46,22 @@ FitLabel::FitLabel(QWidget* parent)
 
 QRect FitLabel::textRoom() const
 {
-    const int air = frameWidth() > 0 ? 2 : 0;
-    return contentsRect().adjusted(air, 0, -air, 0);
+    // A bordered box keeps air between its border and its text: two pixels
+    // at the sides and one above and below (at 96 dpi).
+    if (frameWidth() == 0)
+        return contentsRect();
+    const int side = Twips(30);
+    const int end = Twips(15);
+    return contentsRect().adjusted(side, end, -side, -end);
 }
 
 TextFit FitLabel::fit() const
 {
     const QSize room = textRoom().size();
-    if (text() != cachedText_ || room != cachedRoom_ || font() != cachedFont_ || alignment() != cachedAlign_
+    const QString shown = shownText(text(), buddy() != nullptr).text;
+    if (shown != cachedText_ || room != cachedRoom_ || font() != cachedFont_ || alignment() != cachedAlign_
         || cached_.lines.isEmpty()) {
-        cachedText_ = text();
+        cachedText_ = shown;
         cachedRoom_ = room;
         cachedFont_ = font();
         cachedAlign_ = alignment();
@@ -35,13 +74,74 @@ void FitLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     drawFrame(&painter);
+    drawText(painter);
+}
+
+void FitLabel::growToText()
+{
+    const QRect designed = geometry().marginsRemoved(Grown(this));
+    const auto whole = [this] {
+        const TextFit f = fit();
+        return f.fits && f.font.pointSizeF() >= font().pointSizeF();
+    };
+    Grow(this, designed, {});
+    if (text().isEmpty() || whole())
+        return;
+    const QMargins free = FreeRoom(this, designed, Twips(30));
+    for (int extra = 1; extra <= free.top() + free.bottom(); ++extra) {
+        const int down = std::min(extra / 2, free.bottom());
+        const int up = std::min(extra - down, free.top());
+        Grow(this, designed, {0, up, 0, extra - up});
+        if (whole())
+            return;
+    }
+    Grow(this, designed, {});
+}
+
+QRectF FitLabel::inkRect() const
+{
+    if (text().isEmpty())
+        return {};
+    const TextFit f = fit();
+    const QRect room = textRoom();
+    return InkRect(f.lines, f.font, room.size(), alignment()).translated(room.topLeft() + f.shift);
+}
+
+void FitLabel::drawText(QPainter& painter) const
+{
     if (text().isEmpty())
         return;
     const TextFit f = fit();
+    const QRect room = textRoom();
+    // Each line where it was measured, so that nothing of it is cut.
+    const QList<QPointF> origins = LineOrigins(f.lines, f.font, room.size(), alignment());
+    painter.save();
     painter.setFont(f.font);
-    const QRect room = textRoom().translated(0, qRound(f.shift));
-    style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(),
-                          f.lines.join(QLatin1Char('\n')), foregroundRole());
+    const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
+    painter.setPen(ink);
+    // The access key, counted among the characters the lines keep (they
+    // drop blanks where they break).
+    const Shown shown = shownText(text(), buddy() != nullptr);
+    qsizetype key = -1;
+    if (shown.key >= 0)
+        key = std::count_if(shown.text.begin(), shown.text.begin() + shown.key, countsInLines);
+    const QFontMetricsF fm(f.font);
+    for (qsizetype i = 0; i < f.lines.size(); ++i) {
+        const QPointF at = origins[i] + room.topLeft() + f.shift;
+        const QString& line = f.lines[i];
+        painter.drawText(at, line);
+        for (qsizetype c = 0; c < line.size() && key >= 0; ++c) {
+            if (!countsInLines(line[c]))
+                continue;
+            if (key-- == 0) {
+                const qreal left = at.x() + fm.horizontalAdvance(line.left(c));
+                painter.fillRect(QRectF(left, at.y() + fm.underlinePos(), fm.horizontalAdvance(line[c]), fm.lineWidth()),
+                                 ink);
+                key = -1;
+            }
+        }
+    }
+    painter.restore();
 }
 
 } // namespace sansu

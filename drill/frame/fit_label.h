@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+class QPainter;
+
 namespace sansu {
 
 // A label of a fixed size whose text always stays inside it: one-line boxes
@@ -20,6 +22,16 @@ public:
     // The room the text is laid out in: inside the border, with a little air
     // between a bordered box and its text.
     QRect textRoom() const;
+    // Draws the text as the label paints it, without its frame, with
+    // `painter` in the label's coordinates; nothing clips it to the label.
+    void drawText(QPainter& painter) const;
+    // Where the text's glyphs lie, in the label's coordinates.
+    QRectF inkRect() const;
+
+    // Takes as much of the room the design leaves above and below the label
+    // as its text needs to be drawn at its designed size (wrapped where it
+    // must be), and gives it back once the text needs none.
+    void growToText();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

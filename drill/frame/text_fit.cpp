@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -46,13 +47,36 @@ bool beginsWord(QChar c)
 // Particles after which a new phrase often begins.
 bool isParticle(QChar c) { return QStringLiteral("のはがをにでともへや").contains(c); }
 
+// A particle standing alone after a blank ("レベル　を えらんで") belongs to
+// the word before it, so a line never begins with it; を is never anything
+// but a particle.
+bool particleStandsAlone(const QString& text, qsizetype i)
+{
+    const QChar c = text[i];
+    return c == u'を' || (isParticle(c) && (i + 1 == text.size() || isBlank(text[i + 1])));
+}
+
+bool isEquals(QChar c) { return c == u'=' || c == u'＝'; }
+
+// A letter, its equals sign and its value ("Ｂ = 39") stay on one line: no
+// break next to an equals sign, blanks or not.
+bool nextToEquals(const QString& text, qsizetype i)
+{
+    if (isEquals(text[i]))
+        return true;
+    qsizetype k = i - 1;
+    while (k > 0 && isBlank(text[k]))
+        --k;
+    return isEquals(text[k]);
+}
+
 // Whether a line may break between text[i - 1] and text[i] at a phrase
 // boundary of the given strength or a stronger one.
 bool phraseBreakBefore(const QString& text, qsizetype i, Boundary weakest)
 {
     const QChar before = text[i - 1];
     const QChar here = text[i];
-    if (isBlank(here) || mustNotStartLine(here))
+    if (isBlank(here) || mustNotStartLine(here) || particleStandsAlone(text, i) || nextToEquals(text, i))
         return false;
     if (isBlank(before) || endsPhrase(before))
         return true;
@@ -102,12 +126,17 @@ public:
             it = widths_.insert(piece, fm_.horizontalAdvance(piece));
         return *it;
     }
-    // Where a line's ink lies about its origin, also measured once.
+    // Where a line's ink lies about its origin, also measured once (without
+    // the blanks it ends with, which the face's box would count). The
+    // smoothed edge of a glyph may reach a little past the box the face
+    // gives it across, so half a pixel is added on either side.
     QRectF ink(const QString& line)
     {
         auto it = inks_.constFind(line);
-        if (it == inks_.constEnd())
-            it = inks_.insert(line, fm_.tightBoundingRect(line));
+        if (it == inks_.constEnd()) {
+            const QRectF box = fm_.tightBoundingRect(withoutBlanks(line, false, true));
+            it = inks_.insert(line, box.isEmpty() ? box : box.adjusted(-0.5, 0, 0.5, 0));
+        }
         return *it;
     }
     const QFontMetricsF& metrics() const { return fm_; }
@@ -292,8 +321,9 @@ QFont sized(const QFont& designed, double points) { return KeptFont(designed, po
 QList<double> sizes(const QFont& designed)
 {
     const double top = designed.pointSizeF() > 0 ? designed.pointSizeF() : 9.0;
+    const double smallest = SmallestSize(top);
     QList<double> out;
-    for (double s = top; s >= top * kSmallestFitShare - 1e-9; s -= kSizeStep)
+    for (double s = top; s >= smallest - 1e-9; s -= kSizeStep)
         out << s;
     return out;
 }
@@ -305,17 +335,21 @@ QRectF inkRect(const QStringList& lines, PieceWidths& widths, QSize room, Qt::Al
 
 bool inkInside(TextFit& fit, QSize room, Qt::Alignment align, PieceWidths& widths)
 {
-    constexpr qreal kTolerance = 0.5;
     const QRectF ink = inkRect(fit.lines, widths, room, align);
-    fit.shift = 0;
+    fit.shift = {};
     if (ink.isEmpty())
         return true;
-    if (ink.height() > room.height() + kTolerance)
+    if (ink.height() > room.height() || ink.width() > room.width())
         return false;
-    if (ink.top() < 0)
-        fit.shift = -ink.top();
-    else if (ink.bottom() > room.height())
-        fit.shift = room.height() - ink.bottom();
+    // Moved by whole pixels, so that the baselines stay on whole pixels.
+    const auto into = [](qreal low, qreal high, int size) {
+        if (low < 0)
+            return static_cast<int>(std::ceil(-low));
+        if (high > size)
+            return static_cast<int>(std::floor(size - high));
+        return 0;
+    };
+    fit.shift = QPoint(into(ink.left(), ink.right(), room.width()), into(ink.top(), ink.bottom(), room.height()));
     return true;
 }
 
@@ -349,33 +383,46 @@ QRectF InkRect(const QStringList& lines, const QFont& font, QSize room, Qt::Alig
 
 namespace {
 
-QRectF inkRect(const QStringList& lines, PieceWidths& widths, QSize room, Qt::Alignment align)
+// Where the i-th of `count` lines, `advance` wide, begins on its baseline.
+QPointF lineOrigin(const QFontMetricsF& fm, qreal advance, qsizetype i, qsizetype count, QSize room,
+                   Qt::Alignment align)
 {
-    const QFontMetricsF& fm = widths.metrics();
-    const qreal block = blockHeight(fm, lines.size());
+    const qreal block = blockHeight(fm, count);
     qreal top = 0;
     if (align & Qt::AlignBottom)
         top = room.height() - block;
     else if (align & Qt::AlignVCenter)
         top = (room.height() - block) / 2;
+    qreal left = 0;
+    if (align & Qt::AlignRight)
+        left = room.width() - advance;
+    else if (align & Qt::AlignHCenter)
+        left = (room.width() - advance) / 2;
+    return {std::round(left), std::round(top + static_cast<qreal>(i) * fm.lineSpacing() + fm.ascent())};
+}
+
+QRectF inkRect(const QStringList& lines, PieceWidths& widths, QSize room, Qt::Alignment align)
+{
     QRectF ink;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
-        const qreal advance = widths(line);
-        qreal left = 0;
-        if (align & Qt::AlignRight)
-            left = room.width() - advance;
-        else if (align & Qt::AlignHCenter)
-            left = (room.width() - advance) / 2;
-        const qreal baseline = top + static_cast<qreal>(i) * fm.lineSpacing() + fm.ascent();
         const QRectF glyphs = widths.ink(line);
         if (!glyphs.isEmpty())
-            ink |= glyphs.translated(left, baseline);
+            ink |= glyphs.translated(lineOrigin(widths.metrics(), widths(line), i, lines.size(), room, align));
     }
     return ink;
 }
 
 } // namespace
+
+QList<QPointF> LineOrigins(const QStringList& lines, const QFont& font, QSize room, Qt::Alignment align)
+{
+    const QFontMetricsF fm(font);
+    QList<QPointF> origins;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        origins << lineOrigin(fm, fm.horizontalAdvance(lines[i]), i, lines.size(), room, align);
+    return origins;
+}
 
 QStringList PhraseLines(const QString& text, const QFont& font, qreal width, Boundary weakest)
 {
@@ -503,27 +550,53 @@ TextFit FitOneLine(const QString& text, const QFont& designed, int width)
     return fitOneLine(text, designed, QSize(width, 0), Qt::AlignLeft, false);
 }
 
+double SmallestSize(double designed) { return std::min(designed, std::max(designed * kSmallestFitShare, kReadablePoints)); }
+
+bool IsOneLineBox(const QString& text, const QFont& designed, QSize room)
+{
+    if (text.contains(QLatin1Char('\n')))
+        return false;
+    // A second line begins a line spacing below the first; what must fit
+    // is its glyphs, not the empty space the face keeps above and below them.
+    const QFontMetricsF fm(designed);
+    return room.height() < fm.lineSpacing() + fm.tightBoundingRect(text).height();
+}
+
 TextFit FitText(const QString& text, const QFont& designed, QSize room, Qt::Alignment align)
 {
-    const QFontMetricsF designedMetrics(designed);
-    const bool oneLine = room.height() < blockHeight(designedMetrics, 2) && !text.contains(QLatin1Char('\n'));
-    if (oneLine || text.isEmpty())
+    if (IsOneLineBox(text, designed, room) || text.isEmpty())
         return fitOneLine(text, designed, room, align, true);
 
     MeasuredSizes measured;
     return largestFitting(designed, room, [&](TextFit& fit, QSize r) {
-        const qreal width = r.width();
         PieceWidths& widths = measured.at(fit.font);
+        // Lines are broken by their advances; where a glyph reaches past
+        // its advance out of the room, they are broken again that much
+        // narrower.
+        const auto place = [&](const std::function<QStringList(qreal)>& wrap) {
+            qreal width = r.width();
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                fit.lines = wrap(width);
+                if (fit.lines.isEmpty())
+                    return false;
+                const qreal over = inkRect(fit.lines, widths, r, align).width() - r.width();
+                if (over <= 0)
+                    return inkInside(fit, r, align, widths);
+                width -= std::ceil(over);
+            }
+            return false;
+        };
         // The strongest boundaries that give few enough lines.
         for (const Boundary weakest : {Boundary::Blank, Boundary::Particle, Boundary::Word}) {
-            fit.lines = phraseLines(text, widths, width, weakest);
-            if (!fit.lines.isEmpty() && inkInside(fit, r, align, widths))
+            if (place([&](qreal width) { return phraseLines(text, widths, width, weakest); }))
                 return true;
         }
-        fit.lines.clear();
-        for (const QString& p : paragraphs(text))
-            characterWrap(p, widths, width, fit.lines);
-        return fitsWidth(widths, fit.lines, width) && inkInside(fit, r, align, widths);
+        return place([&](qreal width) {
+            QStringList lines;
+            for (const QString& p : paragraphs(text))
+                characterWrap(p, widths, width, lines);
+            return fitsWidth(widths, lines, width) ? lines : QStringList();
+        });
     });
 }
 

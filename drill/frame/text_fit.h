@@ -14,10 +14,10 @@ struct TextFit {
     QFont font;
     QStringList lines;
     bool fits = true; // false: it overflows even at the smallest size
-    // How far the text is moved down (up when negative) from where its
-    // alignment puts it, so that glyphs reaching past the font's ascent or
-    // descent are not cut at the top or bottom of the box.
-    qreal shift = 0;
+    // How far the text is moved from where its alignment puts it, in whole
+    // pixels, so that glyphs reaching past the font's ascent or descent (or
+    // a bold glyph past its advance) are not cut at the edges of the box.
+    QPoint shift{};
 };
 
 // Where a line may break between phrases, from the strongest boundary to the
@@ -26,8 +26,13 @@ struct TextFit {
 // any hiragana so followed ("百ます" and "応用問題").
 enum class Boundary { Blank, Particle, Word };
 
-// A text is never drawn smaller than this share of its designed size.
+// A text is never drawn smaller than this share of its designed size,
 inline constexpr double kSmallestFitShare = 0.7;
+// nor smaller than this, the smallest size the windows are designed in: its
+// digits stand 8 pixels high at 96 dpi, which a child reads easily.
+inline constexpr double kReadablePoints = 8.25;
+// The smallest size a text designed at `designed` points is drawn at.
+double SmallestSize(double designed);
 
 // Lays a text out in a box of `room` pixels.
 //
@@ -39,6 +44,15 @@ inline constexpr double kSmallestFitShare = 0.7;
 // between; and only when neither fits is the size reduced. Explicit line feeds
 // always break.
 TextFit FitText(const QString& text, const QFont& designed, QSize room, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+
+// Whether a box of `room` has room for one line of `text` only, in its
+// designed font: a second line's glyphs would not fit below the first's.
+bool IsOneLineBox(const QString& text, const QFont& designed, QSize room);
+
+// Where each of `lines` begins on its baseline when they are drawn in `font`
+// into a box of `room` with `align`, in the box's coordinates. Baselines lie
+// on whole pixels, so that what is measured is what is drawn.
+QList<QPointF> LineOrigins(const QStringList& lines, const QFont& font, QSize room, Qt::Alignment align);
 
 // Where the ink of `lines` lies when they are drawn in `font` into a box of
 // `room` with `align`, in the box's coordinates. Japanese faces keep much

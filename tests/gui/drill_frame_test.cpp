@@ -4,6 +4,7 @@
 
 #include "frame/control_def.h"
 #include "frame/drill_form.h"
+#include "frame/text_fit.h"
 #include "frame/twips.h"
 #include "kernel/random_source.h"
 
@@ -275,30 +276,51 @@ TEST_F(DrillFrameTest, HeaderBoxesAreNeverTouched)
     EXPECT_EQ(text(f, "Text11(2)"), QStringLiteral("たろう"));
 }
 
-// A number too long for its box is drawn smaller, then narrower, but never
-// past the border; a short one again takes the box's own font.
+// A number too long for its box first takes the room beside the box, then
+// is drawn smaller (never below a size a child reads), then narrower, but
+// never past the border; a short one again has the box as designed.
 TEST_F(DrillFrameTest, AnswerBoxesKeepEveryNumberInsideTheirBorder)
 {
     DrillForm* f = openForm3();
     auto* box = find<QLineEdit>(f, "Text1(0)");
     const QFont designed = box->font();
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 6;
+    const QRect designedRect = box->geometry();
+    const auto room = [box] {
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 6;
+    };
+    // The controls that stand beside the box, which it must not reach.
+    std::vector<QWidget*> beside;
+    for (QWidget* w : f->findChildren<QWidget*>())
+        if (w != box && w->parentWidget() == f && !w->isHidden() && !w->geometry().intersects(designedRect)
+            && w->geometry().top() <= designedRect.bottom() && w->geometry().bottom() >= designedRect.top())
+            beside.push_back(w);
+    ASSERT_FALSE(beside.empty());
 
     struct Case {
         QString typed;
+        bool wider;
         bool smaller;
         bool narrower;
     };
-    for (const Case& c : {Case{"7", false, false}, Case{"123456", true, false},
-                          Case{"123456789", true, true}, Case{"12", false, false}}) {
+    for (const Case& c : {Case{"7", false, false, false}, Case{"1234567", true, false, false},
+                          Case{"123456789012", true, true, false}, Case{"12345678901234567", true, true, true},
+                          Case{"12", false, false, false}}) {
         type(f, "Text1(0)", c.typed);
         const QFont font = box->font();
-        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(c.typed), room) << c.typed.toStdString();
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(c.typed), room()) << c.typed.toStdString();
+        EXPECT_EQ(box->width() > designedRect.width(), c.wider) << c.typed.toStdString();
         EXPECT_EQ(font.pointSizeF() < designed.pointSizeF(), c.smaller) << c.typed.toStdString();
         EXPECT_EQ(font.stretch() > 0 && font.stretch() < 100, c.narrower) << c.typed.toStdString();
+        EXPECT_GE(font.pointSizeF(), SmallestSize(designed.pointSizeF())) << c.typed.toStdString();
+        for (const QWidget* w : beside)
+            EXPECT_FALSE(w->geometry().intersects(box->geometry())) << c.typed.toStdString() << " reaches "
+                                                                    << w->objectName().toStdString();
+        if (!c.wider) {
+            EXPECT_EQ(box->geometry(), designedRect) << c.typed.toStdString();
+        }
     }
 }
 

@@ -4,12 +4,15 @@
 
 #include "frame/control_def.h"
 #include "frame/drill_form.h"
+#include "frame/fit_label.h"
 #include "frame/fonts.h"
 #include "frame/twips.h"
 #include "support/test_login_password.h"
 #include "shell/login_form.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QFrame>
 #include <QKeySequence>
 #include <QPointer>
@@ -173,6 +176,55 @@ TEST_F(ShellTest, AWrongPasswordIsRefusedAndSelectedForRetyping)
     // Typing replaces the selected wrong password.
     QTest::keyClicks(password, "z");
     EXPECT_EQ(password->text(), "z");
+}
+
+// The sign-in captions show their access keys as underlined letters, never
+// as "(&U)", and the keys move to the boxes.
+TEST_F(ShellTest, TheAccessKeysAreUnderlinedLettersThatMoveToTheirBoxes)
+{
+    LoginForm* login = openLogin();
+    login->show();
+    activate(login);
+    const struct {
+        const char* label;
+        QString shown;
+        QChar key;
+        const char* box;
+    } keys[] = {
+        {"lblLabels(0)", QStringLiteral("ﾕｰｻﾞｰ名(U):"), u'U', "txtUserName"},
+        {"lblLabels(1)", QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(P):"), u'P', "txtPassword"},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.label);
+        auto* label = find<FitLabel>(login, k.label);
+        ASSERT_NE(label, nullptr);
+        const TextFit fit = label->fit();
+        EXPECT_EQ(fit.lines, QStringList{k.shown});
+        // A line of ink just below the key letter, across most of its width.
+        QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            label->drawText(painter);
+        }
+        const QFontMetricsF fm(fit.font);
+        const QPointF origin = LineOrigins(fit.lines, fit.font, label->textRoom().size(), label->alignment())[0]
+            + label->textRoom().topLeft() + fit.shift;
+        const qsizetype at = k.shown.indexOf(k.key);
+        const int left = qCeil(origin.x() + fm.horizontalAdvance(k.shown.left(at)));
+        const int right = qFloor(origin.x() + fm.horizontalAdvance(k.shown.left(at + 1))) - 1;
+        int longest = 0;
+        for (int y = qRound(origin.y()) + 1; y < image.height(); ++y) {
+            int run = 0;
+            for (int x = left; x <= right; ++x)
+                run += qAlpha(image.pixel(x, y)) > 128;
+            longest = std::max(longest, run);
+        }
+        EXPECT_GE(longest, (right - left + 1) * 3 / 4) << "no line under " << QString(k.key).toStdString();
+
+        QTest::keyClick(login, k.key.toLatin1(), Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), find(login, k.box));
+    }
 }
 
 TEST_F(ShellTest, EnterActsAsOk)

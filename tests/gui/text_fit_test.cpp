@@ -14,6 +14,13 @@ QFont title() { return DesignFont(Face::Gothic, 9, true); }
 
 qreal widthOf(const QString& text, const QFont& font = title()) { return QFontMetricsF(font).horizontalAdvance(text); }
 
+// How wide the glyphs of a line are drawn, which may be a little more than
+// its advance: the room a box needs for it.
+qreal inkWidthOf(const QString& text, const QFont& font = title())
+{
+    return InkRect({text}, font, QSize(1000, 100), Qt::AlignLeft | Qt::AlignTop).width();
+}
+
 struct BreakCase {
     const char16_t* text;
     const char16_t* first; // the first line, the rest follows on the second
@@ -32,7 +39,7 @@ TEST(TextFit, TwoLineTitlesBreakBetweenPhrasesNotInsideWords)
         const QString first = QString::fromUtf16(c.first);
         const QString rest = text.mid(first.size()).trimmed();
         // Room for the longer of the two lines, but not for the whole text on one line.
-        const int width = static_cast<int>(std::ceil(std::max(widthOf(first), widthOf(rest)))) + 1;
+        const int width = static_cast<int>(std::ceil(std::max(inkWidthOf(first), inkWidthOf(rest)))) + 1;
         ASSERT_GT(widthOf(text), width) << first.toStdString();
         const TextFit fit = FitText(text, title(), QSize(width, 60));
         EXPECT_TRUE(fit.fits);
@@ -56,27 +63,59 @@ TEST(TextFit, AParagraphWrapsAtAnyCharacterButNeverStartsALineWithAClosingMark)
     }
 }
 
+// A particle standing alone is never the first thing on a line, and a
+// letter, its equals sign and its value are never split: the prompt of the
+// hundred-square game and a question of the geometry drill, in their fonts,
+// at widths about their boxes' where a line can break between phrases.
+TEST(TextFit, NoLineBeginsWithAParticleOrSplitsAnEquation)
+{
+    const struct {
+        QString text;
+        QFont font;
+    } cases[] = {
+        {QStringLiteral("はじめに たしざんか、ひきざん、か えらんでください。                  レベル\u3000を えらんで\u3000   つぎに かいし をおしてね"),
+         DesignFont(Face::Mincho, 12, true)},
+        {QStringLiteral(" 図形－１の直方体の重量をもとめなさい。 材質：鉄  比重 7.85  Ａ = 39 、Ｂ =  39、 C = 54 とします。ヒント！: 直方体の重量 = 直方体の体積ｘ比重 "),
+         DesignFont(Face::Gothic, 9.75, true)},
+    };
+    for (const auto& c : cases) {
+        for (int width = 200; width <= 460; width += 4) {
+            const TextFit fit = FitText(c.text, c.font, QSize(width, 400));
+            ASSERT_TRUE(fit.fits) << width;
+            for (const QString& line : fit.lines) {
+                const QString trimmed = line.trimmed();
+                EXPECT_FALSE(trimmed.startsWith(QStringLiteral("を "))) << width << ": " << line.toStdString();
+                EXPECT_FALSE(trimmed.startsWith(u'=') || trimmed.endsWith(u'=')) << width << ": " << line.toStdString();
+            }
+        }
+    }
+}
+
 TEST(TextFit, AOneLineBoxShrinksItsTextRatherThanWrapping)
 {
     const QString text = QStringLiteral("６年生   公倍数、公約数の計算");
     const qreal full = widthOf(text);
     const int height = 18; // one line only
 
-    const TextFit roomy = FitText(text, title(), QSize(static_cast<int>(full) + 2, height));
+    const TextFit roomy = FitText(text, title(), QSize(static_cast<int>(inkWidthOf(text)) + 2, height));
     EXPECT_EQ(roomy.font.pointSizeF(), 9.0);
     EXPECT_EQ(roomy.lines.size(), 1);
 
-    const TextFit tight = FitText(text, title(), QSize(static_cast<int>(full * 0.85), height));
+    const TextFit tight = FitText(text, title(), QSize(static_cast<int>(full * 0.95), height));
     EXPECT_TRUE(tight.fits);
     EXPECT_EQ(tight.lines, QStringList{text});
     EXPECT_LT(tight.font.pointSizeF(), 9.0);
-    EXPECT_GE(tight.font.pointSizeF(), 9.0 * kSmallestFitShare);
-    EXPECT_LE(widthOf(text, tight.font), full * 0.85);
+    EXPECT_GE(tight.font.pointSizeF(), SmallestSize(9.0));
+    EXPECT_LE(widthOf(text, tight.font), full * 0.95);
 
-    // Below the smallest size it says so instead of drawing illegibly small type.
+    // Below the smallest size it says so instead of drawing illegibly small
+    // type: never smaller than a child reads, nor much smaller than designed.
     const TextFit hopeless = FitText(text, title(), QSize(static_cast<int>(full * 0.5), height));
     EXPECT_FALSE(hopeless.fits);
-    EXPECT_GE(hopeless.font.pointSizeF(), 9.0 * kSmallestFitShare - 1e-9);
+    EXPECT_GE(hopeless.font.pointSizeF(), SmallestSize(9.0) - 1e-9);
+    EXPECT_EQ(SmallestSize(9.0), kReadablePoints);
+    EXPECT_EQ(SmallestSize(24.0), 24.0 * kSmallestFitShare);
+    EXPECT_EQ(SmallestSize(8.0), 8.0);
 }
 
 TEST(TextFit, ATextBoxNumberShrinksToTheWidthAndKeepsItsSizeWhenItFits)
@@ -125,7 +164,7 @@ TEST(TextFit, GlyphsReachingAboveTheAscentAreMovedIntoTheBox)
     const TextFit fit = FitText(text, mincho, QSize(400, height), Qt::AlignLeft | Qt::AlignVCenter);
     ASSERT_TRUE(fit.fits);
     const QRectF placed = InkRect(fit.lines, fit.font, QSize(400, height), Qt::AlignLeft | Qt::AlignVCenter)
-                              .translated(0, fit.shift);
+                              .translated(fit.shift);
     EXPECT_GE(placed.top(), -0.01);
     EXPECT_LE(placed.bottom(), height + 0.01);
 }

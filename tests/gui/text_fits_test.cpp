@@ -56,11 +56,11 @@ void ExpectLabelFits(const QLabel* label)
     for (const QString& line : fit.lines)
         EXPECT_LE(fm.horizontalAdvance(line.trimmed()), room.width()) << Name(label) << ": " << line.toStdString();
     // Nothing of the glyphs is cut off at the top or the bottom.
-    const QRectF ink = InkRect(fit.lines, fit.font, room.size(), label->alignment()).translated(0, qRound(fit.shift));
+    const QRectF ink = InkRect(fit.lines, fit.font, room.size(), label->alignment()).translated(fit.shift);
     EXPECT_GE(ink.top(), -0.5) << Name(label);
     EXPECT_LE(ink.bottom(), room.height() + 0.5) << Name(label);
     // A one-line box never wraps its text.
-    if (room.height() < fm.height() + fm.lineSpacing() && !label->text().contains(QLatin1Char('\n'))) {
+    if (IsOneLineBox(label->text(), label->font(), room.size())) {
         EXPECT_EQ(fit.lines.size(), 1) << Name(label);
     }
 }
