@@ -13,6 +13,7 @@
 #include "shell/print_notice.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QTimer>
@@ -51,6 +52,12 @@ void Program::configureApplication(QApplication& app)
     app.setDesktopFileName(AppId());
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setApplicationName(QStringLiteral("sansu6"));
+    // Every window carries the program's own icon, so that window managers
+    // and task bars show it whether or not the program is installed.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/sansu/icons/%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     // The program decides itself when it ends (no window visible any more).
     app.setQuitOnLastWindowClosed(false);
 }

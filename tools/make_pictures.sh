@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes every PNG of the program from its SVG source, at 8 bits per channel and
 # at the size it is shown (96 dpi), so that a window decodes no more than it
-# paints. The PNGs are committed; after changing an SVG, run this and commit both.
+# paints; and each picture again at twice that size (name@2x.png), which a
+# display scaled past 100 % shows instead, so that it stays sharp. The PNGs
+# are committed; after changing an SVG, run this and commit both.
 #   tools/make_pictures.sh          writes the PNGs into the source tree
 #   tools/make_pictures.sh --check  fails when a committed PNG differs from what it would write
 set -euo pipefail
@@ -22,6 +24,11 @@ table=(
   "$pictures/show_ball.svg|$pictures/show_ball.png|32|32"
   "$pictures/show_bird.svg|$pictures/show_bird.png|32|32"
 )
+# Twice the size, for scaled displays.
+for row in "${table[@]}"; do
+  IFS='|' read -r svg png width height <<<"$row"
+  table+=("$svg|${png%.png}@2x.png|$((2 * width))|$((2 * height))")
+done
 # The program's icon at the sizes desktops look for besides the SVG itself.
 for size in 16 24 32 48 64 128 256; do
   table+=("$icons/$app_id.svg|$icons/${size}x${size}/$app_id.png|$size|$size")

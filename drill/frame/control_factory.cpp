@@ -163,26 +163,45 @@ QWidget* makeOption(const ControlDef& def, QWidget* parent)
     return option;
 }
 
-// Every picture is a PNG of the program's own. Naming the format spares the
-// toolkit its search through the image plug-ins, each loaded to be asked
-// whether it reads the file before the built-in PNG reader is tried. A
-// picture that several windows show (the bear) is read once.
-QPixmap LoadPicture(const QString& path)
+// Every picture is a PNG of the program's own, made at the size it is shown
+// at 100 % and again at twice that size (name@2x.png). Naming the format
+// spares the toolkit its search through the image plug-ins, each loaded to
+// be asked whether it reads the file before the built-in PNG reader is tried.
+QImage ReadPng(const QString& path)
 {
-    QPixmap picture;
-    if (QPixmapCache::find(path, &picture))
-        return picture;
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    picture = QPixmap::fromImage(reader.read());
-    QPixmapCache::insert(path, picture);
+    return reader.read();
+}
+
+// A picture as many device pixels as it covers: at 100 % the PNG as it is;
+// on a scaled display the larger PNG, reduced where the scale is less than
+// twice, so that its edges stay sharp instead of being stretched. A picture
+// that several windows show (the bear) is read once for each size.
+QPixmap LoadPicture(const QString& path, QSize pixels, qreal ratio)
+{
+    const QString key = QStringLiteral("%1 %2x%3").arg(path).arg(pixels.width()).arg(pixels.height());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    QImage image = ReadPng(path);
+    if (pixels.width() > image.width() || pixels.height() > image.height()) {
+        QString larger = path;
+        larger.insert(larger.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+        if (QImage twice = ReadPng(larger); !twice.isNull())
+            image = std::move(twice);
+    }
+    if (!pixels.isEmpty() && image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture = QPixmap::fromImage(std::move(image));
+    picture.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, picture);
     return picture;
 }
 
-QWidget* makePicture(const ControlDef& def, QWidget* parent)
+QWidget* makePicture(QWidget* parent)
 {
     auto* picture = new QLabel(parent);
-    picture->setPixmap(LoadPicture(def.text));
     picture->setScaledContents(true);
     return picture;
 }
@@ -227,11 +246,17 @@ QWidget* BuildControl(const ControlDef& def, QWidget* parent)
     case Kind::Button: w = makeButton(def, parent); break;
     case Kind::Frame: w = makeFrame(def, parent); break;
     case Kind::Option: w = makeOption(def, parent); break;
-    case Kind::Picture: w = makePicture(def, parent); break;
+    case Kind::Picture: w = makePicture(parent); break;
     case Kind::Line: w = makeLine(def, parent); break;
     case Kind::Shape: w = makeShape(def, parent); break;
     }
     PlaceControl(def, w);
+    if (def.kind == Kind::Picture) {
+        // Which picture it shows, for tools and tests to tell.
+        w->setProperty("sansuPicture", def.text);
+        const qreal ratio = w->devicePixelRatioF();
+        static_cast<QLabel*>(w)->setPixmap(LoadPicture(def.text, (QSizeF(w->size()) * ratio).toSize(), ratio));
+    }
     return w;
 }
 

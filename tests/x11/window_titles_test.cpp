@@ -28,7 +28,34 @@ QString xTitle(QWidget* window)
     return match.captured(1);
 }
 
+// What xprop reports of one property of an X window.
+QString xProperty(QWidget* window, const QString& name)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()), name});
+    EXPECT_TRUE(xprop.waitForFinished(10000));
+    return QString::fromUtf8(xprop.readAllStandardOutput());
+}
+
 class WindowTitlesTest : public ProgramFixture {};
+
+TEST_F(WindowTitlesTest, EveryWindowCarriesTheProgramsIcon)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under an X server";
+    for (const QString& name : program.registry().names()) {
+        SCOPED_TRACE(name.toStdString());
+        QWidget* window = open(name);
+        ASSERT_NE(window, nullptr);
+        settle();
+        // The icon at every size it is made in, the 48-pixel one among them
+        // (xprop draws each: "_NET_WM_ICON(CARDINAL) = Icon (16 x 16): ...").
+        const QString icon = xProperty(window, QStringLiteral("_NET_WM_ICON"));
+        EXPECT_TRUE(icon.startsWith(QLatin1String("_NET_WM_ICON(CARDINAL) = "))) << icon.left(80).toStdString();
+        EXPECT_TRUE(icon.contains(QLatin1String("Icon (48 x 48)"))) << icon.left(80).toStdString();
+        program.registry().closeAll();
+        settle();
+    }
+}
 
 TEST_F(WindowTitlesTest, TitleBarsShowExactlyTheDesignedCaptions)
 {
