@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks a built package the way a distribution would, then starts the
 # program from it:   tools/check_package.sh path/to/sansu6_*.deb
-# Validates the desktop entry and the AppStream metainfo, runs lintian, looks
+# Validates the desktop entry and the AppStream metainfo (with the metainfo's
+# network checks, as a software centre's pipeline runs them), runs lintian, looks
 # for paths of this machine in the files, unpacks the package into a
 # temporary root and starts the unpacked program in a virtual display until
 # its first window is on screen.
@@ -14,7 +15,7 @@ dpkg-deb -x "$deb" "$tree"
 
 echo "-- desktop entry and AppStream metainfo"
 desktop-file-validate "$tree"/usr/share/applications/*.desktop
-report=$(appstreamcli validate-tree --no-net "$tree") || { echo "$report"; exit 1; }
+report=$(appstreamcli validate-tree "$tree") || { echo "$report"; exit 1; }
 echo "$report"
 if grep -qE '^ *[EW]:' <<<"$report"; then
   echo "the metainfo has errors or warnings" >&2

@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 shift || true
-"$root/tools/setup.sh"
+"$root/tools/setup.sh" --test
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@"
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"

@@ -22,6 +22,7 @@
 #include <QStyleOptionFrame>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace sansu::test {
 namespace {
@@ -134,6 +135,34 @@ QRect Unclipped(const QWidget* w, Qt::Alignment align)
     return w->geometry().marginsAdded(grow);
 }
 
+// The rectangles of `w` that controls above it cover, in the device pixels
+// of a painting of `w` whose logical origin is `origin`.
+std::vector<QRect> Covered(const QWidget* w, QPoint origin, qreal dpr)
+{
+    std::vector<QRect> covered;
+    for (const QRect& c : CoveredBySiblings(w))
+        covered.push_back(Device(c, origin, dpr));
+    return covered;
+}
+
+// `w` painted at the larger geometry `grown`, where nothing clips its text:
+// once as it is and once with its text hidden by `hide` (undone by `show`).
+// Its ink lies where the two differ.
+Ink PaintedUnclipped(QWidget* w, const QRect& grown, const std::function<void()>& hide, const std::function<void()>& show)
+{
+    const qreal dpr = w->devicePixelRatioF();
+    const QRect own = w->geometry();
+    QImage with = Canvas(grown.size(), dpr);
+    QImage without = with;
+    w->setGeometry(grown);
+    w->render(&with, {}, {}, QWidget::RenderFlags());
+    hide();
+    w->render(&without, {}, {}, QWidget::RenderFlags());
+    show();
+    w->setGeometry(own);
+    return {with, without};
+}
+
 class TextsWholeTest : public ProgramFixture {
 protected:
     // Checks every text control of `window` shown now; `only`, when not
@@ -142,6 +171,8 @@ protected:
     {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window) || (!only.empty() && std::find(only.begin(), only.end(), w) == only.end()))
+                continue;
+            if (!changedSinceChecked(w))
                 continue;
             if (auto* fit = qobject_cast<FitLabel*>(w))
                 checkFitLabel(fit);
@@ -159,6 +190,29 @@ protected:
     int checkedStates = 0;
 
 private:
+    // Whether a control looks different from when it was last checked (in
+    // this or an earlier opening of its window): a control drawn as before
+    // is not painted again.
+    bool changedSinceChecked(QWidget* w)
+    {
+        QString look;
+        QDebug(&look) << w->geometry() << w->font() << w->isVisibleTo(w->window());
+        if (auto* l = qobject_cast<QLabel*>(w))
+            look += l->text();
+        else if (auto* b = qobject_cast<QLineEdit*>(w))
+            look += b->text();
+        for (const QRect& c : CoveredBySiblings(w))
+            QDebug(&look) << c;
+        QString& last = checked_[w->window()->objectName() + u'/' + w->objectName()];
+        if (last == look)
+            return false;
+        last = look;
+        return true;
+    }
+
+    std::map<QString, QString> checked_; // by window and control name
+
+
     static void expectWhole(const QWidget* w, const QString& text, const Stray& stray)
     {
         EXPECT_EQ(stray.pixels, 0) << Name(w) << ": " << stray.pixels << " pixels of \"" << text.toStdString()
@@ -186,10 +240,7 @@ private:
             label->drawText(painter);
         }
         const QRect room = Device(label->textRoom(), origin, dpr);
-        std::vector<QRect> covered;
-        for (const QRect& c : CoveredBySiblings(label))
-            covered.push_back(Device(c, origin, dpr));
-        expectWhole(label, label->text(), Ink(free, blank).outside(room, covered));
+        expectWhole(label, label->text(), Ink(free, blank).outside(room, Covered(label, origin, dpr)));
 
         // What the window shows is that same drawing: the text lies where it
         // was measured.
@@ -211,22 +262,11 @@ private:
     void checkLabel(QLabel* label)
     {
         const qreal dpr = label->devicePixelRatioF();
-        const QRect own = label->geometry();
         const QRect grown = Unclipped(label, label->alignment());
-        QImage free = Canvas(grown.size(), dpr);
-        QImage blank = free;
+        const QPoint origin = label->pos() - grown.topLeft();
         const QString text = label->text();
-        label->setGeometry(grown);
-        label->render(&free, {}, {}, QWidget::RenderFlags());
-        label->setText(QString());
-        label->render(&blank, {}, {}, QWidget::RenderFlags());
-        label->setText(text);
-        label->setGeometry(own);
-        const QPoint origin = own.topLeft() - grown.topLeft();
-        std::vector<QRect> covered;
-        for (const QRect& c : CoveredBySiblings(label))
-            covered.push_back(Device(c, origin, dpr));
-        expectWhole(label, text, Ink(free, blank).outside(Device(label->contentsRect(), origin, dpr), covered));
+        const Ink ink = PaintedUnclipped(label, grown, [&] { label->setText(QString()); }, [&] { label->setText(text); });
+        expectWhole(label, text, ink.outside(Device(label->contentsRect(), origin, dpr), Covered(label, origin, dpr)));
         expectReadable(label, text, label->font(), label->font());
     }
 
@@ -258,23 +298,13 @@ private:
     void checkBox(QLineEdit* box)
     {
         const qreal dpr = box->devicePixelRatioF();
-        const QRect own = box->geometry();
         const QRect grown = Unclipped(box, box->alignment() & Qt::AlignHorizontal_Mask);
+        const QPoint origin = box->pos() - grown.topLeft();
         const QRect room = boxRoom(box);
-        QImage free = Canvas(grown.size(), dpr);
-        QImage blank = Canvas(grown.size(), dpr);
         const QLineEdit::EchoMode echo = box->echoMode();
-        box->setGeometry(grown);
-        box->render(&free, {}, {}, QWidget::RenderFlags());
-        box->setEchoMode(QLineEdit::NoEcho);
-        box->render(&blank, {}, {}, QWidget::RenderFlags());
-        box->setEchoMode(echo);
-        box->setGeometry(own);
-        const QPoint origin = own.topLeft() - grown.topLeft();
-        std::vector<QRect> covered;
-        for (const QRect& c : CoveredBySiblings(box))
-            covered.push_back(Device(c, origin, dpr));
-        expectWhole(box, box->text(), Ink(free, blank).outside(Device(room, origin, dpr), covered));
+        const Ink ink = PaintedUnclipped(box, grown, [&] { box->setEchoMode(QLineEdit::NoEcho); },
+                                         [&] { box->setEchoMode(echo); });
+        expectWhole(box, box->text(), ink.outside(Device(room, origin, dpr), Covered(box, origin, dpr)));
         expectReadable(box, box->text(), box->font(), box->font());
     }
 };
@@ -353,19 +383,27 @@ TEST_F(TextsWholeTest, EveryWindowInEveryStateThatChangesItsTexts)
         }
         const QList<AnswerBox*> boxes = w->findChildren<AnswerBox*>();
         // Start at `level`, every box posed, then each question answered
-        // with `answer` and graded; with `check`, every step's texts checked.
+        // with `answer` and graded. `check` tells what is checked: every
+        // step's texts (Checked::Sheet), also every problem posed
+        // (Checked::Posing), or nothing.
+        enum class Checked { Nothing, Sheet, Posing };
         const auto sheet = [&](const QString& level, const std::function<QString(std::size_t, qsizetype)>& answer,
-                               bool check) {
+                               Checked checked) {
+            const bool check = checked != Checked::Nothing;
             if (!level.isEmpty())
                 w->findChild<QRadioButton*>(level)->setChecked(true);
             click(w, QStringLiteral("Command1"));
             if (check)
                 checkWindow(w);
-            // A box whose click poses its problem: every problem posed.
+            // A box whose click poses its problem (the first box tells
+            // whether a click poses one): every problem posed.
             for (AnswerBox* box : boxes) {
                 const Texts before = TextsOf(w);
                 QTest::mouseClick(box, Qt::LeftButton);
-                if (const std::vector<QWidget*> changed = Changed(before, w); check && !changed.empty())
+                const std::vector<QWidget*> changed = Changed(before, w);
+                if (changed.empty() && box == boxes.front())
+                    break;
+                if (checked == Checked::Posing && !changed.empty())
                     checkWindow(w, changed);
             }
             // Every question of the sheet, one after another where Next asks the next.
@@ -398,14 +436,14 @@ TEST_F(TextsWholeTest, EveryWindowInEveryStateThatChangesItsTexts)
             SCOPED_TRACE(level.toStdString());
             // The right answers, from a sheet left empty (the expected
             // results of a chain follow what was typed before them).
-            const Sheet empty = sheet(level, [](std::size_t, qsizetype) { return QString(); }, false);
+            const Sheet empty = sheet(level, [](std::size_t, qsizetype) { return QString(); }, Checked::Nothing);
             {
                 SCOPED_TRACE("every answer wrong");
-                sheet(level, [](std::size_t, qsizetype) { return QStringLiteral("987"); }, true);
+                sheet(level, [](std::size_t, qsizetype) { return QStringLiteral("987"); }, Checked::Posing);
             }
             SCOPED_TRACE("every answer right");
             const Sheet right = sheet(
-                level, [&](std::size_t q, qsizetype i) { return empty.right.at(q).value(i); }, true);
+                level, [&](std::size_t q, qsizetype i) { return empty.right.at(q).value(i); }, Checked::Sheet);
             EXPECT_TRUE(right.score.contains(QLatin1String("100"))) << "not full marks: " << right.score.toStdString();
         }
         program.registry().closeAll();
