@@ -99,16 +99,20 @@ void fitBoxText(QLineEdit* box, const QFont& designed)
 {
     const QRect designedRect = box->geometry().marginsRemoved(Grown(box));
     const int chrome = box->width() - boxTextWidth(box);
-    const int need = box->text().isEmpty()
-        ? 0
-        : static_cast<int>(std::ceil(QFontMetricsF(designed).horizontalAdvance(box->text()))) + chrome
-            - designedRect.width();
-    const QMargins grow = need > 0 ? Across(need, FreeRoom(box, designedRect, Twips(30)), box->alignment()) : QMargins();
+    // What a box mostly holds, a number that fits as designed, is told
+    // without measuring more.
+    TextFit fit = FitOneLine(box->text(), designed, designedRect.width() - chrome);
+    QMargins grow;
+    if (!fit.fits || fit.font.pointSizeF() < designed.pointSizeF()) {
+        const int need = static_cast<int>(std::ceil(QFontMetricsF(designed).horizontalAdvance(box->text())))
+            + chrome - designedRect.width();
+        grow = Across(need, FreeRoom(box, designedRect, Twips(30)), box->alignment());
+    }
     if (grow != Grown(box))
         Grow(box, designedRect, grow);
-
     const int width = boxTextWidth(box);
-    const TextFit fit = FitOneLine(box->text(), designed, width);
+    if (!grow.isNull())
+        fit = FitOneLine(box->text(), designed, width);
     QFont font = fit.font;
     if (!fit.fits) {
         // Narrower in steps, rounded down so that it fits, which keeps the
