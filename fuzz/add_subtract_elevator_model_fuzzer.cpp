@@ -17,13 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Model::Answers typed{};
     for (double& answer : typed)
         answer = in.typed();
-    const ElevatorGrading g = model.grade(typed);
+    const ElevatorGrading g = model.grade(typed).value();
     FUZZ_CHECK(g.correct.size() == typed.size() && g.expected.size() == typed.size());
     const int points = fuzz::PointsOfRight(g.correct, [](int k) { return Model::points(k); });
     FUZZ_CHECK(g.score == points);
 
     for (std::size_t k = 0; k < typed.size(); ++k)
         typed[k] = fuzz::TypeBack(g.expected[k]);
-    FUZZ_CHECK(model.grade(typed).score == 100);
+    FUZZ_CHECK(model.grade(typed).value().score == 100);
     return 0;
 }

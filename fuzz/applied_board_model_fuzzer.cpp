@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto& row : texts)
         for (auto& box : row)
             box = in.text();
-    const Model::Grading g = model.grade(texts);
+    const Model::Grading g = model.grade(texts).value();
     int right = 0;
     for (const auto& row : g.correct)
         for (const bool box : row)
@@ -34,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int r = 0; r < Model::kSize; ++r)
         for (int c = 0; c < Model::kSize; ++c)
             texts[r][c] = fuzz::Widen(FormatSingle(model.cellAnswer(r, c)));
-    FUZZ_CHECK(model.grade(texts).score == 100);
+    FUZZ_CHECK(model.grade(texts).value().score == 100);
     return 0;
 }

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         typed.numerators[i] = in.typed();
         typed.denominators[i] = in.typed();
     }
-    const Model::Grading g = model.grade(typed);
+    const Model::Grading g = model.grade(typed).value();
     const int points = fuzz::PointsOfRight(g.correct, [](int j) { return Model::points(j); });
     FUZZ_CHECK(g.score == points);
 
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         typed.numerators[2 * j + 1] = fuzz::TypeBack(e.second);
         typed.denominators[2 * j] = typed.denominators[2 * j + 1] = fuzz::TypeBack(e.denominator);
     }
-    FUZZ_CHECK(model.grade(typed).score == 100);
+    FUZZ_CHECK(model.grade(typed).value().score == 100);
 
     for (int j = 0; j < Model::kPairs; ++j) {
         const Model::Pair& e = g.expected[j];

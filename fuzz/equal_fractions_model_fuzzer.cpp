@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         typed.numerators[i] = in.typed();
         typed.denominators[i] = in.typed();
     }
-    const Model::Grading g = model.grade(typed);
+    const Model::Grading g = model.grade(typed).value();
     const int points = fuzz::PointsOfRight(g.correct, [](int i) { return Model::points(i); });
     FUZZ_CHECK(g.score == points);
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (Model::isReduction(i))
             typed.denominators[i] = fuzz::TypeBack(g.denominators[i]);
     }
-    FUZZ_CHECK(model.grade(typed).score == 100);
+    FUZZ_CHECK(model.grade(typed).value().score == 100);
 
     for (int i = 0; i < Model::kProblems; ++i) {
         const std::int64_t n = RoundToInt32(model.numerators()[i]);

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double& whole : typed.wholes)
         whole = in.typed();
     typed.question = in.typed();
-    const Model::Grading g = model.grade(typed);
+    const Model::Grading g = model.grade(typed).value();
     // The five problems, then the question.
     const int points = fuzz::PointsOfRight(
         g.correct, [](int p) { return p < Model::kProblems ? Model::kFractionPoints : Model::kQuestionPoints; });
@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int p = 0; p < Model::kAdditions; ++p)
         typed.wholes[p] = fuzz::TypeBack(g.whole[p]);
     typed.question = fuzz::TypeBack(model.question().expected());
-    FUZZ_CHECK(model.grade(typed).score == 100);
+    FUZZ_CHECK(model.grade(typed).value().score == 100);
     return 0;
 }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         cell = in.typed();
     for (double& whole : typed.wholes)
         whole = in.typed();
-    const Model::Grading g = model.grade(typed);
+    const Model::Grading g = model.grade(typed).value();
     const int points = fuzz::PointsOfRight(g.correct, [](int p) { return Model::kPoints[p]; });
     FUZZ_CHECK(g.score == points);
 
@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         typed.cells[2 * p + 1] = fuzz::TypeBack(static_cast<float>(e.denominator));
         typed.wholes[p] = fuzz::TypeBack(static_cast<float>(e.whole));
     }
-    FUZZ_CHECK(model.grade(typed).score == 100);
+    FUZZ_CHECK(model.grade(typed).value().score == 100);
     return 0;
 }

@@ -21,7 +21,7 @@ void check(const sansu::FractionPairsModel& model, sansu::fuzz::FuzzInput& in)
         cell = in.typed();
     for (double& whole : typed.wholes)
         whole = in.typed();
-    const Model::Grading g = model.grade(typed);
+    const Model::Grading g = model.grade(typed).value();
     const int points = fuzz::PointsOfRight(g.correct, [](int) { return Model::kPoints; });
     FUZZ_CHECK(g.score == points);
 
@@ -31,7 +31,7 @@ void check(const sansu::FractionPairsModel& model, sansu::fuzz::FuzzInput& in)
         typed.cells[2 * k + 1] = fuzz::TypeBack(static_cast<float>(m.denominator));
         typed.wholes[k] = fuzz::TypeBack(static_cast<float>(m.whole));
     }
-    FUZZ_CHECK(model.grade(typed).score == 100);
+    FUZZ_CHECK(model.grade(typed).value().score == 100);
 
     for (std::size_t i = 0; i < Model::kTerms; ++i)
         FUZZ_CHECK(model.denominators()[i] > 0 && model.numerators()[i] * 10 == model.tenths()[i] * model.denominators()[i]);

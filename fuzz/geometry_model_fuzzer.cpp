@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Model::Answers typed{};
     for (double& answer : typed)
         answer = in.typed();
-    const Model::Grading g = model.grade(typed);
+    const Model::Grading g = model.grade(typed).value();
     const int points = fuzz::PointsOfRight(g.correct, [](int) { return Model::kRowPoints; });
     FUZZ_CHECK(g.score == points);
 
@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(std::isfinite(g.expected[r]) && g.expected[r] >= 0.0f);
         typed[r] = fuzz::TypeBack(g.expected[r]);
     }
-    FUZZ_CHECK(model.grade(typed).score == 100);
+    FUZZ_CHECK(model.grade(typed).value().score == 100);
     return 0;
 }

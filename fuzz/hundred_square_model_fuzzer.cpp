@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto& row : typed)
         for (auto& box : row)
             box = in.typedUnlessEmpty();
-    const Model::Grading g = model.grade(graded, typed);
+    const Model::Grading g = model.grade(graded, typed).value();
     int right = 0;
     for (const auto& row : g.correct)
         for (const bool box : row)
@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int c = 0; c < Model::kSize; ++c)
             typed[r][c] = fuzz::TypeBack(model.cellAnswer(r, c));
     }
-    FUZZ_CHECK(model.grade(graded, typed).score == 100);
+    FUZZ_CHECK(model.grade(graded, typed).value().score == 100);
     return 0;
 }

@@ -16,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Model::Answers typed{};
     for (double& answer : typed)
         answer = in.typed();
-    const Model::Grading g = model.grade(typed);
+    const Model::Grading g = model.grade(typed).value();
     const int points = fuzz::PointsOfRight(g.correct, [](int i) { return Model::points(i); });
     FUZZ_CHECK(g.score == points);
 
     for (int i = 0; i < Model::kProblems; ++i)
         typed[i] = fuzz::TypeBack(g.expected[i]);
-    FUZZ_CHECK(model.grade(typed).score == 100);
+    FUZZ_CHECK(model.grade(typed).value().score == 100);
     return 0;
 }

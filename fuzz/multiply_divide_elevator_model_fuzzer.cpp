@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Model::Answers typed{};
     for (Exact& answer : typed)
         answer = ReadExact(in.text());
-    const ElevatorGrading<Exact> g = model.grade(typed);
+    const ElevatorGrading<Exact> g = model.grade(typed).value();
     FUZZ_CHECK(g.correct.size() == typed.size() && g.expected.size() == typed.size());
     const int points = fuzz::PointsOfRight(g.correct, [](int k) { return Model::points(k); });
     FUZZ_CHECK(g.score == points);
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(digits >= 1 && digits <= 7);
         typed[k] = ReadExact(fuzz::Widen(FormatExact(g.expected[k])));
     }
-    FUZZ_CHECK(model.grade(typed).score == 100);
+    FUZZ_CHECK(model.grade(typed).value().score == 100);
     FUZZ_CHECK(model.results().back() == 9 * model.m());
     return 0;
 }

@@ -16,13 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Model::Terms typed{};
     for (double& term : typed)
         term = in.typed();
-    const Model::Grading g = model.grade(typed, in.typed());
+    const Model::Grading g = model.grade(typed, in.typed()).value();
     const int points = (g.questionCorrect ? Model::kQuestionPoints : 0)
                      + fuzz::PointsOfRight(g.correct, [](int) { return Model::kTermPoints; });
     FUZZ_CHECK(g.score == points);
 
     for (int i = 0; i < Model::kProportions; ++i)
         typed[i] = fuzz::TypeBack(g.expected[i]);
-    FUZZ_CHECK(model.grade(typed, fuzz::TypeBack(g.questionExpected)).score == 100);
+    FUZZ_CHECK(model.grade(typed, fuzz::TypeBack(g.questionExpected)).value().score == 100);
     return 0;
 }

@@ -81,7 +81,8 @@ void AddSubtractElevatorForm::gradeDrill()
 {
     // The model grades the operation of the last Start, the one whose signs
     // are on screen, even if the pupil has switched the option since.
-    showGrading(model_.grade(readAnswers<Model::Answers>()));
+    if (const auto graded = model_.grade(readAnswers<Model::Answers>()))
+        showGrading(*graded);
 }
 
 } // namespace sansu

@@ -24,6 +24,7 @@ float draw(int level, RandomSource& random)
 
 void AddSubtractElevatorModel::start(ElevatorOperation op, int level, RandomSource& random)
 {
+    started_ = true;
     operation_ = op;
     for (Side side : {Side::Left, Side::Right}) {
         const float n = draw(level, random);
@@ -37,8 +38,10 @@ ElevatorColumn<float> AddSubtractElevatorModel::column(Side side) const
     return {.top = top(side), .operands = std::vector<float>(kSteps, step(side))};
 }
 
-ElevatorGrading<float> AddSubtractElevatorModel::grade(const Answers& typed) const
+std::optional<ElevatorGrading<float>> AddSubtractElevatorModel::grade(const Answers& typed) const
 {
+    if (!started_)
+        return std::nullopt;
     std::array<ElevatorItem<float>, kResults> items{};
     for (Side side : {Side::Left, Side::Right}) {
         const auto results = ElevatorResults(column(side), operation_);

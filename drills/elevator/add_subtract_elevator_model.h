@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace sansu {
 
@@ -26,7 +27,8 @@ public:
     // operation, whatever is selected on screen by then.
     void start(ElevatorOperation op, int level, RandomSource& random);
 
-    ElevatorGrading<float> grade(const Answers& typed) const;
+    // Before the first Start there is nothing to grade (no value).
+    std::optional<ElevatorGrading<float>> grade(const Answers& typed) const;
 
     ElevatorOperation operation() const { return operation_; }
     // The number added or subtracted at every step of a column.
@@ -43,6 +45,7 @@ private:
     ElevatorOperation operation_ = ElevatorOperation::Add;
     std::array<float, 2> step_{};
     std::array<float, 2> top_{};
+    bool started_ = false; // grading waits for the first Start
 };
 
 } // namespace sansu

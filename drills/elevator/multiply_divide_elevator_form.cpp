@@ -93,6 +93,10 @@ void MultiplyDivideElevatorForm::startDrill(int level)
     showNumber(kDividend, model_.dividend());
 }
 
-void MultiplyDivideElevatorForm::gradeDrill() { showGrading(model_.grade(readAnswers<Model::Answers>())); }
+void MultiplyDivideElevatorForm::gradeDrill()
+{
+    if (const auto graded = model_.grade(readAnswers<Model::Answers>()))
+        showGrading(*graded);
+}
 
 } // namespace sansu

@@ -29,6 +29,7 @@ const Model::LevelDraw& MultiplyDivideElevatorModel::levelDraw(int level)
 
 void MultiplyDivideElevatorModel::start(int level, RandomSource& random)
 {
+    started_ = true;
     const LevelDraw& d = levelDraw(level);
     n_ = draw(d.nCount, d.nFirst, d.scale, random);
     m_ = draw(d.mCount, d.mFirst, d.scale, random);
@@ -59,8 +60,10 @@ std::int16_t MultiplyDivideElevatorModel::points(int result)
     return result == kResults - 1 ? 8 : 7;
 }
 
-ElevatorGrading<Exact> MultiplyDivideElevatorModel::grade(const Answers& typed) const
+std::optional<ElevatorGrading<Exact>> MultiplyDivideElevatorModel::grade(const Answers& typed) const
 {
+    if (!started_)
+        return std::nullopt;
     std::array<ElevatorItem<Exact>, kResults> items{};
     for (int k = 0; k < kResults; ++k)
         items[static_cast<std::size_t>(k)] = {.expected = results_[static_cast<std::size_t>(k)], .points = points(k)};

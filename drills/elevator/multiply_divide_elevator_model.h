@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace sansu {
 
@@ -38,7 +39,8 @@ public:
     // Draws n, then m.
     void start(int level, RandomSource& random);
 
-    ElevatorGrading<Exact> grade(const Answers& typed) const;
+    // Before the first Start there is nothing to grade (no value).
+    std::optional<ElevatorGrading<Exact>> grade(const Answers& typed) const;
 
     const Exact& n() const { return n_; }
     const Exact& m() const { return m_; }
@@ -64,6 +66,7 @@ private:
     Exact m_{};
     Exact dividend_{};
     std::array<Exact, kResults> results_{};
+    bool started_ = false; // grading waits for the first Start
 };
 
 } // namespace sansu

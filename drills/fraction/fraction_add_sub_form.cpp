@@ -161,7 +161,13 @@ void FractionAddSubForm::gradeDrill()
         typed.wholes[r] = ReadBox(box(ArrayName("Text2", r)));
     typed.question = ReadBox(box(QStringLiteral("Text3")));
 
-    const Model::Grading g = model_.grade(typed);
+    const std::optional<Model::Grading> graded = model_.grade(typed);
+
+    if (!graded)
+
+        return; // nothing drawn to grade
+
+    const Model::Grading& g = *graded;
     for (int i = 0; i < Model::kOperands; ++i)
         ShowExpected(label(ArrayName("Label9", i)), g.expected[i]);
     showResultBars(true);

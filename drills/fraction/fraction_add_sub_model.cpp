@@ -28,6 +28,7 @@ Reduced reduceTenths(float tenths)
 
 void FractionAddSubModel::start(int level, RandomSource& random)
 {
+    started_ = true;
     for (float& t : tenths_)
         t = static_cast<float>(RandomInt(random, TenthsRange(level)) + 1);
     for (int i = 0; i < kOperands; ++i) {
@@ -46,8 +47,10 @@ void FractionAddSubModel::start(int level, RandomSource& random)
     question_.draw(random);
 }
 
-FractionAddSubModel::Grading FractionAddSubModel::grade(const Answers& typed) const
+std::optional<FractionAddSubModel::Grading> FractionAddSubModel::grade(const Answers& typed) const
 {
+    if (!started_)
+        return std::nullopt;
     Grading g;
     for (int p = 0; p < kProblems; ++p) {
         const int x = 2 * p;

@@ -49,7 +49,8 @@ public:
 
     // Everything is computed from the values of the last Start. A
     // difference of zero is expected as 0 over 0.
-    Grading grade(const Answers& typed) const;
+    // Before the first Start there is nothing to grade (no value).
+    std::optional<Grading> grade(const Answers& typed) const;
 
     static bool isAddition(int problem) { return problem < kAdditions; }
 
@@ -63,6 +64,7 @@ private:
     Values numerators_{};
     Values denominators_{};
     RatioQuestion question_;
+    bool started_ = false; // grading waits for the first Start
 };
 
 } // namespace sansu

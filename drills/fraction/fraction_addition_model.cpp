@@ -19,6 +19,7 @@ void FractionAdditionModel::start(int level, RandomSource& random)
         setDenominator(2 * k, denominator);
         setDenominator(2 * k + 1, denominator);
     }
+    markDrawn();
 }
 
 } // namespace sansu

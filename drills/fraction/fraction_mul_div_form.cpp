@@ -165,7 +165,13 @@ void FractionMulDivForm::gradeDrill()
     for (int r = 0; r < Model::kProblems; ++r)
         typed.wholes[r] = ReadBox(box(ArrayName("Text2", r)));
 
-    const Model::Grading g = model_.grade(typed);
+    const std::optional<Model::Grading> graded = model_.grade(typed);
+
+    if (!graded)
+
+        return; // nothing drawn to grade
+
+    const Model::Grading& g = *graded;
     for (int p = 0; p < Model::kProblems; ++p) {
         const MixedNumber& e = g.expected[p];
         QLabel* whole = label(ArrayName("Label10", p));

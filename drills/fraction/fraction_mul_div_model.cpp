@@ -15,6 +15,7 @@ bool matches(std::int32_t expected, double typed) { return EqualsExact(static_ca
 
 void FractionMulDivModel::start(int level, RandomSource& random)
 {
+    started_ = true;
     for (std::int32_t& t : tenths_)
         t = RandomInt(random, TenthsRange(level)) + 1;
     for (int i = 0; i < kFractions; ++i) {
@@ -46,8 +47,10 @@ std::int32_t FractionMulDivModel::shownDenominator(int i) const
     return isShownUpsideDown(i) ? numerators_[i] : denominators_[i];
 }
 
-FractionMulDivModel::Grading FractionMulDivModel::grade(const Answers& typed) const
+std::optional<FractionMulDivModel::Grading> FractionMulDivModel::grade(const Answers& typed) const
 {
+    if (!started_)
+        return std::nullopt;
     Grading g;
     for (int p = 0; p < kProblems; ++p) {
         const int x = 2 * p;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace sansu {
 
@@ -54,7 +55,8 @@ public:
 
     // Only problems 2 and 4 grade their whole-number box: the others multiply
     // two fractions below one, so their result never reaches one.
-    Grading grade(const Answers& typed) const;
+    // Before the first Start there is nothing to grade (no value).
+    std::optional<Grading> grade(const Answers& typed) const;
 
     // The result of problem p counted in hundredths.
     std::int32_t hundredths(int problem) const;
@@ -82,6 +84,7 @@ private:
     std::array<std::int32_t, kFractions> denominators_{};
     std::array<std::int32_t, kFractions> numerators_{};
     std::array<std::int32_t, kMixed> wholes_{};
+    bool started_ = false; // grading waits for the first Start
 };
 
 } // namespace sansu

@@ -176,7 +176,13 @@ void FractionPairsForm::gradeDrill()
     for (int k = 0; k < Model::kProblems; ++k)
         typed.wholes[static_cast<std::size_t>(k)] = ReadBox(box(ArrayName("Text2", k)));
 
-    const Model::Grading g = pairs().grade(typed);
+    const std::optional<Model::Grading> graded = pairs().grade(typed);
+
+    if (!graded)
+
+        return; // nothing drawn to grade
+
+    const Model::Grading& g = *graded;
     for (int k = 0; k < Model::kProblems; ++k) {
         const MixedNumber& m = g.expected[static_cast<std::size_t>(k)];
         QLabel* whole = label(ArrayName("Label3", k));

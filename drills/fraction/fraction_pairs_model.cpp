@@ -17,8 +17,10 @@ std::int32_t FractionPairsModel::resultTenths(int problem) const
     return operation_ == Operation::Add ? tenths_[x] + tenths_[x + 1] : tenths_[x] - tenths_[x + 1];
 }
 
-FractionPairsModel::Grading FractionPairsModel::grade(const Answers& typed) const
+std::optional<FractionPairsModel::Grading> FractionPairsModel::grade(const Answers& typed) const
 {
+    if (!started_)
+        return std::nullopt;
     Grading g;
     for (int k = 0; k < kProblems; ++k) {
         const auto p = static_cast<std::size_t>(k);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace sansu {
 
@@ -48,7 +49,8 @@ public:
 
     // Expected answers from the values of the last Start; a problem earns its
     // points only when whole part, numerator and denominator are all right.
-    Grading grade(const Answers& typed) const;
+    // Before the first Start there is nothing to grade (no value).
+    std::optional<Grading> grade(const Answers& typed) const;
 
     const Values& tenths() const { return tenths_; }
     const Values& numerators() const { return numerators_; }
@@ -62,12 +64,15 @@ protected:
 
     void setTenths(int term, std::int32_t tenths) { tenths_[static_cast<std::size_t>(term)] = tenths; }
     void setDenominator(int term, std::int32_t denominator);
+    // Every number is drawn: the problems can be graded.
+    void markDrawn() { started_ = true; }
 
 private:
     Operation operation_;
     Values tenths_{};
     Values numerators_{};
     Values denominators_{};
+    bool started_ = false; // grading waits for the first Start
 };
 
 } // namespace sansu

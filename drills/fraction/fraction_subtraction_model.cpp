@@ -32,6 +32,7 @@ void FractionSubtractionModel::start(int level, RandomSource& random)
     }
     for (int i = 0; i < kTerms; ++i)
         setDenominator(i, (RandomInt(random, r.denominator) + 1) * 10);
+    markDrawn();
 }
 
 } // namespace sansu

@@ -102,7 +102,10 @@ void AppliedBoardForm::gradeDrill()
         for (int c = 0; c < kSize; ++c)
             texts[r][c] = board_->box(r, c)->text().toStdU16String();
     }
-    const AppliedBoardModel::Grading g = model_.grade(texts);
+    const std::optional<AppliedBoardModel::Grading> graded = model_.grade(texts);
+    if (!graded)
+        return; // nothing drawn to grade
+    const AppliedBoardModel::Grading& g = *graded;
     board_->correctWrong(g.correct, [this](int r, int c) { return model_.cellAnswer(r, c); });
     showScore(g.score);
 }

@@ -6,12 +6,17 @@
 
 namespace sansu {
 
-void AppliedBoardModel::start() { cells_ = {}; }
+void AppliedBoardModel::start()
+{
+    cells_ = {};
+    started_ = true;
+}
 
 std::u16string AppliedBoardModel::pose(int row, int column, RandomSource& random)
 {
     PosedProblem posed = Pose(AppliedProblemAt(row, column), random);
     cells_[row][column] = NearestSingle(posed.answer);
+    started_ = true; // a posed problem can be graded
     return std::move(posed.question);
 }
 
@@ -22,8 +27,10 @@ bool AppliedBoardModel::isRight(float expected, std::u16string_view text)
     return !text.empty() && EqualsSingleOrShown(expected, ReadNumber(text));
 }
 
-AppliedBoardModel::Grading AppliedBoardModel::grade(const Board<std::u16string>& texts) const
+std::optional<AppliedBoardModel::Grading> AppliedBoardModel::grade(const Board<std::u16string>& texts) const
 {
+    if (!started_)
+        return std::nullopt;
     Grading g;
     for (int c = 0; c < kSize; ++c) {
         for (int r = 0; r < kSize; ++r) {

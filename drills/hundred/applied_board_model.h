@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <optional>
 
 namespace sansu {
 
@@ -30,7 +31,8 @@ public:
     std::u16string pose(int row, int column, RandomSource& random);
 
     // One point for each box whose text is right for its expected answer.
-    Grading grade(const Board<std::u16string>& texts) const;
+    // Before the first Start there is nothing to grade (no value).
+    std::optional<Grading> grade(const Board<std::u16string>& texts) const;
 
     // A box is right when it is not empty and its number equals the expected
     // Single in single precision, or reads exactly as the text Grade writes
@@ -41,6 +43,7 @@ public:
 
 private:
     Board<float> cells_{};
+    bool started_ = false; // grading waits for the first Start or posed problem
 };
 
 } // namespace sansu

@@ -122,7 +122,10 @@ void HundredSquareForm::gradeDrill()
         for (int c = 0; c < kSize; ++c)
             typed[r][c] = ReadBoxUnlessEmpty(board_->box(r, c));
     }
-    const HundredSquareModel::Grading g = model_.grade(operation(), typed);
+    const std::optional<HundredSquareModel::Grading> graded = model_.grade(operation(), typed);
+    if (!graded)
+        return; // nothing drawn to grade
+    const HundredSquareModel::Grading& g = *graded;
     board_->correctWrong(g.correct, [this](int r, int c) { return model_.cellAnswer(r, c); });
     showScore(g.score);
 }

@@ -40,6 +40,7 @@ bool emptyIsWrong(Operation operation)
 
 void HundredSquareModel::start(Operation operation, int level, RandomSource& random)
 {
+    started_ = true;
     const Draws& d = kDraws[static_cast<int>(operation)][std::clamp(level, 1, 3) - 1];
     cells_ = {};
     if (operation == Operation::Division) {
@@ -65,12 +66,17 @@ float HundredSquareModel::combine(Operation operation, float column, float row)
     case Operation::Division: break;
     }
     // Whole numbers first; 64 bits so that no quotient of 32-bit values overflows.
+    // Nothing divides by 0: such a quotient is taken as 0.
     const std::int64_t divisor = RoundToInt32(row);
+    if (divisor == 0)
+        return 0.0f;
     return static_cast<float>(RoundToInt32(column) / divisor);
 }
 
-HundredSquareModel::Grading HundredSquareModel::grade(Operation operation, const Typed& typed)
+std::optional<HundredSquareModel::Grading> HundredSquareModel::grade(Operation operation, const Typed& typed)
 {
+    if (!started_)
+        return std::nullopt;
     Grading g;
     for (int c = 0; c < kSize; ++c) {
         for (int r = 0; r < kSize; ++r) {

@@ -42,7 +42,8 @@ public:
     // the numbers were drawn for) and compares each box in single precision.
     // For addition and subtraction an empty box is wrong even where 0 is
     // expected.
-    Grading grade(Operation operation, const Typed& typed);
+    // Before the first Start there is nothing to grade (no value).
+    std::optional<Grading> grade(Operation operation, const Typed& typed);
 
     // The expected value of one box by one operation. Division rounds both
     // numbers to whole numbers (ties to even) and drops the remainder; every
@@ -59,12 +60,14 @@ public:
     {
         columns_ = columns;
         rows_ = rows;
+        started_ = true;
     }
 
 private:
     Numbers columns_{};
     Numbers rows_{};
     Board<float> cells_{};
+    bool started_ = false; // grading waits for the first Start
 };
 
 } // namespace sansu

@@ -152,7 +152,10 @@ void CommonDenominatorsForm::gradeDrill()
         typed.numerators[i] = ReadBox(box(ArrayName("Text1", i)));
         typed.denominators[i] = ReadBox(box(ArrayName("Text2", i)));
     }
-    const Model::Grading g = model_.grade(typed);
+    const std::optional<Model::Grading> graded = model_.grade(typed);
+    if (!graded)
+        return; // nothing drawn to grade
+    const Model::Grading& g = *graded;
     for (int j = 0; j < Model::kPairs; ++j) {
         const Model::Pair& e = g.expected[j];
         label(ArrayName("Label6", 2 * j))->setText(SingleText(e.first));

@@ -5,6 +5,8 @@
 #include "number/fraction_draws.h"
 #include "number/lowest_terms.h"
 
+#include <algorithm>
+
 namespace sansu {
 
 CommonDenominatorsModel::Pair CommonDenominatorsModel::OverProduct(float na, float da, float nb, float db)
@@ -20,7 +22,8 @@ CommonDenominatorsModel::Pair CommonDenominatorsModel::OverLeastCommonDenominato
     const std::int32_t first = RoundToInt32(pair.first);
     const std::int32_t second = RoundToInt32(pair.second);
     const std::int32_t denominator = RoundToInt32(pair.denominator);
-    const std::int32_t g = Gcd(Gcd(first, second), denominator); // at least 1, since the denominator is
+    // At least 1 for the drawn fractions, whose denominator is; 0 only when all three are.
+    const std::int32_t g = std::max(Gcd(Gcd(first, second), denominator), 1);
     return {.first = static_cast<float>(first / g),
             .second = static_cast<float>(second / g),
             .denominator = static_cast<float>(denominator / g)};
@@ -28,6 +31,7 @@ CommonDenominatorsModel::Pair CommonDenominatorsModel::OverLeastCommonDenominato
 
 void CommonDenominatorsModel::start(int level, RandomSource& random)
 {
+    started_ = true;
     const FractionDraws draws = FractionDrawsFor(level);
     Values drawnNumerators{};
     Values drawnDenominators{};
@@ -50,8 +54,10 @@ void CommonDenominatorsModel::start(int level, RandomSource& random)
     }
 }
 
-CommonDenominatorsModel::Grading CommonDenominatorsModel::grade(const Answers& typed) const
+std::optional<CommonDenominatorsModel::Grading> CommonDenominatorsModel::grade(const Answers& typed) const
 {
+    if (!started_)
+        return std::nullopt;
     Grading g;
     for (int j = 0; j < kPairs; ++j) {
         const int a = 2 * j;

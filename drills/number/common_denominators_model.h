@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace sansu {
 
@@ -44,7 +45,8 @@ public:
 
     // Grades by exact comparison against each pair over its least common
     // denominator.
-    Grading grade(const Answers& typed) const;
+    // Before the first Start there is nothing to grade (no value).
+    std::optional<Grading> grade(const Answers& typed) const;
 
     static std::int16_t points(int pair) { return pair < 2 ? 16 : 17; }
 
@@ -63,6 +65,7 @@ private:
     Values numerators_{};
     Values denominators_{};
     std::array<Pair, kPairs> overProduct_{};
+    bool started_ = false; // grading waits for the first Start
 };
 
 } // namespace sansu

@@ -152,7 +152,10 @@ void EqualFractionsForm::gradeDrill()
         if (Model::isReduction(i))
             typed.denominators[i] = ReadBox(box(ArrayName("Text2", i)));
     }
-    const Model::Grading g = model_.grade(typed);
+    const std::optional<Model::Grading> graded = model_.grade(typed);
+    if (!graded)
+        return; // nothing drawn to grade
+    const Model::Grading& g = *graded;
     for (int i = 0; i < Model::kProblems; ++i) {
         label(ArrayName("Label6", i))->setText(SingleText(g.numerators[i]));
         if (Model::isReduction(i))

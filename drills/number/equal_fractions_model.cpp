@@ -32,6 +32,7 @@ ReductionDraws ReductionDrawsFor(int level)
 
 void EqualFractionsModel::start(int level, RandomSource& random)
 {
+    started_ = true;
     const FractionDraws fractions = FractionDrawsFor(level);
     for (int i = 0; i < kEqualFractions; ++i)
         numerators_[i] = fractions.numerator(random);
@@ -64,8 +65,10 @@ void EqualFractionsModel::start(int level, RandomSource& random)
     }
 }
 
-EqualFractionsModel::Grading EqualFractionsModel::grade(const Answers& typed) const
+std::optional<EqualFractionsModel::Grading> EqualFractionsModel::grade(const Answers& typed) const
 {
+    if (!started_)
+        return std::nullopt;
     Grading g;
     for (int i = 0; i < kProblems; ++i) {
         if (isReduction(i)) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace sansu {
 
@@ -40,7 +41,8 @@ public:
 
     // Grades by exact comparison. The given denominators are not answers and
     // are never read.
-    Grading grade(const Answers& typed) const;
+    // Before the first Start there is nothing to grade (no value).
+    std::optional<Grading> grade(const Answers& typed) const;
 
     static bool isReduction(int problem) { return problem >= kEqualFractions; }
     static std::int16_t points(int problem) { return isReduction(problem) ? 10 : 5; }
@@ -56,6 +58,7 @@ private:
     Values denominators_{};
     std::array<float, kEqualFractions> given_{};
     std::array<float, kEqualFractions> missing_{}; // the numerator that goes over the given denominator
+    bool started_ = false; // grading waits for the first Start
 };
 
 } // namespace sansu

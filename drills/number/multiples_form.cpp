@@ -114,7 +114,10 @@ void MultiplesForm::gradeDrill()
     MultiplesModel::Answers typed{};
     for (int i = 0; i < MultiplesModel::kProblems; ++i)
         typed[i] = ReadBox(box(ArrayName("Text1", i)));
-    const MultiplesModel::Grading g = model_.grade(typed);
+    const std::optional<MultiplesModel::Grading> graded = model_.grade(typed);
+    if (!graded)
+        return; // nothing drawn to grade
+    const MultiplesModel::Grading& g = *graded;
     for (int i = 0; i < MultiplesModel::kProblems; ++i)
         label(ArrayName("Label6", i))->setText(SingleText(g.expected[i]));
     showScore(g.score);

@@ -10,11 +10,13 @@ namespace {
 int rangeFor(int level) { return level == 3 ? 49 : (level == 2 ? 19 : 9); }
 
 // The second common multiple: step through the multiples of the larger number
-// and count those the smaller one divides.
+// and count those the smaller one divides. The only multiple of 0 is 0.
 float secondCommonMultiple(float a, float b)
 {
     const std::int64_t step = RoundToInt32(a <= b ? b : a);
     const std::int64_t test = RoundToInt32(a <= b ? a : b);
+    if (step == 0 || test == 0)
+        return 0.0f;
     std::int64_t multiple = 0;
     for (int hits = 0; hits < 2;) {
         multiple += step;
@@ -40,6 +42,7 @@ float secondSmallestDivisor(float a)
 
 void MultiplesModel::start(int level, RandomSource& random)
 {
+    started_ = true;
     const int range = rangeFor(level);
     for (float& x : a_)
         x = static_cast<float>(RandomInt(random, range) + 1);
@@ -65,8 +68,10 @@ float MultiplesModel::expected(int problem, float a, float b)
     return a / q;     // the greatest common divisor
 }
 
-MultiplesModel::Grading MultiplesModel::grade(const Answers& typed) const
+std::optional<MultiplesModel::Grading> MultiplesModel::grade(const Answers& typed) const
 {
+    if (!started_)
+        return std::nullopt;
     Grading g;
     for (int i = 0; i < kProblems; ++i) {
         g.expected[i] = expected(i, a_[i], b_[i]);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace sansu {
 
@@ -32,7 +33,8 @@ public:
 
     // Grades typed answers by exact comparison against the answers computed
     // from the drawn numbers.
-    Grading grade(const Answers& typed) const;
+    // Before the first Start there is nothing to grade (no value).
+    std::optional<Grading> grade(const Answers& typed) const;
 
     static bool hasSecondNumber(int problem) { return problem == 2 || problem == 3 || problem >= 6; }
     static int points(int problem) { return problem < 6 ? 5 : 7; }
@@ -46,11 +48,13 @@ public:
     {
         a_ = a;
         b_ = b;
+        started_ = true;
     }
 
 private:
     Values a_{};
     Values b_{};
+    bool started_ = false; // grading waits for the first Start
 };
 
 } // namespace sansu

@@ -92,7 +92,10 @@ void GeometryForm::gradeDrill()
     Model::Answers typed{};
     for (int k = 0; k < Model::kRows; ++k)
         typed[k] = ReadBox(box(ArrayName("Text1", k)));
-    const Model::Grading g = model_.grade(typed);
+    const std::optional<Model::Grading> graded = model_.grade(typed);
+    if (!graded)
+        return; // nothing drawn to grade
+    const Model::Grading& g = *graded;
     for (int k = 0; k < Model::kRows; ++k)
         label(ArrayName("Label3", k))->setText(SingleText(g.expected[k]));
     showScore(g.score);

@@ -39,6 +39,7 @@ const std::vector<int>& GeometryModel::group(int row)
 
 void GeometryModel::start(int level, RandomSource& random)
 {
+    started_ = true;
     const Ranges r = rangesFor(level);
     for (Triple& t : triples_) {
         t.a = static_cast<float>(RandomInt(random, r.a) + 1);
@@ -72,8 +73,10 @@ void GeometryModel::place(int templateIndex)
     row.expected = NearestSingle(t.answer(Exact(d.a), Exact(d.b), Exact(d.c)));
 }
 
-GeometryModel::Grading GeometryModel::grade(const Answers& typed) const
+std::optional<GeometryModel::Grading> GeometryModel::grade(const Answers& typed) const
 {
+    if (!started_)
+        return std::nullopt;
     Grading g;
     int score = 0;
     for (int i = 0; i < kRows; ++i) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <optional>
 
 namespace sansu {
 
@@ -47,7 +48,8 @@ public:
 
     // Compares each typed answer with its row's answer in single precision;
     // an answer that reads as the text Grade shows for it is right too.
-    Grading grade(const Answers& typed) const;
+    // Before the first Start there is nothing to grade (no value).
+    std::optional<Grading> grade(const Answers& typed) const;
 
     const std::array<Triple, kTemplates>& triples() const { return triples_; }
     const std::array<Row, kRows>& rows() const { return rows_; }
@@ -59,6 +61,7 @@ private:
 
     std::array<Triple, kTemplates> triples_{};
     std::array<Row, kRows> rows_{};
+    bool started_ = false; // grading waits for the first Start
 };
 
 } // namespace sansu

@@ -157,7 +157,10 @@ void RatioProportionForm::gradeDrill()
     Model::Terms typed{};
     for (int i = 0; i < Model::kProportions; ++i)
         typed[i] = ReadBox(box(ArrayName("Text1", i)));
-    const Model::Grading g = model_.grade(typed, ReadBox(box(ArrayName("Text1", kQuestionBox))));
+    const std::optional<Model::Grading> graded = model_.grade(typed, ReadBox(box(ArrayName("Text1", kQuestionBox))));
+    if (!graded)
+        return; // nothing drawn to grade
+    const Model::Grading& g = *graded;
     for (int i = 0; i < Model::kProportions; ++i)
         ShowExpected(label(ArrayName("Label6", i)), g.expected[i]);
     ShowExpected(label(ArrayName("Label8", kQuestionBox)), g.questionExpected);

@@ -37,6 +37,7 @@ RatioProportionModel::Arrangement RatioProportionModel::arrangement(int proporti
 
 void RatioProportionModel::start(int level, RandomSource& random)
 {
+    started_ = true;
     const Ranges r = rangesFor(level);
     for (int i = 0; i < kProportions; ++i) {
         const int a = RandomInt(random, r.a) + 1;
@@ -63,8 +64,10 @@ float RatioProportionModel::expected(int proportion, float p, float q, float t)
     return 0.0f;
 }
 
-RatioProportionModel::Grading RatioProportionModel::grade(const Terms& typed, double typedQuestion) const
+std::optional<RatioProportionModel::Grading> RatioProportionModel::grade(const Terms& typed, double typedQuestion) const
 {
+    if (!started_)
+        return std::nullopt;
     Grading g;
     int score = 0;
     for (int i = 0; i < kProportions; ++i) {

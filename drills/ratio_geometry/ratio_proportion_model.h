@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace sansu {
 
@@ -51,7 +52,8 @@ public:
     // Grades the typed terms by exact comparison and the typed answer of the
     // question in single precision. Only a drawn sheet is graded: every P and
     // Q is then at least 1.
-    Grading grade(const Terms& typed, double typedQuestion) const;
+    // Before the first Start there is nothing to grade (no value).
+    std::optional<Grading> grade(const Terms& typed, double typedQuestion) const;
 
     // The missing term, computed in double precision from the stored values
     // and kept as a Single (P and Q not zero).
@@ -67,6 +69,7 @@ private:
     Values q_{};
     Values t_{};
     RatioQuestion question_;
+    bool started_ = false; // grading waits for the first Start
 };
 
 } // namespace sansu

@@ -53,7 +53,7 @@ TEST(AppliedBoardModel, GradesEveryBoxAgainstItsExpectedAnswer)
     texts[4][5] = u"0cm";     // a unit after the number
     texts[4][6] = u"";        // empty is wrong even where 0 is expected
     texts[4][7] = u"1";
-    const Model::Grading g = model.grade(texts);
+    const Model::Grading g = model.grade(texts).value();
     EXPECT_TRUE(g.correct[0][2]);
     EXPECT_TRUE(g.correct[9][2]);
     EXPECT_TRUE(g.correct[4][4]);
@@ -63,7 +63,7 @@ TEST(AppliedBoardModel, GradesEveryBoxAgainstItsExpectedAnswer)
     EXPECT_EQ(g.score, 4);
 
     // Nothing typed anywhere: nothing is right.
-    EXPECT_EQ(model.grade(Texts{}).score, 0);
+    EXPECT_EQ(model.grade(Texts{}).value().score, 0);
 }
 
 // The text a box holds and whether it is right for an expected answer.

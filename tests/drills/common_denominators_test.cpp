@@ -79,7 +79,7 @@ TEST(CommonDenominatorsModel, StartShowsTheDrawnFractionsInLowestTerms)
                                  {15, 17, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20});
     EXPECT_EQ(level2.numerators()[0], 1.0f);
     EXPECT_EQ(level2.denominators()[0], 1.0f);
-    EXPECT_EQ(level2.grade({}).expected[0], (Model::Pair{17, 2, 17}));
+    EXPECT_EQ(level2.grade({}).value().expected[0], (Model::Pair{17, 2, 17}));
 }
 
 TEST(CommonDenominatorsModel, EveryDrawStaysInsideItsLevelsRange)
@@ -137,21 +137,21 @@ TEST(CommonDenominatorsModel, EveryPossibleDrawIsBroughtToTheLeastCommonDenomina
 TEST(CommonDenominatorsModel, APairScoresOnlyWithAllFourNumbersOverTheLeastCommonDenominator)
 {
     const Model model = Worked();
-    const Model::Grading full = model.grade(Typing(WorkedExpected()));
+    const Model::Grading full = model.grade(Typing(WorkedExpected())).value();
     for (int j = 0; j < Model::kPairs; ++j)
         EXPECT_EQ(full.expected[j], kWorkedExpected[j]) << j;
     EXPECT_EQ(full.score, 100);
-    EXPECT_EQ(model.grade(Model::Answers{}).score, 0);
+    EXPECT_EQ(model.grade(Model::Answers{}).value().score, 0);
 
     // A second Grade finds the same answers.
-    const Model::Grading again = model.grade(Typing(WorkedExpected()));
+    const Model::Grading again = model.grade(Typing(WorkedExpected())).value();
     EXPECT_EQ(again.expected, full.expected);
 
     // Pairs 0 and 1 wrong: only the 17-point pairs score.
     std::array<Model::Pair, Model::kPairs> typed = WorkedExpected();
     typed[0] = {6, 4, 24}; // a common denominator, but not the least
     typed[1] = {1, 3, 0};
-    const Model::Grading partly = model.grade(Typing(typed));
+    const Model::Grading partly = model.grade(Typing(typed)).value();
     EXPECT_EQ(partly.score, 68);
     EXPECT_FALSE(partly.correct[0]);
     EXPECT_TRUE(partly.correct[2]);
@@ -161,7 +161,7 @@ TEST(CommonDenominatorsModel, APairScoresOnlyWithAllFourNumbersOverTheLeastCommo
         Model::Answers answers = Typing(WorkedExpected());
         const int i = 2 * 3 + wrong % 2; // pair 3
         (wrong < 2 ? answers.numerators : answers.denominators)[i] += 1;
-        EXPECT_EQ(model.grade(answers).score, 83) << "number " << wrong;
+        EXPECT_EQ(model.grade(answers).value().score, 83) << "number " << wrong;
     }
 }
 

@@ -66,7 +66,7 @@ TEST_F(ElevatorModelTest, BothOperationsGiveTheColumnsOfTheirNumbers)
         EXPECT_EQ(model.top(Side::Left), c.topLeft);
         EXPECT_EQ(model.top(Side::Right), c.topRight);
 
-        const ElevatorGrading<float> g = model.grade(answersOf(c.expectedLeft, c.expectedRight));
+        const ElevatorGrading<float> g = model.grade(answersOf(c.expectedLeft, c.expectedRight)).value();
         ASSERT_EQ(g.expected.size(), 12u);
         for (std::size_t s = 0; s < 6; ++s) {
             EXPECT_EQ(g.expected[s], c.expectedLeft[s]) << "left step " << s + 1;
@@ -105,7 +105,7 @@ TEST_F(ElevatorModelTest, PointsPerResultAndTheLastStepOfASubtraction)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         startLevel1(c.op, 7, 12);
-        EXPECT_EQ(model.grade(answersOf(c.left, c.right)).score, c.score);
+        EXPECT_EQ(model.grade(answersOf(c.left, c.right)).value().score, c.score);
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(ElevatorModelTest, TheLastStepOfASubtractionIsMarkedOnlyWithTheStepAboveI
 {
     startLevel1(Op::Subtract, 7, 12);
     Model::Answers typed = answersOf({35, 28, 21, 14, 6, 0}, {60, 48, 36, 24, 12, 0});
-    const ElevatorGrading<float> g = model.grade(typed);
+    const ElevatorGrading<float> g = model.grade(typed).value();
     EXPECT_FALSE(g.correct[4]);
     EXPECT_FALSE(g.correct[5]) << "0 is the right result, but the 7 above it is missing";
     EXPECT_TRUE(g.correct[10]);
@@ -145,7 +145,7 @@ TEST_F(ElevatorModelTest, TheLargestLevel3ResultIsExactAndShownInFull)
     Model::Answers typed{};
     typed[5] = 6369993;
     typed[11] = 6369993.5; // one half more is another number
-    const ElevatorGrading<float> g = model.grade(typed);
+    const ElevatorGrading<float> g = model.grade(typed).value();
     EXPECT_EQ(g.expected[5], 6369993.0f);
     EXPECT_EQ(FormatSingle(g.expected[5]), "6369993");
     EXPECT_EQ(FormatSingle(g.expected[4]), "5459994");
@@ -154,7 +154,7 @@ TEST_F(ElevatorModelTest, TheLargestLevel3ResultIsExactAndShownInFull)
     start(Op::Subtract, 3, 899999, 909999, 10001, 10001);
     EXPECT_EQ(FormatSingle(model.top(Side::Left)), "5459994");
     const ElevatorGrading<float> sub = model.grade(answersOf({4549995, 3639996, 2729997, 1819998, 909999, 0},
-                                                      {50005, 40004, 30003, 20002, 10001, 0}));
+                                                      {50005, 40004, 30003, 20002, 10001, 0})).value();
     EXPECT_EQ(sub.score, 100);
 }
 

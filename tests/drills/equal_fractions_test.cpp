@@ -141,7 +141,7 @@ TEST(EqualFractionsModel, EveryDrawnReductionIsExpectedInLowestTerms)
                     Script(random, r, draws);
                     Model model;
                     model.start(r.level, random);
-                    const Model::Grading g = model.grade({});
+                    const Model::Grading g = model.grade({}).value();
                     const int divisor = std::gcd(w - k, w);
                     ASSERT_EQ(g.numerators[4], static_cast<float>((w - k) / divisor)) << c << " " << w << " " << k;
                     ASSERT_EQ(g.denominators[11], static_cast<float>(w / divisor)) << c << " " << w << " " << k;
@@ -153,16 +153,16 @@ TEST(EqualFractionsModel, ScoresFivePerEqualFractionAndTenPerFullyReducedFractio
 {
     const Model model = StartedWorked();
     const Model::Answers right = RightAnswers();
-    const Model::Grading full = model.grade(right);
+    const Model::Grading full = model.grade(right).value();
     EXPECT_EQ(full.score, 100);
     EXPECT_EQ(full.numerators[0], 12.0f); // 3/7 = 12/28
     EXPECT_EQ(full.numerators[2], 3.0f);  // 12/28 = 3/7
     EXPECT_EQ(full.numerators[4], 2.0f);  // 20/30 = 2/3
     EXPECT_EQ(full.denominators[4], 3.0f);
-    EXPECT_EQ(model.grade(Model::Answers{}).score, 0);
+    EXPECT_EQ(model.grade(Model::Answers{}).value().score, 0);
 
     // A second Grade gives the same result.
-    const Model::Grading again = model.grade(right);
+    const Model::Grading again = model.grade(right).value();
     EXPECT_EQ(again.numerators, full.numerators);
     EXPECT_EQ(again.denominators, full.denominators);
     EXPECT_EQ(again.score, 100);
@@ -183,7 +183,7 @@ TEST(EqualFractionsModel, ScoresFivePerEqualFractionAndTenPerFullyReducedFractio
         Model::Answers typed = right;
         typed.numerators[w.problem] = w.numerator;
         typed.denominators[w.problem] = w.denominator;
-        const Model::Grading g = model.grade(typed);
+        const Model::Grading g = model.grade(typed).value();
         EXPECT_EQ(g.score, w.score) << w.what;
         EXPECT_FALSE(g.correct[w.problem]) << w.what;
     }

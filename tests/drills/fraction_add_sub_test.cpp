@@ -107,7 +107,7 @@ TEST(FractionAddSubModel, AdditionsExpectTheSumInLowestTermsWithAWholePartOnlyAb
         cells[2 * p] = QString::number(c.n);
         cells[2 * p + 1] = QString::number(c.d);
         wholes[p] = c.whole ? QStringLiteral("1") : QString();
-        const Model::Grading right = m.grade(typed(cells, wholes));
+        const Model::Grading right = m.grade(typed(cells, wholes)).value();
         EXPECT_EQ(right.expected[2 * p], float(c.n));
         EXPECT_EQ(right.expected[2 * p + 1], float(c.d));
         EXPECT_EQ(right.whole[p], float(c.whole));
@@ -115,12 +115,12 @@ TEST(FractionAddSubModel, AdditionsExpectTheSumInLowestTermsWithAWholePartOnlyAb
         EXPECT_EQ(right.score, 16);
 
         wholes[p] = c.whole ? QStringLiteral("0") : QStringLiteral("1");
-        EXPECT_EQ(m.grade(typed(cells, wholes)).score, 0) << "whole part changed";
+        EXPECT_EQ(m.grade(typed(cells, wholes)).value().score, 0) << "whole part changed";
 
         wholes[p] = c.whole ? QStringLiteral("1") : QString();
         cells[2 * p] = QString::number(2 * c.n);
         cells[2 * p + 1] = QString::number(2 * c.d);
-        EXPECT_EQ(m.grade(typed(cells, wholes)).score, 0) << "not reduced";
+        EXPECT_EQ(m.grade(typed(cells, wholes)).value().score, 0) << "not reduced";
     }
 }
 
@@ -141,7 +141,7 @@ TEST(FractionAddSubModel, ExactlyOneIsTheFractionOneOverOneNotAWholeNumber)
     };
     for (const Entry& e : entries) {
         const auto& [n, d, w] = e.cellsAndWhole;
-        EXPECT_EQ(m.grade(typed({n, d}, {w})).correct[0], e.right) << n.toStdString() << "/" << d.toStdString()
+        EXPECT_EQ(m.grade(typed({n, d}, {w})).value().correct[0], e.right) << n.toStdString() << "/" << d.toStdString()
                                                                     << " whole " << w.toStdString();
     }
 }
@@ -162,7 +162,7 @@ TEST(FractionAddSubModel, EqualSubtractionExpectsZeroOverZeroAndAnEmptyCellNever
     };
     for (const Entry& e : entries) {
         SCOPED_TRACE(testing::Message() << '"' << e.n.toStdString() << "\" over \"" << e.d.toStdString() << '"');
-        const Model::Grading g = m.grade(typed({"", "", "", "", "", "", e.n, e.d, e.n, e.d}));
+        const Model::Grading g = m.grade(typed({"", "", "", "", "", "", e.n, e.d, e.n, e.d})).value();
         EXPECT_EQ(g.expected[6], 0.0f);
         EXPECT_EQ(g.expected[7], 0.0f);
         EXPECT_EQ(g.correct[3], e.right);
@@ -179,7 +179,7 @@ TEST(FractionAddSubModel, SubtractionDrawnSmallerFirstIsTurnedRoundAndOnlySubtra
     EXPECT_EQ(m.denominators(), (Model::Values{10, 10, 10, 10, 10, 10, 20, 50, 30, 40}));
     EXPECT_EQ(m.numerators(), (Model::Values{1, 9, 1, 1, 1, 1, 14, 10, 12, 16}));
 
-    const Model::Grading g = m.grade(typed({"1", "1", {}, {}, {}, {}, "1", "2", "0", "0"}));
+    const Model::Grading g = m.grade(typed({"1", "1", {}, {}, {}, {}, "1", "2", "0", "0"})).value();
     EXPECT_EQ(g.expected[6], 1.0f);
     EXPECT_EQ(g.expected[7], 2.0f);
     EXPECT_EQ(g.correct, (std::array<bool, 6>{true, false, false, true, true, false}));
@@ -191,10 +191,10 @@ TEST(FractionAddSubModel, FullMarksAreFiveProblemsAtSixteenAndTheQuestionAtTwent
     // 9/10 + 8/10, 3/10 + 2/10, 5/10 + 5/10, 9/10 - 1/10, 6/10 - 3/10; 9 of 30 winning tickets.
     const Model m = started(3, {9, 8, 3, 2, 5, 5, 9, 1, 6, 3});
     const std::array<QString, 10> cells{"7", "10", "1", "2", "1", "1", "4", "5", "3", "10"};
-    EXPECT_EQ(m.grade(typed(cells, {"1", "", "0"}, ".3")).score, 100);
-    EXPECT_EQ(m.grade(typed(cells, {"1", "", "0"}, "30")).score, 80);
-    EXPECT_EQ(m.grade(typed(cells, {"", "", ""}, "0.3")).score, 84);
-    EXPECT_EQ(m.grade(typed({}, {}, "0.3")).score, 20);
+    EXPECT_EQ(m.grade(typed(cells, {"1", "", "0"}, ".3")).value().score, 100);
+    EXPECT_EQ(m.grade(typed(cells, {"1", "", "0"}, "30")).value().score, 80);
+    EXPECT_EQ(m.grade(typed(cells, {"", "", ""}, "0.3")).value().score, 84);
+    EXPECT_EQ(m.grade(typed({}, {}, "0.3")).value().score, 20);
 }
 
 } // namespace

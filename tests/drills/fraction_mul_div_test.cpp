@@ -120,7 +120,7 @@ TEST(FractionMulDivModel, DivisionShowsEachDivisorUpsideDownAndMultipliesByItsRe
     EXPECT_EQ(m.shownNumerator(7), 10);
     EXPECT_EQ(m.shownDenominator(7), 8);
 
-    const Model::Grading g = m.grade({});
+    const Model::Grading g = m.grade({}).value();
     EXPECT_EQ(g.expected[0], (MixedNumber{0, 21, 100}));
     EXPECT_EQ(g.expected[1], (MixedNumber{0, 3, 20}));
     EXPECT_EQ(g.expected[2], (MixedNumber{1, 0, 0})); // exactly one: the whole number 1
@@ -180,7 +180,7 @@ TEST(FractionMulDivModel, EveryResultTheLevelsDrawIsExpectedInLowestTermsWithIts
                             plainResults.insert(h);
                         }
                     }
-                    const Model::Grading g = m.grade(typed(rows));
+                    const Model::Grading g = m.grade(typed(rows)).value();
                     for (int p = 0; p < Model::kProblems; ++p) {
                         const int x = tenths[2 * p];
                         const int y = tenths[2 * p + 1];
@@ -233,7 +233,7 @@ TEST(FractionMulDivModel, RulesOfTheHundredths)
         const Model m = multiplied(2, c.tenths, c.wholes);
         std::array<Row, Model::kProblems> rows{};
         rows[c.problem] = c.answer;
-        const Model::Grading g = m.grade(typed(rows));
+        const Model::Grading g = m.grade(typed(rows)).value();
         EXPECT_EQ(g.correct[c.problem], c.right);
         EXPECT_EQ(g.score, c.right ? Model::kPoints[c.problem] : 0);
     }
@@ -245,24 +245,24 @@ TEST(FractionMulDivModel, EachProblemEarnsItsPointsAndAPerfectSheetIsAHundred)
     const Model m = multiplied(3, {3, 7, 5, 4, 1, 1, 9, 9, 5, 8}, {1, 2});
     const std::array<Row, Model::kProblems> right{
         Row{"", "21", "100"}, Row{"0", "1", "5"}, Row{"", "11", "100"}, Row{"", "81", "100"}, Row{"2", "", ""}};
-    EXPECT_EQ(m.grade(typed(right)).score, 100);
+    EXPECT_EQ(m.grade(typed(right)).value().score, 100);
     EXPECT_EQ(Model::kPoints[0] + Model::kPoints[1] + Model::kPoints[2] + Model::kPoints[3] + Model::kPoints[4], 100);
 
     const std::array<int, Model::kProblems> points{16, 16, 26, 16, 26};
     for (int p = 0; p < Model::kProblems; ++p) {
         std::array<Row, Model::kProblems> one{};
         one[p] = right[p];
-        EXPECT_EQ(m.grade(typed(one)).score, points[p]) << "problem " << p + 1;
+        EXPECT_EQ(m.grade(typed(one)).value().score, points[p]) << "problem " << p + 1;
     }
 
     // The whole-number box of problems 1, 2 and 4 is not graded; that of 3 and 5 is.
     std::array<Row, Model::kProblems> wrongWholes = right;
     for (int p : {0, 1, 3})
         wrongWholes[p][0] = QStringLiteral("7");
-    EXPECT_EQ(m.grade(typed(wrongWholes)).score, 100);
+    EXPECT_EQ(m.grade(typed(wrongWholes)).value().score, 100);
     wrongWholes[2][0] = QStringLiteral("1");
     wrongWholes[4][0] = QStringLiteral("3");
-    const Model::Grading g = m.grade(typed(wrongWholes));
+    const Model::Grading g = m.grade(typed(wrongWholes)).value();
     EXPECT_EQ(g.correct, (std::array<bool, 5>{true, true, false, true, false}));
     EXPECT_EQ(g.score, 48);
 }

@@ -164,12 +164,12 @@ void checkEveryResult(const std::function<FractionPairsModel(int problem, int te
         const QString n = QString::number(f.n);
         const QString d = QString::number(f.d);
 
-        const FractionPairsModel::Grading g = m.grade(typed(k, w, n, d));
+        const FractionPairsModel::Grading g = m.grade(typed(k, w, n, d)).value();
         EXPECT_EQ(g.expected[static_cast<std::size_t>(k)], (MixedNumber{whole, f.n, f.d}));
         EXPECT_TRUE(g.correct[static_cast<std::size_t>(k)]);
         EXPECT_EQ(g.score, 20);
         // A missing part is answered by leaving its boxes empty.
-        EXPECT_EQ(m.grade(typed(k, whole ? w : "", f.n ? n : "", f.n ? d : "")).score, 20);
+        EXPECT_EQ(m.grade(typed(k, whole ? w : "", f.n ? n : "", f.n ? d : "")).value().score, 20);
 
         std::vector<Answers> wrong;
         wrong.push_back(typed(k, QString::number(whole + 1), n, d)); // whole part off by one
@@ -185,7 +185,7 @@ void checkEveryResult(const std::function<FractionPairsModel(int problem, int te
             wrong.push_back(typed(k, w, "0", "1")); // 0 over 1 is not the empty fraction
         }
         for (const Answers& a : wrong)
-            EXPECT_EQ(m.grade(a).score, 0);
+            EXPECT_EQ(m.grade(a).value().score, 0);
     }
 }
 
@@ -249,19 +249,19 @@ TEST(FractionPairsGrading, WorkedSumsAndDifferences)
         EXPECT_EQ(c.model.denominators()[0], c.denominator0);
         EXPECT_EQ(c.model.numerators()[1], c.numerator1);
         EXPECT_EQ(c.model.denominators()[1], c.denominator1);
-        EXPECT_EQ(c.model.grade({}).expected[0], c.expected);
+        EXPECT_EQ(c.model.grade({}).value().expected[0], c.expected);
     }
     // 12/40 + 20/40 written as 32/40 or 8/10 is not reduced.
     const FractionPairsModel& sum = cases[0].model;
-    EXPECT_EQ(sum.grade(typed(0, "", "4", "5")).score, 20);
-    EXPECT_EQ(sum.grade(typed(0, "", "32", "40")).score, 0);
-    EXPECT_EQ(sum.grade(typed(0, "", "8", "10")).score, 0);
+    EXPECT_EQ(sum.grade(typed(0, "", "4", "5")).value().score, 20);
+    EXPECT_EQ(sum.grade(typed(0, "", "32", "40")).value().score, 0);
+    EXPECT_EQ(sum.grade(typed(0, "", "8", "10")).value().score, 0);
     // Five tenths and five tenths: 1 over 1 without the whole number is wrong.
     const FractionPairsModel& one = cases[1].model;
-    EXPECT_EQ(one.grade(typed(0, "1", "", "")).score, 20);
-    EXPECT_EQ(one.grade(typed(0, "1", "0", "0")).score, 20);
-    EXPECT_EQ(one.grade(typed(0, "", "1", "1")).score, 0);
-    EXPECT_EQ(one.grade(typed(0, "1", "1", "1")).score, 0);
+    EXPECT_EQ(one.grade(typed(0, "1", "", "")).value().score, 20);
+    EXPECT_EQ(one.grade(typed(0, "1", "0", "0")).value().score, 20);
+    EXPECT_EQ(one.grade(typed(0, "", "1", "1")).value().score, 0);
+    EXPECT_EQ(one.grade(typed(0, "1", "1", "1")).value().score, 0);
 }
 
 TEST(FractionPairsGrading, EachRightProblemAddsTwentyUpToOneHundred)
@@ -275,17 +275,17 @@ TEST(FractionPairsGrading, EachRightProblemAddsTwentyUpToOneHundred)
         all.wholes[static_cast<std::size_t>(k)] = ReadNumber(wholes[k]);
     for (int i = 0; i < 10; ++i)
         all.cells[static_cast<std::size_t>(i)] = ReadNumber(cells[i]);
-    EXPECT_EQ(m.grade(all).score, 100);
-    EXPECT_EQ(m.grade(all).correct, (std::array<bool, 5>{true, true, true, true, true}));
+    EXPECT_EQ(m.grade(all).value().score, 100);
+    EXPECT_EQ(m.grade(all).value().correct, (std::array<bool, 5>{true, true, true, true, true}));
 
     Answers some = all;
     some.cells[1] = 5;  // 7 over 5
     some.wholes[3] = 0; // 1 over 5 without its 2
-    const FractionPairsModel::Grading g = m.grade(some);
+    const FractionPairsModel::Grading g = m.grade(some).value();
     EXPECT_EQ(g.correct, (std::array<bool, 5>{false, true, true, false, true}));
     EXPECT_EQ(g.score, 60);
     // Empty boxes answer no problem here: even the whole-number sum needs its 1.
-    EXPECT_EQ(m.grade({}).score, 0);
+    EXPECT_EQ(m.grade({}).value().score, 0);
 }
 
 } // namespace

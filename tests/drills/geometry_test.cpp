@@ -293,7 +293,7 @@ TEST(GeometryModel, GradesEachRowInSinglePrecisionForTwentyPoints)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Model::Grading g = model.grade(c.typed);
+        const Model::Grading g = model.grade(c.typed).value();
         EXPECT_EQ(g.correct, c.correct);
         EXPECT_EQ(g.score, c.score);
         const std::array<float, Model::kRows> expected{54.95f, 6.75f, 7.5f, 144, 6};
@@ -322,7 +322,7 @@ TEST(GeometryModel, AWeightShownRoundedToSevenDigitsIsRightAsShown)
     for (const auto& [typed, right] : cases) {
         Model::Answers answers{};
         answers[0] = typed;
-        EXPECT_EQ(model.grade(answers).correct[0], right) << typed;
+        EXPECT_EQ(model.grade(answers).value().correct[0], right) << typed;
     }
 }
 

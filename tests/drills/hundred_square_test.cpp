@@ -129,7 +129,7 @@ TEST(HundredSquareModel, DivisionDrawsPairsThatDivideEvenlyAndDropsRemaindersEls
     typed[2][0] = 13.0;    // 96 / 7, remainder 5 dropped
     typed[1][1] = 11.0;    // 99 / 9 on the diagonal
     typed[2][1] = 99.0 / 7; // the quotient with its fraction is wrong
-    const Model::Grading g = model.grade(Operation::Division, typed);
+    const Model::Grading g = model.grade(Operation::Division, typed).value();
     EXPECT_TRUE(g.correct[0][0]);
     EXPECT_TRUE(g.correct[1][0]);
     EXPECT_TRUE(g.correct[2][0]);
@@ -148,7 +148,7 @@ TEST(HundredSquareModel, DivisionDrawsPairsThatDivideEvenlyAndDropsRemaindersEls
     model.start(Operation::Division, 3, random3);
     ASSERT_EQ(random3.remaining(), 0u);
     EXPECT_EQ(model.rowNumbers()[4], 1.0f);
-    model.grade(Operation::Division, allTyped(std::nullopt));
+    model.grade(Operation::Division, allTyped(std::nullopt)).value();
     for (int c = 0; c < kSize; ++c)
         EXPECT_EQ(model.cellAnswer(4, c), model.columnNumbers()[c]) << c;
     EXPECT_EQ(model.cellAnswer(0, 4), 1.0f); // column 4 is 94 * 1 over row 0, 49
@@ -163,7 +163,7 @@ TEST(HundredSquareModel, GradesAFullBoardAndKeepsTheExpectedValues)
     typed[0][1] = 106.0;  // 7 + 99
     typed[1][0] = 152.0;  // 150 + 3 would be 153
     typed[1][1] = 10.0;
-    const Model::Grading g = model.grade(Operation::Addition, typed);
+    const Model::Grading g = model.grade(Operation::Addition, typed).value();
     EXPECT_TRUE(g.correct[0][0]);
     EXPECT_TRUE(g.correct[0][1]);
     EXPECT_FALSE(g.correct[1][0]);
@@ -187,7 +187,7 @@ TEST(HundredSquareModel, GradesByTheOperationChosenAtGradeNotAtStart)
     Model::Typed typed = allTyped(std::nullopt);
     typed[2][4] = 15.0 * 3.0;  // a product: right
     typed[3][4] = 15.0 + 4.0;  // a sum: now wrong
-    const Model::Grading g = model.grade(Operation::Multiplication, typed);
+    const Model::Grading g = model.grade(Operation::Multiplication, typed).value();
     EXPECT_TRUE(g.correct[2][4]);
     EXPECT_FALSE(g.correct[3][4]);
     EXPECT_EQ(g.score, 1);
@@ -199,7 +199,7 @@ TEST(HundredSquareModel, StartSetsTheExpectedValuesBackToZero)
     ScriptedRandom random;
     Model model;
     model.setNumbers(numbers({5}), numbers({2}));
-    model.grade(Operation::Multiplication, allTyped(std::nullopt));
+    model.grade(Operation::Multiplication, allTyped(std::nullopt)).value();
     ASSERT_EQ(model.cellAnswer(0, 0), 10.0f);
     model.start(Operation::Addition, 1, random);
     EXPECT_EQ(model.cellAnswer(0, 0), 0.0f);
@@ -233,7 +233,7 @@ TEST(HundredSquareModel, AnEmptyBoxIsWrongInAdditionAndSubtractionEvenWhereZeroI
         columns.fill(z.column);
         rows.fill(z.row);
         model.setNumbers(columns, rows);
-        const Model::Grading g = model.grade(z.operation, allTyped(z.typed));
+        const Model::Grading g = model.grade(z.operation, allTyped(z.typed)).value();
         EXPECT_EQ(model.cellAnswer(4, 7), 0.0f);
         EXPECT_EQ(g.score, z.score) << static_cast<int>(z.operation) << (z.typed ? " typed 0" : " empty");
     }
@@ -246,7 +246,7 @@ TEST(HundredSquareModel, ComparesInSinglePrecision)
     Model::Typed typed = allTyped(std::nullopt);
     typed[0][0] = 891.00000001; // rounds to the Single 891
     typed[0][1] = 9.5;          // 0 / 9 is 0, not 9.5
-    const Model::Grading g = model.grade(Operation::Multiplication, typed);
+    const Model::Grading g = model.grade(Operation::Multiplication, typed).value();
     EXPECT_TRUE(g.correct[0][0]);
     EXPECT_FALSE(g.correct[0][1]);
 }

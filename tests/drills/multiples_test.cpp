@@ -76,14 +76,14 @@ TEST(MultiplesModel, ScoresFiveOrSevenPerRightAnswer)
     model.setNumbers(a, b);
     const MultiplesModel::Answers right{21, 9, 24, 24, 3, 13, 6, 1, 36, 12, 24, 18, 6, 2, 3, 4};
 
-    EXPECT_EQ(model.grade(right).score, 100);
+    EXPECT_EQ(model.grade(right).value().score, 100);
     MultiplesModel::Answers none{};
-    EXPECT_EQ(model.grade(none).score, 0);
+    EXPECT_EQ(model.grade(none).value().score, 0);
 
     MultiplesModel::Answers someWrong = right;
     someWrong[0] = 20; // kind 1: -5
     someWrong[9] = 0;  // kind 5: -7
-    const auto g = model.grade(someWrong);
+    const auto g = model.grade(someWrong).value();
     EXPECT_EQ(g.score, 88);
     EXPECT_FALSE(g.correct[0]);
     EXPECT_FALSE(g.correct[9]);

@@ -73,7 +73,7 @@ TEST_F(MultiplyDivideElevatorTest, Level2DecimalsAreExact)
     start(2, 23 - 10, 0);
     EXPECT_EQ(model.n(), D("2.3"));
     EXPECT_EQ(products(), Decimals({"4.6", "13.8", "55.2", "276", "1656", "11592"}));
-    EXPECT_EQ(model.grade(Typed({u"4.6", u"13.8", u"55.2", u"276", u"1656", u"11592"})).score, 50);
+    EXPECT_EQ(model.grade(Typed({u"4.6", u"13.8", u"55.2", u"276", u"1656", u"11592"})).value().score, 50);
 
     struct Case {
         std::u16string typed;
@@ -84,7 +84,7 @@ TEST_F(MultiplyDivideElevatorTest, Level2DecimalsAreExact)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed.begin(), c.typed.end()));
-        const ElevatorGrading<Exact> g = model.grade(Typed({c.typed}));
+        const ElevatorGrading<Exact> g = model.grade(Typed({c.typed})).value();
         EXPECT_EQ(g.correct[0], c.right);
         EXPECT_EQ(g.score, c.right ? 8 : 0);
     }
@@ -116,7 +116,7 @@ TEST_F(MultiplyDivideElevatorTest, PointsPerColumn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(model.grade(Typed(c.typed)).score, c.score);
+        EXPECT_EQ(model.grade(Typed(c.typed)).value().score, c.score);
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(MultiplyDivideElevatorTest, EveryDrawOfEveryLevel)
                     if (k >= 3)
                         typed[k - 3] = back;
                 }
-                EXPECT_EQ(model.grade(typed).score, 100);
+                EXPECT_EQ(model.grade(typed).value().score, 100);
             }
         }
     }

@@ -69,7 +69,7 @@ TEST_P(RatioProportionLevels, DrawsAMCPerProportionThenTheQuestion)
     EXPECT_EQ(random.remaining(), 0u);
     EXPECT_EQ(random.overruns, 0);
 
-    const Model::Grading g = model.grade({}, 0.0);
+    const Model::Grading g = model.grade({}, 0.0).value();
     for (int i = 0; i < Model::kProportions; ++i) {
         SCOPED_TRACE(i);
         const Draw& d = draws[i];
@@ -153,7 +153,7 @@ TEST_F(RatioProportionGrading, TenPointsPerTermAndTwentyForTheQuestion)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Model::Grading g = model.grade(c.typed, c.question);
+        const Model::Grading g = model.grade(c.typed, c.question).value();
         EXPECT_EQ(g.score, c.score);
         EXPECT_EQ(g.correct, c.correct);
         EXPECT_EQ(g.questionCorrect, c.questionCorrect);
