@@ -1,7 +1,11 @@
 #include "shell/page_printer.h"
 
+#include "shell/print_job.h"
+
+#include <QBuffer>
 #include <QLabel>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QWidget>
 
@@ -42,7 +46,7 @@ public:
         : out_(out)
     {
     }
-    ~Recorder() { painter_.end(); }
+    ~Recorder() { endCommands(); }
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
@@ -66,9 +70,16 @@ private:
         return painter_;
     }
 
+    // Ends the commands layer being recorded, if one is.
+    void endCommands()
+    {
+        if (painter_.isActive())
+            painter_.end();
+    }
+
     void picture(const QLabel* label, QPoint at, const QRect& clip)
     {
-        painter_.end();
+        endCommands();
         PageLayer& layer = out_.layers.emplace_back();
         layer.picture = label->pixmap().toImage();
         layer.at = label->contentsRect().translated(at);
@@ -133,25 +144,46 @@ void DrawRecording(const PageRecording& page, QPainter& painter)
     }
 }
 
-bool PrintRecording(const PageRecording& page, QPrinter& printer)
+QByteArray PageAsPdf(const PageRecording& page, const QPageLayout& layout)
 {
     if (page.size.isEmpty())
+        return {};
+    QByteArray pdf;
+    QBuffer out(&pdf);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    {
+        QPdfWriter sheet(&out);
+        sheet.setPageLayout(layout);
+        sheet.setTitle(page.title);
+        // A recorded text is drawn in its font's point size at the sheet's
+        // resolution, before the page is scaled to the sheet: at the page's
+        // own resolution it comes out the size it has on screen.
+        sheet.setResolution(page.dpi);
+        QPainter painter;
+        if (!painter.begin(&sheet))
+            return {};
+        const QRectF area = sheet.pageLayout().paintRectPixels(sheet.resolution());
+        const QSizeF fitted = QSizeF(page.size).scaled(area.size(), Qt::KeepAspectRatio);
+        painter.translate((area.width() - fitted.width()) / 2.0, 0.0);
+        painter.scale(fitted.width() / page.size.width(), fitted.height() / page.size.height());
+        painter.setClipRect(QRect(QPoint(), page.size));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        DrawRecording(page, painter);
+        if (!painter.end())
+            return {};
+    }
+    return pdf;
+}
+
+bool PrintRecording(const PageRecording& page, QPrinter& printer)
+{
+    const QByteArray pdf = PageAsPdf(page, printer.pageLayout());
+    if (pdf.isEmpty())
         return false;
-    // A recorded text is drawn in its font's point size at the printer's
-    // resolution, before the page is scaled to the sheet: at the page's own
-    // resolution it comes out the size it has on screen.
-    printer.setResolution(page.dpi);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSizeF fitted = QSizeF(page.size).scaled(area.size(), Qt::KeepAspectRatio);
-    painter.translate((area.width() - fitted.width()) / 2.0, 0.0);
-    painter.scale(fitted.width() / page.size.width(), fitted.height() / page.size.height());
-    painter.setClipRect(QRect(QPoint(), page.size));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    DrawRecording(page, painter);
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    if (!printer.outputFileName().isEmpty())
+        return WriteWholeFile(printer.outputFileName(), pdf);
+    return SubmitToQueue(printer.printerName(), page.title, pdf);
 }
 
 } // namespace sansu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPicture>
 #include <QRect>
@@ -7,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+class QPageLayout;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -42,11 +44,19 @@ PageRecording RecordPage(QWidget* page);
 // transformation and clip. On any thread.
 void DrawRecording(const PageRecording& page, QPainter& painter);
 
-// Draws a recorded page onto the printer's page, scaled to fit the printable
-// area and centred at its top. On any thread. Sets the printer's resolution
-// to the page's, so that the recorded texts keep their size against the rest
-// of the page; texts and shapes stay sharp at any resolution all the same.
-// Returns false when nothing could be printed.
+// The recorded page as a PDF document of one sheet with the given layout,
+// scaled to fit its printable area and centred at its top; empty when it
+// could not be drawn. On any thread. The sheet's resolution is the page's,
+// so that the recorded texts keep their size against the rest of the page;
+// texts and shapes stay sharp at any resolution all the same.
+QByteArray PageAsPdf(const PageRecording& page, const QPageLayout& layout);
+
+// Prints a recorded page on the printer's page layout, to the file the
+// printer writes (its output file name) or else as a job to its print queue.
+// On any thread. True only when the whole page got there: a file cut off by a
+// full disk is removed again, and a queue that does not take the job is
+// reported. The page goes to the queue as this program's own PDF document,
+// so that every write on its way is checked.
 bool PrintRecording(const PageRecording& page, QPrinter& printer);
 
 } // namespace sansu

@@ -28,21 +28,24 @@ QString PrintNotice::text(PrintOutcome outcome)
     case PrintOutcome::NoPrinter: return QStringLiteral("プリンタが みつかりません");
     case PrintOutcome::Failed: return QStringLiteral("いんさつ できませんでした");
     case PrintOutcome::Busy: return QStringLiteral("いんさつ ちゅうです");
+    case PrintOutcome::NoAnswer: return QStringLiteral("プリンタが こたえません");
     }
     return {};
 }
 
-PrintNotice* PrintNotice::showBelow(QWidget* button, PrintOutcome outcome, std::chrono::milliseconds shownFor)
+QString PrintNotice::sendingText() { return QStringLiteral("いんさつ しています…"); }
+
+PrintNotice* PrintNotice::showBelow(QWidget* control, const QString& text, std::chrono::milliseconds shownFor)
 {
-    QWidget* window = button->window();
+    QWidget* window = control->window();
     auto* notice = window->findChild<PrintNotice*>(kName, Qt::FindDirectChildrenOnly);
     if (!notice)
         notice = new PrintNotice(window);
-    notice->setText(text(outcome));
+    notice->setText(text);
     notice->adjustSize();
 
-    // Below the button, kept inside the window; above it where there is no room below.
-    const QRect b(button->mapTo(window, QPoint()), button->size());
+    // Below the control, kept inside the window; above it where there is no room below.
+    const QRect b(control->mapTo(window, QPoint()), control->size());
     const QSize size = notice->size();
     const int x = qBound(0, b.left(), qMax(0, window->width() - size.width()));
     int y = b.bottom() + 3;
@@ -51,7 +54,10 @@ PrintNotice* PrintNotice::showBelow(QWidget* button, PrintOutcome outcome, std::
     notice->move(x, y);
     notice->raise();
     notice->show();
-    notice->timer_.start(shownFor);
+    if (shownFor > kUntilReplaced)
+        notice->timer_.start(shownFor);
+    else
+        notice->timer_.stop();
     return notice;
 }
 

@@ -3,7 +3,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QThread>
-#include <atomic>
+#include <QTimer>
+#include <utility>
 
 namespace sansu {
 
@@ -18,7 +19,15 @@ std::unique_ptr<QPrinter> OpenDefaultPrinter()
 PrintService::PrintService(QObject* parent)
     : QObject(parent)
     , openPrinter_(OpenDefaultPrinter)
+    , answerTimer_(new QTimer(this))
 {
+    answerTimer_->setSingleShot(true);
+    connect(answerTimer_, &QTimer::timeout, this, [this] {
+        // The pupil is told now; should the printer answer later, the page
+        // is not sent after all.
+        givenUp_->store(true);
+        report(PrintOutcome::NoAnswer);
+    });
 }
 
 // A page still on its way is left to finish on its own: waiting for it could
@@ -26,15 +35,28 @@ PrintService::PrintService(QObject* parent)
 // uses and deletes itself when it is through.
 PrintService::~PrintService() = default;
 
-void PrintService::print(PageRecording page, std::function<void(PrintOutcome)> done)
+void PrintService::report(PrintOutcome outcome)
+{
+    answerTimer_->stop();
+    if (const std::function<void(PrintOutcome)> done = std::exchange(done_, nullptr)) {
+        done(outcome);
+        emit finished(outcome);
+    }
+}
+
+bool PrintService::print(PageRecording page, std::function<void(PrintOutcome)> done)
 {
     if (worker_) {
-        done(PrintOutcome::Busy);
-        return;
+        done(givenUp_->load() ? PrintOutcome::NoAnswer : PrintOutcome::Busy);
+        return false;
     }
     auto outcome = std::make_shared<std::atomic<PrintOutcome>>(PrintOutcome::Failed);
-    worker_ = QThread::create([open = openPrinter_, page = std::move(page), outcome] {
+    givenUp_ = std::make_shared<std::atomic<bool>>(false);
+    done_ = std::move(done);
+    worker_ = QThread::create([open = openPrinter_, page = std::move(page), outcome, givenUp = givenUp_] {
         const std::unique_ptr<QPrinter> printer = open();
+        if (givenUp->load())
+            return; // the pupil was told that the printer does not answer
         if (!printer) {
             outcome->store(PrintOutcome::NoPrinter);
             return;
@@ -44,12 +66,13 @@ void PrintService::print(PageRecording page, std::function<void(PrintOutcome)> d
     });
     worker_->setObjectName(QStringLiteral("printing"));
     connect(worker_, &QThread::finished, worker_, &QObject::deleteLater);
-    connect(worker_, &QThread::finished, this, [this, outcome, done = std::move(done)] {
+    connect(worker_, &QThread::finished, this, [this, outcome] {
         worker_ = nullptr;
-        done(outcome->load());
-        emit finished(outcome->load());
+        report(outcome->load()); // nothing more when the page was given up on
     });
     worker_->start();
+    answerTimer_->start(answerWait_);
+    return true;
 }
 
 } // namespace sansu

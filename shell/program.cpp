@@ -86,10 +86,13 @@ void Program::printPage(QWidget* page, QWidget* button)
     // A notice from an earlier print is not part of the page.
     PrintNotice::dismiss(page);
     const QPointer<QWidget> at(button);
-    printing_.print(RecordPage(page), [at](PrintOutcome outcome) {
+    const bool sending = printing_.print(RecordPage(page), [at](PrintOutcome outcome) {
         if (at)
             PrintNotice::showBelow(at, outcome);
     });
+    // Until the page is through, or the printer is given up on.
+    if (sending)
+        PrintNotice::showBelow(button, PrintNotice::sendingText(), PrintNotice::kUntilReplaced);
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event)

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <algorithm>
+#include <mutex>
 
 namespace sansu::test {
 namespace {
@@ -62,6 +63,52 @@ TEST_F(PagePrinterTest, AMenuPageIsASmallFileWhoseLettersStayText)
     const QString text = SheetText(pdf);
     for (const char* words : {"パソコン算数ルーム", "倍数、約数", "つぎへ", "印刷"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << " is not text on the sheet";
+}
+
+// Messages the toolkit gives while it lives (on any thread).
+class CaughtMessages {
+public:
+    CaughtMessages()
+    {
+        caught_ = &messages_;
+        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            const std::lock_guard lock(mutex_);
+            caught_->append(text);
+        });
+    }
+    ~CaughtMessages()
+    {
+        qInstallMessageHandler(previous_);
+        caught_ = nullptr;
+    }
+    CaughtMessages(const CaughtMessages&) = delete;
+    CaughtMessages& operator=(const CaughtMessages&) = delete;
+    QStringList all() const
+    {
+        const std::lock_guard lock(mutex_);
+        return messages_;
+    }
+
+private:
+    QStringList messages_;
+    QtMessageHandler previous_ = nullptr;
+    static inline QStringList* caught_ = nullptr;
+    static inline std::mutex mutex_;
+};
+
+// Recording and printing a page, pictures and all, says nothing on the way
+// (no painter ended that was never begun).
+TEST_F(PagePrinterTest, PrintingAPageGivesNoMessages)
+{
+    for (const char* name : {"Form1", "Form2", "Form18"}) {
+        SCOPED_TRACE(name);
+        QWidget* page = open(name);
+        settle();
+        const CaughtMessages messages;
+        const QString pdf = printedFolder() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(name));
+        EXPECT_TRUE(PrintRecording(RecordPage(page), *PdfPrinter(pdf)));
+        EXPECT_EQ(messages.all(), QStringList());
+    }
 }
 
 // The recording of the page drawn at the page's own size.

@@ -7,6 +7,7 @@
 #include "support/program_fixture.h"
 #include "support/scoped_environment.h"
 #include "support/silent_server.h"
+#include "support/unwritable_folder.h"
 
 #include "shell/print_notice.h"
 
@@ -34,10 +35,14 @@ protected:
     // The notice stands visible just below the button, inside the page.
     static void expectNotice(QWidget* page, const QString& button, PrintOutcome outcome)
     {
+        expectNotice(page, button, PrintNotice::text(outcome));
+    }
+    static void expectNotice(QWidget* page, const QString& button, const QString& text)
+    {
         QLabel* shown = notice(page);
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(shown->isVisible());
-        EXPECT_EQ(shown->text(), PrintNotice::text(outcome));
+        EXPECT_EQ(shown->text(), text);
         const QRect b = find(page, button)->geometry();
         EXPECT_GE(shown->y(), b.bottom());
         EXPECT_LT(shown->y(), b.bottom() + 10);
@@ -93,16 +98,66 @@ TEST_F(PrintButtonTest, TheNoticeGoesAwayByItselfAndIsNotPrinted)
     EXPECT_FALSE(SheetText(printedFolder() + QStringLiteral("/page1.pdf")).contains(QStringLiteral("しました")));
 }
 
-// A print server that accepts the connection and never answers: the printer
-// lookup waits on its own thread, the windows go on (a timer keeps ticking),
-// a second press sends nothing more, and once the server gives up the notice
-// says that no printer was found.
+// Printing where no file can be written whole (a full disk): the page goes to
+// a PDF file in the folder, and through the test queue with the folder as the
+// temporary folder (where the page waits for the print server). Either way
+// the notice says the page was not printed, and neither a cut-off PDF file
+// nor a spool file stays behind.
+class FullDiskPrintTest : public PrintButtonTest, public ::testing::WithParamInterface<UnwritableFolder::Kind> {};
+
+TEST_P(FullDiskPrintTest, TheNoticeSaysItFailedAndNoCutOffFileStays)
+{
+    UnwritableFolder folder(GetParam());
+    if (!folder.unavailable().isEmpty()) {
+        if (qEnvironmentVariable("SANSU_REQUIRE_MOUNT") == QLatin1String("1"))
+            FAIL() << "no unwritable folder: " << folder.unavailable().toStdString();
+        GTEST_SKIP() << "no unwritable folder: " << folder.unavailable().toStdString();
+    }
+    const QStringList before = folder.entries();
+    QWidget* form2 = open("Form2");
+    settle();
+
+    const QString pdf = folder.path() + QStringLiteral("/page.pdf");
+    program.printService().setOpenPrinter([pdf] { return PdfPrinter(pdf); });
+    EXPECT_EQ(pressAndWait(form2, "Command2"), PrintOutcome::Failed) << "to a PDF file";
+    expectNotice(form2, "Command2", PrintOutcome::Failed);
+    EXPECT_EQ(folder.entries(), before) << "to a PDF file";
+
+    const QByteArray queue = qgetenv("SANSU_TEST_PRINT_QUEUE");
+    if (queue.isEmpty()) {
+        if (qEnvironmentVariable("SANSU_REQUIRE_PRINTER") == QLatin1String("1"))
+            ADD_FAILURE() << "SANSU_TEST_PRINT_QUEUE names no queue (tools/start_print_queue.sh makes one)";
+        return; // the PDF file alone without a queue of the tests
+    }
+    const ScopedEnvironment temporary("TMPDIR", QFile::encodeName(folder.path()));
+    const ScopedEnvironment destination("LPDEST", queue);
+    program.printService().setOpenPrinter(OpenDefaultPrinter);
+    EXPECT_EQ(pressAndWait(form2, "Command2"), PrintOutcome::Failed) << "through the queue";
+    expectNotice(form2, "Command2", PrintOutcome::Failed);
+    EXPECT_EQ(folder.entries(), before) << "through the queue";
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, FullDiskPrintTest,
+                         ::testing::Values(UnwritableFolder::Kind::FullFileSystem, UnwritableFolder::Kind::FileSizeLimit),
+                         [](const auto& info) {
+                             return info.param == UnwritableFolder::Kind::FullFileSystem ? "FullFileSystem"
+                                                                                        : "FileSizeLimit";
+                         });
+
+// A print server that accepts the connection and never answers: the notice
+// says at once that the page is on its way; the printer lookup waits on its
+// own thread, the windows go on (a timer keeps ticking) and a second press
+// sends nothing more; once the answer wait is over the notice says that the
+// printer does not answer, a press then says so at once, and the page is not
+// sent when the lookup ends after all.
 TEST_F(PrintButtonTest, APrintServerThatNeverAnswersHoldsNothingUp)
 {
+    constexpr std::chrono::milliseconds kWait{2000};
     SilentServer server;
     ASSERT_NE(server.port(), 0);
     const ScopedEnvironment cups("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(server.port()));
     program.printService().setOpenPrinter(OpenDefaultPrinter);
+    program.printService().setAnswerWait(kWait);
     QWidget* form1 = open("Form1");
     settle();
 
@@ -118,7 +173,11 @@ TEST_F(PrintButtonTest, APrintServerThatNeverAnswersHoldsNothingUp)
     clock.start();
     ticker.start();
 
+    QSignalSpy finished(&program.printService(), &PrintService::finished);
+    QElapsedTimer sinceClick;
+    sinceClick.start();
     click(form1, "Command2");
+    expectNotice(form1, "Command2", PrintNotice::sendingText());
     ASSERT_TRUE(runUntil([&] { return server.connections() > 0; }, 30000)) << "the lookup never reached the server";
     const int connections = server.connections();
     click(form1, "Command2");
@@ -130,11 +189,20 @@ TEST_F(PrintButtonTest, APrintServerThatNeverAnswersHoldsNothingUp)
     EXPECT_LT(longestPause, 500);
     ticker.stop();
 
-    QSignalSpy finished(&program.printService(), &PrintService::finished);
+    // The answer wait, and a few seconds more for a busy machine.
+    ASSERT_TRUE(runUntil([&] { return !finished.isEmpty(); }, int(kWait.count()) + 10000));
+    EXPECT_GE(sinceClick.elapsed(), kWait.count() * 9 / 10) << "given up before the wait was over";
+    EXPECT_EQ(finished.first().first().value<PrintOutcome>(), PrintOutcome::NoAnswer);
+    expectNotice(form1, "Command2", PrintOutcome::NoAnswer);
+    click(form1, "Command2");
+    expectNotice(form1, "Command2", PrintOutcome::NoAnswer);
+    EXPECT_EQ(server.connections(), connections) << "a press after giving up looked the printer up again";
+
+    // The lookup ends when the server goes away; nothing more is reported.
     server.stop();
-    ASSERT_TRUE(runUntil([&] { return !finished.isEmpty(); }, 60000));
-    EXPECT_EQ(finished.first().first().value<PrintOutcome>(), PrintOutcome::NoPrinter);
-    expectNotice(form1, "Command2", PrintOutcome::NoPrinter);
+    EXPECT_TRUE(waitForPrinting());
+    settle();
+    EXPECT_EQ(finished.size(), 1);
 }
 
 } // namespace
