@@ -4,24 +4,23 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
+#include <mutex>
 #include <thread>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace sansu {
 namespace {
 
-struct HeldMessage {
-    QtMsgType type;
-    QString category;
-    QString text;
-};
-
 // Messages given while the application is being created, held back until it
-// is clear whether there is a display.
+// is clear whether there is a display. Any thread of the toolkit may give one.
 std::vector<HeldMessage>* held = nullptr;
+std::mutex heldMutex;
 
 QString DisplayDetail()
 {
@@ -39,19 +38,81 @@ QString DisplayDetail()
 
 void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    const std::lock_guard lock(heldMutex);
+    if (!held) {
+        // Started on another thread just as the application was created.
+        qt_message_output(type, context, message);
+        return;
+    }
     if (type == QtFatalMsg) {
-        // The toolkit found no platform to open windows on; it would abort.
-        const QString line = QStringLiteral("sansu6: no display found (%1); start the program on a desktop, "
-                                            "or inside a virtual display with xvfb-run")
-                                 .arg(DisplayDetail());
-        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        // The toolkit cannot go on; it would abort. Said in its own words,
+        // unless it found no display to open windows on.
+        const QString said = StartFailure(message, *held);
+        std::fprintf(stderr, "%s\n", said.toLocal8Bit().constData());
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
     held->push_back({type, QString::fromUtf8(context.category ? context.category : ""), message});
 }
 
+// An X server resets itself when its last client leaves, and a client that
+// connects during the reset is cut off before its first request is answered:
+// the toolkit then finds no display although there is one. (A program that
+// ends just as this one starts does that on a display of its own, such as a
+// virtual one.) A connection of this program's own, made first and held while
+// the toolkit connects, keeps the server from resetting under the toolkit;
+// should a reset cut off this connection, it is made again a moment later.
+class DisplayHold {
+public:
+    DisplayHold()
+    {
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || (!platform.isEmpty() && !platform.startsWith("xcb")))
+            return;
+        constexpr int kAttempts = 10; // a reset takes a few milliseconds
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            xcb_connection_t* held = xcb_connect(nullptr, nullptr);
+            if (!xcb_connection_has_error(held)) {
+                connection_ = held;
+                return;
+            }
+            xcb_disconnect(held);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        // No display answers: the toolkit finds the same and says so.
+    }
+    ~DisplayHold() { xcb_disconnect(connection_); }
+    DisplayHold(const DisplayHold&) = delete;
+    DisplayHold& operator=(const DisplayHold&) = delete;
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+};
+
 } // namespace
+
+QString StartFailure(const QString& fatal, const std::vector<HeldMessage>& before)
+{
+    // The display plugins say so in a warning of their own when they cannot
+    // reach a display; the fatal message after it is the toolkit's advice.
+    const auto noDisplay = std::any_of(before.begin(), before.end(), [](const HeldMessage& m) {
+        return (m.category == QLatin1String("qt.qpa.xcb")
+                && m.text.contains(QLatin1String("could not connect to display")))
+            || (m.category == QLatin1String("qt.qpa.wayland")
+                && m.text.contains(QLatin1String("Failed to create wl_display")));
+    });
+    if (noDisplay)
+        return QStringLiteral("sansu6: no display found (%1); start the program on a desktop, "
+                              "or inside a virtual display with xvfb-run")
+            .arg(DisplayDetail());
+    QStringList lines;
+    for (const HeldMessage& m : before)
+        lines << (m.category.isEmpty() || m.category == QLatin1String("default")
+                      ? m.text
+                      : m.category + QStringLiteral(": ") + m.text);
+    lines << QStringLiteral("sansu6: ") + fatal;
+    return lines.join(QLatin1Char('\n'));
+}
 
 void ReadFontConfiguration()
 {
@@ -91,9 +152,16 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
     std::vector<HeldMessage> messages;
     held = &messages;
     const QtMessageHandler previous = qInstallMessageHandler(HoldWhileStarting);
-    auto app = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> app;
+    {
+        const DisplayHold display;
+        app = std::make_unique<QApplication>(argc, argv);
+    }
     qInstallMessageHandler(previous);
-    held = nullptr;
+    {
+        const std::lock_guard lock(heldMutex);
+        held = nullptr;
+    }
     fonts.join();
     for (const HeldMessage& m : messages) {
         const QByteArray category = m.category.toUtf8();

@@ -9,7 +9,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
-  libcups2-dev
+  libcups2-dev libxcb1-dev
   libgmp-dev libmpfr-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
   xvfb xauth

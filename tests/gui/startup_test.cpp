@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace sansu::test {
 namespace {
@@ -51,6 +52,53 @@ TEST_P(NoDisplayTest, TheProgramSaysSoInOneLineAndEndsWithoutACoreDump)
 INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayTest,
                          ::testing::Values(std::string(), std::string(":9999")),
                          [](const auto& info) { return info.param.empty() ? "Unset" : "Unreachable"; });
+
+// The toolkit failing to start for a reason other than a display: its own
+// message is passed on, and the program ends plainly all the same.
+TEST(StartUp, AnotherFailureToStartIsSaidInTheToolkitsOwnWords)
+{
+    QProcessEnvironment env = WithoutDisplay();
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9999"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nosuchplatform"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(SANSU_PROGRAM), {});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by a signal (abort)";
+    EXPECT_EQ(program.exitCode(), 1);
+    const QByteArray err = program.readAllStandardError();
+    EXPECT_TRUE(LinesNaming(err, QStringLiteral("no display found")).isEmpty()) << err.toStdString();
+    EXPECT_EQ(LinesNaming(err, QStringLiteral("nosuchplatform")).size(), 1) << err.toStdString();
+    EXPECT_EQ(LinesNaming(err, QStringLiteral("sansu6: This application failed to start")).size(), 1)
+        << err.toStdString();
+}
+
+// What is said for each way the toolkit gives up: only a display it could not
+// reach makes the plain line; anything else is said as the toolkit said it.
+TEST(StartUp, StartFailureNamesTheDisplayOnlyWhenThereIsNone)
+{
+    const QString fatal = QStringLiteral("This application failed to start because no Qt platform plugin could be "
+                                         "initialized. Reinstalling the application may fix this problem.");
+    const struct {
+        const char* what;
+        std::vector<HeldMessage> before;
+        bool noDisplay;
+    } cases[] = {
+        {"xcb reached no display", {{QtWarningMsg, "qt.qpa.xcb", "could not connect to display :5"}}, true},
+        {"wayland reached no display", {{QtWarningMsg, "qt.qpa.wayland", "Failed to create wl_display (No such file)"}}, true},
+        {"no such platform plugin", {{QtWarningMsg, "qt.qpa.plugin", "Could not find the Qt platform plugin \"abc\" in \"\""}}, false},
+        {"nothing said before", {}, false},
+        {"a display warning of another kind", {{QtWarningMsg, "qt.qpa.xcb", "XKeyboard extension not present"}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString said = StartFailure(fatal, c.before);
+        EXPECT_EQ(said.contains(QLatin1String("no display found")), c.noDisplay) << said.toStdString();
+        EXPECT_EQ(said.contains(QLatin1String("einstall")), !c.noDisplay) << said.toStdString();
+        for (const HeldMessage& m : c.before)
+            EXPECT_EQ(said.contains(m.text), !c.noDisplay) << said.toStdString();
+    }
+}
 
 TEST(StartUp, WithoutAJapaneseFontOneLineNamesTheFontPackagesAndTheProgramRuns)
 {
