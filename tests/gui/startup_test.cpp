@@ -29,6 +29,21 @@ QStringList LinesNaming(const QByteArray& output, const QString& word)
     return lines;
 }
 
+// Runs the program in `env` until it gives up starting; what it said on
+// stderr. It ends plainly with status 1 (no abort, no core dump) and says
+// nothing on stdout.
+QByteArray FailedStartMessages(const QProcessEnvironment& env)
+{
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(SANSU_PROGRAM), {});
+    EXPECT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by a signal (abort)";
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    return program.readAllStandardError();
+}
+
 // The DISPLAY the program finds: empty for none at all.
 class NoDisplayTest : public ::testing::TestWithParam<std::string> {};
 
@@ -37,16 +52,9 @@ TEST_P(NoDisplayTest, TheProgramSaysSoInOneLineAndEndsWithoutACoreDump)
     QProcessEnvironment env = WithoutDisplay();
     if (!GetParam().empty())
         env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(GetParam()));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(SANSU_PROGRAM), {});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by a signal (abort)";
-    EXPECT_EQ(program.exitCode(), 1);
-    const QByteArray err = program.readAllStandardError();
+    const QByteArray err = FailedStartMessages(env);
     EXPECT_EQ(LinesNaming(err, QStringLiteral("no display found")).size(), 1) << err.toStdString();
     EXPECT_FALSE(err.contains("einstall")) << err.toStdString();
-    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayTest,
@@ -60,13 +68,7 @@ TEST(StartUp, AnotherFailureToStartIsSaidInTheToolkitsOwnWords)
     QProcessEnvironment env = WithoutDisplay();
     env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9999"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nosuchplatform"));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(SANSU_PROGRAM), {});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by a signal (abort)";
-    EXPECT_EQ(program.exitCode(), 1);
-    const QByteArray err = program.readAllStandardError();
+    const QByteArray err = FailedStartMessages(env);
     EXPECT_TRUE(LinesNaming(err, QStringLiteral("no display found")).isEmpty()) << err.toStdString();
     EXPECT_EQ(LinesNaming(err, QStringLiteral("nosuchplatform")).size(), 1) << err.toStdString();
     EXPECT_EQ(LinesNaming(err, QStringLiteral("sansu6: This application failed to start")).size(), 1)
