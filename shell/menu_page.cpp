@@ -13,26 +13,33 @@ namespace sansu {
 namespace {
 
 // One button of the control array Command1: where it stands, what it says
-// and which window it opens.
+// and which window it opens. A topic's button is spoken by its row's title
+// Label2(title) and described by its text Label4(about), where it has them.
 struct Topic {
     int index;
     int x;
     int y;
     const char16_t* caption;
     const char* opens;
+    int title = -1;
+    int about = -1;
 };
 
 constexpr char16_t kStart[] = u"スタート";
 
 constexpr Topic kFirstTopics[] = {
-    {0, 120, 6120, u"つぎへ", "Form2"}, {1, 120, 1560, kStart, "Form3"}, {2, 120, 2520, kStart, "Form4"},
-    {3, 120, 3240, kStart, "Form5"},    {4, 120, 3960, kStart, "Form6"}, {5, 120, 4560, kStart, "Form7"},
-    {6, 120, 5040, kStart, "Form8"},    {7, 120, 5520, kStart, "Form9"}, {8, 7440, 360, u"ガイド", "Form18"},
+    {0, 120, 6120, u"つぎへ", "Form2"},         {1, 120, 1560, kStart, "Form3", 0, 0},
+    {2, 120, 2520, kStart, "Form4", 1, 1},      {3, 120, 3240, kStart, "Form5", 2, 2},
+    {4, 120, 3960, kStart, "Form6", 3, 3},      {5, 120, 4560, kStart, "Form7", 4, 4},
+    {6, 120, 5040, kStart, "Form8", 5},         {7, 120, 5520, kStart, "Form9", 6, 5},
+    {8, 7440, 360, u"ガイド", "Form18"},
 };
 constexpr Topic kSecondTopics[] = {
-    {0, 120, 360, kStart, "Form10"},  {1, 120, 1200, kStart, "Form11"}, {2, 120, 2160, kStart, "Form12"},
-    {3, 120, 2880, kStart, "Form13"}, {4, 120, 3360, kStart, "Form14"}, {5, 120, 3840, kStart, "Form15"},
-    {6, 120, 4320, kStart, "Form16"}, {7, 120, 5160, kStart, "Form17"}, {8, 120, 5760, u"戻る", "Form1"},
+    {0, 120, 360, kStart, "Form10", 0, 0},  {1, 120, 1200, kStart, "Form11", 1, 1},
+    {2, 120, 2160, kStart, "Form12", 2, 2}, {3, 120, 2880, kStart, "Form13", 3, 3},
+    {4, 120, 3360, kStart, "Form14", 4, 4}, {5, 120, 3840, kStart, "Form15", 5, 5},
+    {6, 120, 4320, kStart, "Form16", 6, 6}, {7, 120, 5160, kStart, "Form17", 7, 7},
+    {8, 120, 5760, u"戻る", "Form1"},
 };
 
 // The look and place of one page.
@@ -80,20 +87,34 @@ MenuPage::MenuPage(Page page, Program& program, QWidget* parent)
     resize(Twips(layout.width), Twips(layout.height));
     PaintBackground(this, rgb::white);
 
+    const std::span<const ControlDef> texts = page == First ? FirstPageTexts() : SecondPageTexts();
     // Created first, so that everything else lies above it.
     BuildControl({"Image1", Kind::Picture, 0, 0, 9600, 7200, kBackground}, this);
     if (page == First)
         BuildControls(kTitlePictures, this);
-    BuildControls(page == First ? FirstPageTexts() : SecondPageTexts(), this);
+    BuildControls(texts, this);
     // A click on Image1 plays the title show; its drawing layer lies above
     // the pictures and texts and below the buttons.
     if (page == First)
         new TitleShow(this);
 
+    auto textOf = [texts](const char* array, int index) {
+        const QString name = ArrayName(array, index);
+        for (const ControlDef& def : texts)
+            if (def.name == name)
+                return def.text.simplified();
+        return QString();
+    };
     std::vector<ControlDef> buttons;
-    for (const Topic& t : layout.topics)
-        buttons.push_back({ArrayName("Command1", t.index), Kind::Button, t.x, t.y, 855, 255,
-                           FromUtf16(t.caption), kTopicButton});
+    for (const Topic& t : layout.topics) {
+        ControlDef button{ArrayName("Command1", t.index), Kind::Button, t.x, t.y, 855, 255, FromUtf16(t.caption),
+                          kTopicButton};
+        if (t.title >= 0)
+            button.spoken = textOf("Label2", t.title);
+        if (t.about >= 0)
+            button.spokenDetail = textOf("Label4", t.about);
+        buttons.push_back(std::move(button));
+    }
     buttons.push_back({"Command2", Kind::Button, layout.print.x(), layout.print.y(), 855, 300,
                        QStringLiteral("印刷"), kPrintButton});
     buttons.push_back({"Command3", Kind::Button, layout.quit.x(), layout.quit.y(), 855, 375,

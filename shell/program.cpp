@@ -2,6 +2,7 @@
 
 #include "elevator/elevator_drills.h"
 #include "fraction/fraction_drills.h"
+#include "frame/accessible_roles.h"
 #include "frame/fonts.h"
 #include "hundred/hundred_drills.h"
 #include "kernel/random_source.h"
@@ -64,6 +65,8 @@ void Program::configureApplication(QApplication& app)
 
 void Program::registerWindows()
 {
+    // A screen reader sees every window as a frame named by its caption.
+    InstallAccessibleRoles();
     registry_.add(ShellWindows(*this));
     registry_.add(NumberDrills());
     registry_.add(FractionDrills());

@@ -100,6 +100,12 @@ bool SplashForm::eventFilter(QObject* watched, QEvent* event)
 
 void SplashForm::keyPressEvent(QKeyEvent* event)
 {
+    // Enter and Space are the keyboard's click on the frame.
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        frameClicked();
+        return;
+    }
     if (!event->text().isEmpty()) {
         close();
         return;

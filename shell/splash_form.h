@@ -6,8 +6,9 @@ namespace sansu {
 
 class Program;
 
-// frmSplash: the program's first window. A click on its free frame surface
-// opens the sign-in dialog; any key that types a character ends the program.
+// frmSplash: the program's first window. A click on its free frame surface,
+// or Enter or Space, opens the sign-in dialog; any other key that types a
+// character ends the program.
 class SplashForm : public QWidget {
     Q_OBJECT
 public:

@@ -29,7 +29,8 @@ enum class Kind {
     Label,   // static text; transparent unless it has a background
     Answer,  // a box the pupil types into
     Field,   // a text box the pupil fills in but the program never grades (date, name); no border unless asked
-    Given,   // a given term shown in an editable box: a click edits it, Tab and Enter pass it by
+    Given,   // a given term shown in an editable box: a click edits it, Tab and Enter pass it by;
+             // a screen reader is told it is read-only text
     Button,  // flat coloured push button
     Frame,   // captioned group
     Option,  // option button, inside the Frame named by `parent`
@@ -65,6 +66,11 @@ struct ControlDef {
     QString text{};
     Style style{};
     QString parent{}; // for an Option: the name of its Frame
+    // What a screen reader calls the control, where its text does not say it
+    // (an empty box, a button whose caption is the same in every row).
+    QString spoken{};
+    // What a screen reader says about the control after its name.
+    QString spokenDetail{};
 };
 
 // "Text1" and 3 give "Text1(3)", the name of one element of a control array.

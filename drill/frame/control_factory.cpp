@@ -1,5 +1,6 @@
 #include "frame/control_factory.h"
 
+#include "frame/accessible_roles.h"
 #include "frame/answer_box.h"
 #include "frame/fit_label.h"
 #include "frame/free_room.h"
@@ -244,6 +245,7 @@ QWidget* BuildControl(const ControlDef& def, QWidget* parent)
     case Kind::Field: w = makeTextBox(def, parent, false); break;
     case Kind::Given:
         w = makeTextBox(def, parent, false);
+        SetSpokenRole(w, SpokenRole::GivenTerm);
         // Tabbing from an answer must not land in (and select) the problem's own numbers.
         w->setFocusPolicy(Qt::ClickFocus);
         break;
@@ -267,6 +269,10 @@ QWidget* BuildControl(const ControlDef& def, QWidget* parent)
 void PlaceControl(const ControlDef& def, QWidget* w)
 {
     w->setObjectName(def.name);
+    if (!def.spoken.isEmpty())
+        w->setAccessibleName(def.spoken);
+    if (!def.spokenDetail.isEmpty())
+        w->setAccessibleDescription(def.spokenDetail);
     const QFont font = DesignFont(def.style.font.face, def.style.font.points, def.style.font.bold);
     w->setFont(font);
     if (def.kind != Kind::Line && def.kind != Kind::Shape && def.kind != Kind::Button

@@ -1,17 +1,20 @@
 #include "frame/drill_form.h"
 
+#include "frame/accessible_roles.h"
 #include "frame/answer_box.h"
 #include "frame/control_factory.h"
 #include "frame/fit_label.h"
 #include "frame/twips.h"
 #include "kernel/stopwatch.h"
 #include "kernel/random_source.h"
+#include "kernel/score_caption.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -40,6 +43,7 @@ DrillForm::DrillForm(const QString& form, DrillContext& context, QWidget* parent
     , frame_(DrillFrameFor(form))
     , context_(context)
 {
+    InstallAccessibleRoles();
     setObjectName(frame_.form);
     setWindowTitle(frame_.caption);
     PaintBackground(this, rgb::lightGreen);
@@ -74,30 +78,38 @@ void DrillForm::buildFrame()
         const Style option{.font = {Face::Mincho, 9.75, true}, .bg = rgb::white};
         defs.push_back({"Frame2", Kind::Frame, s.level.x, s.level.y, s.level.w, s.level.h,
                         QStringLiteral("レベル"), {.font = {Face::Mincho, 9, true}, .bg = rgb::lightBlue}});
-        defs.push_back({"Option5", Kind::Option, 120, 240, 975, 255, QStringLiteral("ﾚﾍﾞﾙ１"), option, "Frame2"});
-        defs.push_back({"Option6", Kind::Option, 120, 600, 975, 255, QStringLiteral("ﾚﾍﾞﾙ２"), option, "Frame2"});
-        defs.push_back({"Option7", Kind::Option, 120, 960, 975, 255, QStringLiteral("ﾚﾍﾞﾙ３"), option, "Frame2"});
+        // Spoken in the letters the pupil reads elsewhere, not the narrow ones shown.
+        defs.push_back({"Option5", Kind::Option, 120, 240, 975, 255, QStringLiteral("ﾚﾍﾞﾙ１"), option, "Frame2",
+                        QStringLiteral("レベル１")});
+        defs.push_back({"Option6", Kind::Option, 120, 600, 975, 255, QStringLiteral("ﾚﾍﾞﾙ２"), option, "Frame2",
+                        QStringLiteral("レベル２")});
+        defs.push_back({"Option7", Kind::Option, 120, 960, 975, 255, QStringLiteral("ﾚﾍﾞﾙ３"), option, "Frame2",
+                        QStringLiteral("レベル３")});
     }
     if (s.hasHeader) {
         const Style entry{.font = {Face::Gothic, 9.75, true}, .bg = rgb::white, .align = Qt::AlignHCenter};
         const Style caption{.font = {Face::Gothic, 9.75, true}, .align = Qt::AlignVCenter};
         defs.push_back({"Text11(0)", Kind::Field, s.month.x, s.month.y, s.month.w, s.month.h, {},
-                        {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}});
+                        {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}, {},
+                        QStringLiteral("なんがつ")});
         defs.push_back({"Label11(0)", Kind::Label, s.month.x + s.month.w + 60, s.month.y, 255, s.month.h,
                         QStringLiteral("月"), caption});
         defs.push_back({"Text11(1)", Kind::Field, s.day.x, s.day.y, s.day.w, s.day.h, {},
-                        {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}});
+                        {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}, {},
+                        QStringLiteral("なんにち")});
         defs.push_back({"Label11(1)", Kind::Label, s.day.x + s.day.w + 60, s.day.y, 255, s.day.h,
                         QStringLiteral("日"), caption});
         defs.push_back({"Label11(2)", Kind::Label, s.name.x - 555, s.name.y, 495, s.name.h,
                         QStringLiteral("名前"), {.font = caption.font, .align = Qt::AlignRight | Qt::AlignVCenter}});
         defs.push_back({"Text11(2)", Kind::Field, s.name.x, s.name.y, s.name.w, s.name.h, {},
-                        {.font = entry.font, .bg = rgb::white, .border = true}});
+                        {.font = entry.font, .bg = rgb::white, .border = true}, {}, QStringLiteral("なまえ")});
     }
     defs.push_back({s.scoreName, Kind::Label, s.score.x, s.score.y, s.score.w, s.score.h, {},
                     {.font = s.scoreFont, .bg = s.scoreBg, .align = Qt::AlignCenter, .border = s.scoreBorder}});
     addControls(defs);
     scoreBox_ = label(s.scoreName);
+    // Grade announces the score.
+    SetSpokenRole(scoreBox_, SpokenRole::Announcer);
 
     timeBox_ = label(QStringLiteral("Label4"));
     // A caption sized to its text ends where the time box below it begins:
@@ -139,6 +151,7 @@ void DrillForm::start()
 {
     startDrill(level());
     started_ = true;
+    sheet_.readProblems();
     showTime(QString());
     elapsed_ = 0;
     timer_->start();
@@ -148,24 +161,98 @@ void DrillForm::start()
 void DrillForm::grade()
 {
     timer_->stop();
-    if (started_)
-        gradeDrill();
+    if (!started_)
+        return;
+    QWidget* before = focusWidget();
+    sheet_.clearMarks();
+    scoreShown_ = false;
+    gradeDrill();
+    sheet_.describeMarks();
+    focusAfterGrade(before);
+    if (scoreShown_)
+        Announce(scoreBox_);
 }
 
-// The pupil can type at once: the first answer box in tab order (reading
-// order, as every drill creates its boxes) takes the keyboard focus. In a
+namespace {
+
+bool canFocus(const QWidget* w, const QWidget* window)
+{
+    return w && w->isVisibleTo(window) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+void focusBox(QWidget* w)
+{
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(w))
+        box->selectAll();
+}
+
+} // namespace
+
+// The pupil can type at once: the first box Grade reads takes the keyboard
+// focus (without problems given, the first answer box in tab order). In a
 // window that is not active Qt keeps it as the focus for when it becomes so.
 void DrillForm::focusFirstAnswer()
 {
+    if (QWidget* first = sheet_.firstBox(); canFocus(first, this)) {
+        focusBox(first);
+        return;
+    }
     QWidget* w = this;
     while ((w = w->nextInFocusChain()) != this) {
-        auto* answer = qobject_cast<AnswerBox*>(w);
-        if (answer && answer->isVisibleTo(this) && answer->isEnabled() && answer->focusPolicy() != Qt::NoFocus) {
-            answer->setFocus(Qt::OtherFocusReason);
-            answer->selectAll();
+        if (qobject_cast<AnswerBox*>(w) && canFocus(w, this)) {
+            focusBox(w);
             return;
         }
     }
+}
+
+// After Grade the pupil is at the first wrong answer; with none wrong the
+// focus stays where it was, unless Grade hid what had it. It never lands on
+// a button that would throw the graded sheet away.
+void DrillForm::focusAfterGrade(QWidget* before)
+{
+    if (QWidget* wrong = sheet_.firstWrong(); canFocus(wrong, this))
+        focusBox(wrong);
+    else if (canFocus(before, this))
+        before->setFocus(Qt::OtherFocusReason);
+    else
+        focusFirstAnswer();
+}
+
+void DrillForm::showEvent(QShowEvent* event)
+{
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        arrangeTabOrder();
+        // A pupil with the keyboard starts with Start.
+        if (QWidget* start = button(QStringLiteral("Command1")); canFocus(start, this))
+            start->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget::showEvent(event);
+}
+
+// Tab goes through the drill's own controls in the order it made them (its
+// answers in reading order), then to Grade and End, and only then to Start,
+// so that a pupil who tabs on from the last answer cannot draw new problems
+// over the sheet by accident. The level, the print button and the header
+// boxes follow Start.
+void DrillForm::arrangeTabOrder()
+{
+    QList<QWidget*> frame;
+    for (const char* name : {"Command3", "Command2", "Command1", "Option5", "Option6", "Option7", "Command5",
+                             "Text11(0)", "Text11(1)", "Text11(2)"}) {
+        if (QWidget* w = control(QLatin1String(name)))
+            frame << w;
+    }
+    QList<QWidget*> chain;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus && !frame.contains(w))
+            chain << w;
+    }
+    chain += frame;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void DrillForm::end()
@@ -189,6 +276,8 @@ void DrillForm::showScore(std::int16_t score)
     scoreBox_->setText(QString::fromStdString(ScoreCaption(score, frame_.layout)));
     if (auto* fitted = qobject_cast<FitLabel*>(scoreBox_))
         fitted->growToText();
+    scoreBox_->setAccessibleName(QString::fromStdString(SpokenScore(score, frame_.layout)));
+    scoreShown_ = true;
 }
 
 void DrillForm::clearScore()
@@ -196,6 +285,7 @@ void DrillForm::clearScore()
     scoreBox_->clear();
     if (auto* fitted = qobject_cast<FitLabel*>(scoreBox_))
         fitted->growToText();
+    scoreBox_->setAccessibleName({});
 }
 
 void DrillForm::showTime(const QString& text)

@@ -3,11 +3,13 @@
 #include "frame/control_def.h"
 #include "frame/drill_frame_def.h"
 #include "frame/navigator.h"
+#include "frame/spoken_sheet.h"
 
 #include <QWidget>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -48,10 +50,21 @@ public:
 protected:
     // The drill's own steps: clear its boxes and draw new problems.
     virtual void startDrill(int level) = 0;
-    // The drill's own grading; it ends by calling showScore. It is never
-    // called before the window's first Start: an unstarted sheet has nothing
-    // to grade.
+    // The drill's own grading; it marks each problem (markProblem) and ends
+    // by calling showScore. It is never called before the window's first
+    // Start: an unstarted sheet has nothing to grade.
     virtual void gradeDrill() = 0;
+
+    // The drill's problems as a screen reader gives them, in the order the
+    // drill grades them; their answer boxes are in reading order, which is
+    // also the order Tab and Enter take. Every Start reads them again.
+    void addProblems(const std::vector<SpokenProblem>& problems) { sheet_.add(problems); }
+    SpokenSheet& sheet() { return sheet_; }
+    // Grade's verdict on problem p: what a screen reader says of its boxes,
+    // and where the keyboard focus goes (the first wrong answer).
+    void markProblem(int problem, bool right) { sheet_.mark(problem, right); }
+
+    void showEvent(QShowEvent* event) override;
 
     RandomSource& random() { return context_.random; }
 
@@ -78,7 +91,9 @@ protected:
 private:
     void buildFrame();
     void showTime(const QString& text);
+    void arrangeTabOrder();
     void focusFirstAnswer();
+    void focusAfterGrade(QWidget* before);
 
     const DrillFrameDef& frame_;
     DrillContext& context_;
@@ -87,6 +102,9 @@ private:
     QLabel* scoreBox_ = nullptr;
     std::int16_t elapsed_ = 0;
     bool started_ = false;
+    bool scoreShown_ = false;
+    bool shownBefore_ = false;
+    SpokenSheet sheet_{this};
 };
 
 } // namespace sansu

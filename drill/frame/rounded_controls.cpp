@@ -1,5 +1,6 @@
 #include "frame/rounded_controls.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -49,11 +50,23 @@ void RoundedButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QColor fill = isDown() ? colours_.edge : (underMouse() ? hover_ : colours_.face);
-    const qreal edgeWidth = hasFocus() ? 2 : 1;
-    paintRounded(painter, rect(), kButtonRadius, fill, colours_.edge, edgeWidth);
+    if (hasFocus())
+        paintRounded(painter, rect(), kButtonRadius, fill, QColor(kFocusRing), kFocusRingWidth);
+    else
+        paintRounded(painter, rect(), kButtonRadius, fill, colours_.edge, 1);
     painter.setPen(colours_.ink);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}
+
+void RoundedButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 RoundedGroup::RoundedGroup(const QString& title, QRgb face, QRgb ink, QWidget* parent)

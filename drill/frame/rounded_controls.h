@@ -21,13 +21,20 @@ struct RoundedColours {
 };
 
 // A push button with a face colour and a darker edge: lighter under the
-// pointer, the edge's colour while pressed, a doubled edge while it has focus.
+// pointer, the edge's colour while pressed, and a dark ring round its edge
+// while it has focus. Enter presses it, as Space does.
 class RoundedButton : public QPushButton {
 public:
+    // The focus ring: navy, which stands out at least 3:1 against every
+    // face and edge colour of the program's buttons.
+    static constexpr QRgb kFocusRing = 0x000080;
+    static constexpr int kFocusRingWidth = 2;
+
     RoundedButton(const QString& text, QRgb face, QRgb ink, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     RoundedColours colours_;

@@ -15,4 +15,10 @@ std::string ScoreCaption(std::int16_t score, ScoreLayout layout)
     return digits;
 }
 
+std::string SpokenScore(std::int16_t score, ScoreLayout layout)
+{
+    const std::string points = FormatInteger(score) + "てん";
+    return layout == ScoreLayout::OutOf100 ? points + "、100てん ちゅう" : points;
+}
+
 } // namespace sansu

@@ -16,10 +16,12 @@ constexpr int kNumbers = 14; // Label1(0..13): a top number and six steps per co
 // are numbered from the bottom up: Label2(11) stands at its first step.
 const ElevatorColumnLayout kLeft{
     .signX = 600, .numberX = 960, .lineLeft = 600, .lineRight = 2280, .boxX = 720, .resultX = 2280,
-    .topNumber = 0, .firstNumber = 1, .firstSign = 0, .signStep = 1, .firstBox = 0};
+    .topNumber = 0, .firstNumber = 1, .firstSign = 0, .signStep = 1, .firstBox = 0,
+    .spoken = QStringLiteral("ひだり")};
 const ElevatorColumnLayout kRight{
     .signX = 3840, .numberX = 4200, .lineLeft = 3840, .lineRight = 5520, .boxX = 3960, .resultX = 5520,
-    .topNumber = 7, .firstNumber = 8, .firstSign = 11, .signStep = -1, .firstBox = 6};
+    .topNumber = 7, .firstNumber = 8, .firstSign = 11, .signStep = -1, .firstBox = 6,
+    .spoken = QStringLiteral("みぎ")};
 
 const ElevatorDecoration kDecoration{
     .title = QStringLiteral("エレベーターたし算、ひき算"),
@@ -51,6 +53,8 @@ AddSubtractElevatorForm::AddSubtractElevatorForm(DrillContext& context, QWidget*
     addControls(operationControls());
     addControls(ElevatorColumnControls(kLeft));
     addControls(ElevatorColumnControls(kRight));
+    addProblems(ElevatorColumnProblems(kLeft));
+    addProblems(ElevatorColumnProblems(kRight));
     control<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);
 }
 

@@ -35,7 +35,7 @@ void ElevatorForm::showGrading(const ElevatorGrading<float>& grading)
     QStringList texts;
     for (const float e : grading.expected)
         texts << SingleText(e);
-    showResults(texts, grading.score);
+    showResults(texts, grading.correct, grading.score);
 }
 
 void ElevatorForm::showGrading(const ElevatorGrading<Exact>& grading)
@@ -43,13 +43,15 @@ void ElevatorForm::showGrading(const ElevatorGrading<Exact>& grading)
     QStringList texts;
     for (const Exact& e : grading.expected)
         texts << ExactText(e);
-    showResults(texts, grading.score);
+    showResults(texts, grading.correct, grading.score);
 }
 
-void ElevatorForm::showResults(const QStringList& texts, std::int16_t score)
+void ElevatorForm::showResults(const QStringList& texts, const std::vector<bool>& correct, std::int16_t score)
 {
-    for (int k = 0; k < results_ && k < texts.size(); ++k)
+    for (int k = 0; k < results_ && k < texts.size(); ++k) {
         label(ArrayName("Label9", k))->setText(texts[k]);
+        markProblem(k, correct[static_cast<std::size_t>(k)]);
+    }
     showScore(score);
 }
 

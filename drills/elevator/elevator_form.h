@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <cstddef>
+#include <vector>
 
 namespace sansu {
 
@@ -44,7 +45,7 @@ protected:
 private:
     void read(int k, double& typed) const;
     void read(int k, Exact& typed) const;
-    void showResults(const QStringList& texts, std::int16_t score);
+    void showResults(const QStringList& texts, const std::vector<bool>& correct, std::int16_t score);
 
     int numbers_ = 0;
     int results_ = 0;

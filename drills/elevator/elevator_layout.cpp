@@ -47,6 +47,26 @@ std::vector<ControlDef> ElevatorColumnControls(const ElevatorColumnLayout& c)
     return defs;
 }
 
+QString ElevatorStepTitle(const QString& column, int step)
+{
+    return column + QLatin1Char(' ') + WideNumber(step + 1) + QStringLiteral("だんめ");
+}
+
+std::vector<SpokenProblem> ElevatorColumnProblems(const ElevatorColumnLayout& c)
+{
+    std::vector<SpokenProblem> problems;
+    for (int s = 0; s < c.steps; ++s) {
+        const int k = c.firstBox + s;
+        const Said above = s == 0 ? Said::shown(ArrayName("Label1", c.topNumber))
+                                  : Said::word(QStringLiteral("うえの こたえ"));
+        problems.push_back({ElevatorStepTitle(c.spoken, s),
+                            {{ArrayName("Text1", k), {}, ArrayName("Label9", k)}},
+                            {above, Said::shown(ArrayName("Label2", c.firstSign + c.signStep * s)),
+                             Said::shown(ArrayName("Label1", c.firstNumber + s))}});
+    }
+    return problems;
+}
+
 std::vector<ControlDef> ElevatorDecorationControls(const ElevatorDecoration& d)
 {
     return {

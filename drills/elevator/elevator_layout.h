@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/control_def.h"
+#include "frame/spoken_sheet.h"
 
 #include <QString>
 #include <vector>
@@ -37,11 +38,18 @@ struct ElevatorColumnLayout {
     int signStep = 1;    // +1 or -1: how the Label2 index moves down the column
     int firstBox = 0;    // Text1, Label9 and Line2 index of the first step
     int steps = 6;
+    QString spoken{};    // what a screen reader calls the column ("ひだり")
 };
 
 // The controls of one column, answer boxes from top to bottom, so that the
 // tab (and Enter) order runs down the column.
 std::vector<ControlDef> ElevatorColumnControls(const ElevatorColumnLayout& column);
+// The column's steps as problems, top to bottom: the step's box ("ひだり
+// １だんめ") and its calculation, the number above (the top number, or the
+// answer of the step above) with the step's sign and number.
+std::vector<SpokenProblem> ElevatorColumnProblems(const ElevatorColumnLayout& column);
+// The title of step s (from 0) of a column called `column`.
+QString ElevatorStepTitle(const QString& column, int step);
 
 // The look of the elevators' numbers (labels and boxes alike: white,
 // right-aligned, bold Gothic of the given size) and of their red results.

@@ -22,7 +22,7 @@ const ElevatorDecoration kDecoration{
 // n at the top, then n times 2, 3, ... 7.
 const ElevatorColumnLayout kProducts{
     .signX = 480, .numberX = 840, .lineLeft = 480, .lineRight = 2160, .boxX = 720, .boxW = 1335, .resultX = 2160,
-    .points = 14.25, .sign = QStringLiteral("×")};
+    .points = 14.25, .sign = QStringLiteral("×"), .spoken = QStringLiteral("かけざん")};
 
 // The division ladder. Row r (0..7) holds its divisor, a bracket and the
 // number being divided: the dividend in row 0, the pupil's quotient Text1(5+r)
@@ -40,7 +40,9 @@ constexpr int kResultX = 5640;
 // The red quotients beside Text1(6..12).
 constexpr int kResultY[Model::kQuotients] = {2760, 3240, 3720, 4320, 4680, 5160, 5760};
 
-std::vector<ControlDef> ladderControls()
+const QString kLadder = QStringLiteral("わりざん");
+
+std::vector<ControlDef> ladderControls(std::vector<SpokenProblem>& problems)
 {
     const Style number = ElevatorNumberStyle(14.25);
     const Style bracket{.font = {Face::Gothic, 18, true}, .align = Qt::AlignLeft | Qt::AlignVCenter};
@@ -56,9 +58,17 @@ std::vector<ControlDef> ladderControls()
         else
             defs.push_back({ArrayName("Text1", k), Kind::Answer, kNumberX, y, kNumberW, 345, {}, number});
         defs.push_back(ElevatorRule(k + 1, kBracketX, kLineRight, y + 360));
-        if (r > 0)
+        if (r > 0) {
             defs.push_back({ArrayName("Label9", k), Kind::Label, kResultX, kResultY[r - 1], 975, 255, {},
                             ElevatorResultStyle()});
+            // The number of the row above divided by that row's divisor.
+            const Said above = r == 1 ? Said::shown(ArrayName("Label1", kDividend))
+                                      : Said::word(QStringLiteral("うえの こたえ"));
+            problems.push_back({ElevatorStepTitle(kLadder, r - 1),
+                                {{ArrayName("Text1", k), {}, ArrayName("Label9", k)}},
+                                {above, Said::word(QStringLiteral("わる")),
+                                 Said::shown(ArrayName("Label1", kFirstDivisor + r - 1))}});
+        }
     }
     defs.push_back({ArrayName("Label1", kFoot), Kind::Label, 4680, kRowY + kRowStep * kLadderRows, 735, 375, {},
                     number});
@@ -71,7 +81,10 @@ MultiplyDivideElevatorForm::MultiplyDivideElevatorForm(DrillContext& context, QW
     : ElevatorForm(QStringLiteral("Form17"), kDecoration, kNumbers, Model::kResults, context, parent)
 {
     addControls(ElevatorColumnControls(kProducts));
-    addControls(ladderControls());
+    std::vector<SpokenProblem> ladder;
+    addControls(ladderControls(ladder));
+    addProblems(ElevatorColumnProblems(kProducts));
+    addProblems(ladder);
 }
 
 void MultiplyDivideElevatorForm::startDrill(int level)

@@ -38,7 +38,7 @@ constexpr int kSignSize = 375;
 
 const Style kPrompt{.font = {Face::Gothic, 9.75, true}, .autoSize = true};
 
-void addProblem(std::vector<ControlDef>& defs, int p)
+void addProblem(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& problems, int p)
 {
     const int top = kRowTops[p];
     const int bottom = top + kDenominatorDrop;
@@ -74,9 +74,19 @@ void addProblem(std::vector<ControlDef>& defs, int p)
                                           {kResultX, top, bottom, kResultWidth, 255, kResultX + kResultBarIndent, bar,
                                            kResultWidth - 2 * kResultBarIndent},
                                           kFractionResult));
+
+    SpokenProblem problem{ProblemTitle(p + 1), {}};
+    if (addition)
+        problem.boxes.push_back({ArrayName("Text2", r), QStringLiteral("せいすう"), ArrayName("Label3", r)});
+    problem.boxes.push_back({ArrayName("Text1", x), QStringLiteral("ぶんし"), ArrayName("Label9", x)});
+    problem.boxes.push_back({ArrayName("Text1", y), QStringLiteral("ぶんぼ"), ArrayName("Label9", y)});
+    problem.reading = {Said::fraction(ArrayName("Label1", x), ArrayName("Label2", x)),
+                       Said::shown(ArrayName("Label6", SignLabelIndex(p))),
+                       Said::fraction(ArrayName("Label1", y), ArrayName("Label2", y))};
+    problems.push_back(std::move(problem));
 }
 
-std::vector<ControlDef> drillControls()
+std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
 {
     std::vector<ControlDef> defs{
         {"Label6(6)", Kind::Label, 360, 120, 0, 0, QStringLiteral("６年生 の 分数　の　たし算、　ひき算"),
@@ -89,7 +99,7 @@ std::vector<ControlDef> drillControls()
          QStringLiteral("１）分数　の　たし算、ひき算　を　して　約分をしてください。"), kPrompt},
     };
     for (int p = 0; p < Model::kProblems; ++p)
-        addProblem(defs, p);
+        addProblem(defs, problems, p);
     defs.push_back({"Label7(1)", Kind::Label, 240, 7800, 0, 0,
                     QStringLiteral("2)　応用問題  こたえ を オレンジますにいれてください。"), kPrompt});
     defs.push_back({"Label16(0)", Kind::Label, 720, 8160, 5775, 855, {},
@@ -99,6 +109,7 @@ std::vector<ControlDef> drillControls()
                     {.font = {Face::Gothic, 12, true}, .bg = rgb::orange, .align = Qt::AlignRight}});
     defs.push_back({"Label9(10)", Kind::Label, 7680, 8160, 735, 375, {},
                     {.font = {Face::Gothic, 12, true}, .fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter}});
+    problems.push_back({QStringLiteral("おうようもんだい"), {{"Text3", {}, "Label9(10)"}}, {Said::shown("Label16(0)")}});
     return defs;
 }
 
@@ -107,7 +118,9 @@ std::vector<ControlDef> drillControls()
 FractionAddSubForm::FractionAddSubForm(DrillContext& context, QWidget* parent)
     : DrillForm(QStringLiteral("Form6"), context, parent)
 {
-    addControls(drillControls());
+    std::vector<SpokenProblem> problems;
+    addControls(drillControls(problems));
+    addProblems(problems);
     showResultBars(false);
 }
 
@@ -177,6 +190,8 @@ void FractionAddSubForm::gradeDrill()
         ShowExpected(label(ArrayName("Label3", r)), whole != 0.0f ? std::optional<float>(whole) : std::nullopt);
     }
     ShowExpected(label(QStringLiteral("Label9(10)")), model_.question().expected());
+    for (int p = 0; p <= Model::kProblems; ++p)
+        markProblem(p, g.correct[static_cast<std::size_t>(p)]);
     showScore(g.score);
 }
 

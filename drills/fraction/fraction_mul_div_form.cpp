@@ -55,7 +55,7 @@ std::vector<ControlDef> givenFraction(int i, int x, int w, const MulDivRow& row)
                             {x, row.top, row.bottom, w, kCellHeight, x + kBarOverhang, bar, w}, kGiven);
 }
 
-void addRow(std::vector<ControlDef>& defs, const MulDivScreen& s, int p)
+void addRow(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& problems, const MulDivScreen& s, int p)
 {
     const MulDivRow& row = s.rows[static_cast<std::size_t>(p)];
     const int x = 2 * p;
@@ -96,9 +96,21 @@ void addRow(std::vector<ControlDef>& defs, const MulDivScreen& s, int p)
                                    s.resultX + kBarOverhang, barY(row.top, kCellHeight, resultBottom),
                                    kResultWidth - 2 * kBarOverhang},
                                   kResult));
+
+    // Only the mixed-number rows read their whole-number box.
+    const bool mixed = Model::isMixed(p);
+    const Said first = mixed ? Said::mixed(ArrayName("Label3", p == 2 ? 0 : 1), ArrayName("Label1", x),
+                                           ArrayName("Label2", x))
+                             : Said::fraction(ArrayName("Label1", x), ArrayName("Label2", x));
+    problems.push_back({ProblemTitle(p + 1),
+                        {{ArrayName("Text2", r), QStringLiteral("せいすう"), ArrayName("Label10", r), mixed},
+                         {ArrayName("Text1", x), QStringLiteral("ぶんし"), ArrayName("Label9", x)},
+                         {ArrayName("Text1", y), QStringLiteral("ぶんぼ"), ArrayName("Label9", y)}},
+                        {first, Said::shown(ArrayName("Label6", signIndex(p))),
+                         Said::fraction(ArrayName("Label1", y), ArrayName("Label2", y))}});
 }
 
-std::vector<ControlDef> drillControls(const MulDivScreen& s)
+std::vector<ControlDef> drillControls(const MulDivScreen& s, std::vector<SpokenProblem>& problems)
 {
     std::vector<ControlDef> defs{
         {"Label6(6)", Kind::Label, 360, 120, 0, 0, s.title, {.font = {Face::Mincho, 12, true}, .autoSize = true}},
@@ -110,7 +122,7 @@ std::vector<ControlDef> drillControls(const MulDivScreen& s)
     };
     append(defs, s.extras);
     for (int p = 0; p < Model::kProblems; ++p)
-        addRow(defs, s, p);
+        addRow(defs, problems, s, p);
     return defs;
 }
 
@@ -121,7 +133,9 @@ FractionMulDivForm::FractionMulDivForm(const MulDivScreen& screen, DrillContext&
     , screen_(screen)
     , model_(screen.operation)
 {
-    addControls(drillControls(screen));
+    std::vector<SpokenProblem> problems;
+    addControls(drillControls(screen, problems));
+    addProblems(problems);
     for (int i = 0; i < Model::kFractions; i += 2)
         control(FractionBarName(ArrayName("Label9", i)))->hide();
 }
@@ -181,6 +195,7 @@ void FractionMulDivForm::gradeDrill()
         if (Model::isMixed(p))
             whole->setText(e.whole != 0 ? SingleText(static_cast<float>(e.whole)) : QString());
         showResultFraction(p, e);
+        markProblem(p, g.correct[p]);
     }
     showScore(g.score);
     // One Grade per Start: the next Start brings the button back.

@@ -53,7 +53,8 @@ constexpr int kResultX = 5160;
 constexpr int kResultW = 375;
 constexpr int kResultBarIndent = 60;
 
-void addProblem(std::vector<ControlDef>& defs, int k, const QString& sign, int wholeResultX)
+void addProblem(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& problems, int k, const QString& sign,
+                int wholeResultX)
 {
     const int top = kRowTops[k];
     const int bar = top + kBarDrop;
@@ -104,9 +105,18 @@ void addProblem(std::vector<ControlDef>& defs, int k, const QString& sign, int w
                                .barW = kResultW - 2 * kResultBarIndent};
     AppendControls(defs, FractionControls({ArrayName("Label9", x), ArrayName("Label9", y)}, Kind::Label, result,
                                           kFractionResult));
+
+    problems.push_back({ProblemTitle(k + 1),
+                        {{ArrayName("Text2", k), QStringLiteral("せいすう"), ArrayName("Label3", k)},
+                         {ArrayName("Text1", x), QStringLiteral("ぶんし"), ArrayName("Label9", x)},
+                         {ArrayName("Text1", y), QStringLiteral("ぶんぼ"), ArrayName("Label9", y)}},
+                        {Said::fraction(ArrayName("Label1", x), ArrayName("Label2", x)),
+                         Said::shown(ArrayName("Label6", SignLabelIndex(k))),
+                         Said::fraction(ArrayName("Label1", y), ArrayName("Label2", y))}});
 }
 
-std::vector<ControlDef> drillControls(Model::Operation operation, const FractionPairsLook& look)
+std::vector<ControlDef> drillControls(Model::Operation operation, const FractionPairsLook& look,
+                                      std::vector<SpokenProblem>& problems)
 {
     std::vector<ControlDef> defs{
         {"Label6(6)", Kind::Label, 360, 120, 0, 0, look.title, {.font = {Face::Mincho, 12, true}, .autoSize = true}},
@@ -120,7 +130,7 @@ std::vector<ControlDef> drillControls(Model::Operation operation, const Fraction
     };
     const QString sign = operation == Model::Operation::Add ? QStringLiteral("＋") : QStringLiteral("－");
     for (int k = 0; k < Model::kProblems; ++k)
-        addProblem(defs, k, sign, look.wholeResultX);
+        addProblem(defs, problems, k, sign, look.wholeResultX);
     return defs;
 }
 
@@ -130,7 +140,9 @@ FractionPairsForm::FractionPairsForm(const QString& form, Model::Operation opera
                                      DrillContext& context, QWidget* parent)
     : DrillForm(form, context, parent)
 {
-    addControls(drillControls(operation, look));
+    std::vector<SpokenProblem> problems;
+    addControls(drillControls(operation, look, problems));
+    addProblems(problems);
     for (int x = 0; x < Model::kTerms; x += 2)
         control(FractionBarName(ArrayName("Label9", x)))->hide();
 }
@@ -199,6 +211,7 @@ void FractionPairsForm::gradeDrill()
         numerator->setText(SingleText(static_cast<float>(m.numerator)));
         denominator->setText(SingleText(static_cast<float>(m.denominator)));
         control(FractionBarName(numerator->objectName()))->setVisible(numerator->isVisibleTo(this));
+        markProblem(k, g.correct[static_cast<std::size_t>(k)]);
     }
     showScore(g.score);
 }

@@ -73,7 +73,9 @@ AppliedBoardForm::AppliedBoardForm(DrillContext& context, QWidget* parent)
     addControls(formControls());
     question_ = label(QStringLiteral("Label3"));
     board_ = new HundredBoard(this);
+    addProblems(BoardProblems(false));
     connect(board_, &HundredBoard::boxClicked, this, &AppliedBoardForm::pose);
+    connect(board_, &HundredBoard::boxReached, this, &AppliedBoardForm::reach);
 }
 
 void AppliedBoardForm::startDrill(int)
@@ -91,8 +93,22 @@ void AppliedBoardForm::startDrill(int)
 
 void AppliedBoardForm::pose(int row, int column)
 {
-    const std::u16string question = model_.pose(row, column, random());
-    question_->setText(QString::fromStdU16String(question));
+    const QString question = QString::fromStdU16String(model_.pose(row, column, random()));
+    question_->setText(question);
+    // A screen reader reads the question as the box's description.
+    sheet().setReading(row * kSize + column, question);
+}
+
+// A box reached with the keyboard asks its question as a click does, once:
+// coming back to it shows the same question again, with the same numbers.
+void AppliedBoardForm::reach(int row, int column)
+{
+    if (!started())
+        return;
+    if (model_.isPosed(row, column))
+        question_->setText(QString::fromStdU16String(model_.question(row, column)));
+    else
+        pose(row, column);
 }
 
 void AppliedBoardForm::gradeDrill()
@@ -106,7 +122,11 @@ void AppliedBoardForm::gradeDrill()
     if (!graded)
         return; // nothing drawn to grade
     const AppliedBoardModel::Grading& g = *graded;
-    board_->correctWrong(g.correct, [this](int r, int c) { return model_.cellAnswer(r, c); });
+    board_->correctWrong(g.correct, [this](int r, int c) { return model_.cellAnswer(r, c); }, &g.graded);
+    for (int r = 0; r < kSize; ++r)
+        for (int c = 0; c < kSize; ++c)
+            if (g.graded[r][c])
+                markProblem(r * kSize + c, g.correct[r][c]);
     showScore(g.score);
 }
 

@@ -10,8 +10,10 @@ namespace sansu {
 class HundredBoard;
 
 // Form16: the board of a hundred word problems. A mouse click on a box shows
-// its problem in the question area Label3; the pupil types the answer into
-// that box, and Grade marks all hundred boxes.
+// a new problem of that box in the question area Label3, and so does
+// reaching a box with the keyboard the first time after Start; the pupil
+// types the answer into that box, and Grade marks every box whose problem
+// was asked.
 class AppliedBoardForm : public DrillForm {
     Q_OBJECT
 public:
@@ -25,6 +27,7 @@ protected:
 
 private:
     void pose(int row, int column);
+    void reach(int row, int column);
 
     static constexpr int kSize = AppliedBoardModel::kSize;
 

@@ -10,6 +10,7 @@ void AppliedBoardModel::start()
 {
     cells_ = {};
     started_ = true;
+    questions_ = {};
 }
 
 std::u16string AppliedBoardModel::pose(int row, int column, RandomSource& random)
@@ -17,6 +18,7 @@ std::u16string AppliedBoardModel::pose(int row, int column, RandomSource& random
     PosedProblem posed = Pose(AppliedProblemAt(row, column), random);
     cells_[row][column] = NearestSingle(posed.answer);
     started_ = true; // a posed problem can be graded
+    questions_[row][column] = posed.question;
     return std::move(posed.question);
 }
 
@@ -34,7 +36,8 @@ std::optional<AppliedBoardModel::Grading> AppliedBoardModel::grade(const Board<s
     Grading g;
     for (int c = 0; c < kSize; ++c) {
         for (int r = 0; r < kSize; ++r) {
-            g.correct[r][c] = isRight(cells_[r][c], texts[r][c]);
+            g.graded[r][c] = isPosed(r, c);
+            g.correct[r][c] = g.graded[r][c] && isRight(cells_[r][c], texts[r][c]);
             if (g.correct[r][c])
                 ++g.score;
         }

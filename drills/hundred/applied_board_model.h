@@ -11,7 +11,9 @@ namespace sansu {
 class RandomSource;
 
 // The board of a hundred word problems: one problem behind each box, posed
-// when the pupil clicks the box, and all hundred boxes graded at once.
+// when the pupil clicks the box (or reaches it with the keyboard), and all
+// hundred boxes graded at once. A box whose problem was never posed since
+// Start asks nothing, so it is not graded: no point, no correction.
 class AppliedBoardModel {
 public:
     static constexpr int kSize = 10;
@@ -20,17 +22,23 @@ public:
 
     struct Grading {
         Board<bool> correct{};
+        Board<bool> graded{}; // posed since Start
         std::int16_t score = 0;
     };
 
-    // Every expected answer back to 0.
+    // Every expected answer back to 0, every problem unposed.
     void start();
 
     // Draws new numbers for the problem of the box at (row, column), keeps its
-    // expected answer as the nearest Single and returns its question.
+    // expected answer as the nearest Single and its question, and returns the
+    // question.
     std::u16string pose(int row, int column, RandomSource& random);
 
-    // One point for each box whose text is right for its expected answer.
+    bool isPosed(int row, int column) const { return !questions_[row][column].empty(); }
+    // The question last posed in a box (empty when none was since Start).
+    const std::u16string& question(int row, int column) const { return questions_[row][column]; }
+
+    // One point for each posed box whose text is right for its expected answer.
     // Before the first Start there is nothing to grade (no value).
     std::optional<Grading> grade(const Board<std::u16string>& texts) const;
 
@@ -44,6 +52,7 @@ public:
 private:
     Board<float> cells_{};
     bool started_ = false; // grading waits for the first Start or posed problem
+    Board<std::u16string> questions_{};
 };
 
 } // namespace sansu

@@ -2,6 +2,7 @@
 
 #include "frame/qt_kernel.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,23 @@ std::vector<ControlDef> BoardControls(const BoardLayout& b)
                             kCellW, kCellH, {}, b.box});
     }
     return defs;
+}
+
+std::vector<SpokenProblem> BoardProblems(bool calculations)
+{
+    std::vector<SpokenProblem> problems;
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            const QString box = HundredBoard::boxName(r, c);
+            SpokenProblem p{WideNumber(r + 1) + QStringLiteral("ぎょう ") + WideNumber(c + 1) + QStringLiteral("れつ"),
+                            {{box, {}, box}}};
+            if (calculations)
+                p.reading = {Said::shown(ArrayName("Label1", c)), Said::shown("Label1(10)"),
+                             Said::shown(ArrayName("Label2", r))};
+            problems.push_back(std::move(p));
+        }
+    }
+    return problems;
 }
 
 std::vector<ControlDef> BoardDecoration(int dx, QPoint picture, QPoint squares, const QString& title)
@@ -82,11 +100,12 @@ void HundredBoard::clear(QRgb textColour)
     }
 }
 
-void HundredBoard::correctWrong(const Marks& right, const std::function<float(int row, int column)>& expected)
+void HundredBoard::correctWrong(const Marks& right, const std::function<float(int row, int column)>& expected,
+                                const Marks* graded)
 {
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
-            if (!right[r][c])
+            if (!right[r][c] && (!graded || (*graded)[r][c]))
                 correct(r, c, SingleText(expected(r, c)));
         }
     }
@@ -129,7 +148,11 @@ bool HundredBoard::eventFilter(QObject* watched, QEvent* event)
     const bool press = event->type() == QEvent::MouseButtonPress
                     && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     const bool key = event->type() == QEvent::KeyPress;
-    if (!press && !key)
+    // Tab and Shift+Tab, and Enter, which moves on as Tab does.
+    const bool tabbedIn = event->type() == QEvent::FocusIn
+                       && (static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason
+                           || static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason);
+    if (!press && !key && !tabbedIn)
         return false;
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
@@ -141,6 +164,10 @@ bool HundredBoard::eventFilter(QObject* watched, QEvent* event)
                 emit boxClicked(r, c);
                 return false;
             }
+            if (tabbedIn) {
+                emit boxReached(r, c);
+                return false;
+            }
             const int k = static_cast<QKeyEvent*>(event)->key();
             if (k != Qt::Key_Up && k != Qt::Key_Down)
                 return false;
@@ -149,6 +176,7 @@ bool HundredBoard::eventFilter(QObject* watched, QEvent* event)
             if (target >= 0 && target < kSize) {
                 boxes_[target][c]->setFocus(Qt::OtherFocusReason);
                 boxes_[target][c]->selectAll();
+                emit boxReached(target, c);
             }
             return true;
         }

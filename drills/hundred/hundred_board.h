@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/control_def.h"
+#include "frame/spoken_sheet.h"
 
 #include <QObject>
 #include <QPalette>
@@ -34,6 +35,11 @@ struct BoardLayout {
 // row (Text1(0) .. Text10(9)) so that Tab and Enter follow the reading order.
 std::vector<ControlDef> BoardControls(const BoardLayout& layout);
 
+// Every box as a problem, row by row ("３ぎょう ５れつ"), whose correction
+// Grade writes into the box itself. With `calculations`, a box reads as its
+// column's number, the corner's sign and its row's number.
+std::vector<SpokenProblem> BoardProblems(bool calculations);
+
 // What both hundred-square windows draw around the board: the title, two red
 // rules, a rounded frame round the time box (all moved `dx` twips to the
 // right), the picture, and five small squares in a zigzag that starts low
@@ -41,8 +47,9 @@ std::vector<ControlDef> BoardControls(const BoardLayout& layout);
 std::vector<ControlDef> BoardDecoration(int dx, QPoint picture, QPoint squares, const QString& title);
 
 // The board of a window whose controls BoardControls made: its boxes and
-// headings by place, Up and Down between rows, and a mouse click on a box
-// reported as boxClicked (moving into a box with the keyboard is not a click).
+// headings by place, Up and Down between rows, a mouse click on a box
+// reported as boxClicked, and a box reached with the keyboard (Tab, Enter,
+// Up, Down) as boxReached.
 class HundredBoard : public QObject {
     Q_OBJECT
 public:
@@ -63,11 +70,14 @@ public:
     using Marks = std::array<std::array<bool, kSize>, kSize>; // [row][column]: graded right
     // Writes the expected answer (as a Single) in red into every box graded
     // wrong, narrower where even the smallest type of a text box is too wide
-    // for it; boxes graded right keep what the pupil typed.
-    void correctWrong(const Marks& right, const std::function<float(int row, int column)>& expected);
+    // for it; boxes graded right, and boxes `graded` leaves out, keep what
+    // the pupil typed.
+    void correctWrong(const Marks& right, const std::function<float(int row, int column)>& expected,
+                      const Marks* graded = nullptr);
 
 signals:
     void boxClicked(int row, int column);
+    void boxReached(int row, int column);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -93,6 +93,7 @@ HundredSquareForm::HundredSquareForm(DrillContext& context, QWidget* parent)
     control<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);
     prompt_ = label(QStringLiteral("Label3"));
     board_ = new HundredBoard(this);
+    addProblems(BoardProblems(true));
 }
 
 Operation HundredSquareForm::operation() const
@@ -127,6 +128,9 @@ void HundredSquareForm::gradeDrill()
         return; // nothing drawn to grade
     const HundredSquareModel::Grading& g = *graded;
     board_->correctWrong(g.correct, [this](int r, int c) { return model_.cellAnswer(r, c); });
+    for (int r = 0; r < kSize; ++r)
+        for (int c = 0; c < kSize; ++c)
+            markProblem(r * kSize + c, g.correct[r][c]);
     showScore(g.score);
 }
 

@@ -72,7 +72,7 @@ ControlDef paren(int j, int k)
             open ? QStringLiteral("(") : QStringLiteral(")"), open ? kOpenParen : kCloseParen};
 }
 
-void addRow(std::vector<ControlDef>& defs, int j)
+void addRow(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& problems, int j)
 {
     const int top = kFirstRowTop + kRowPitch * j;
     const int bottom = top + kDenominatorDrop;
@@ -94,6 +94,18 @@ void addRow(std::vector<ControlDef>& defs, int j)
                                        kAnswerX[k], bar, kAnswerWidth},
                                       kAnswer));
     }
+    SpokenProblem problem{ProblemTitle(j + 1), {}};
+    for (int k = 0; k < 2; ++k) {
+        const int i = 2 * j + k;
+        const QString which = k == 0 ? QStringLiteral("１つめの ") : QStringLiteral("２つめの ");
+        problem.boxes.push_back({ArrayName("Text1", i), which + QStringLiteral("ぶんし"), ArrayName("Label6", i)});
+        problem.boxes.push_back({ArrayName("Text2", i), which + QStringLiteral("ぶんぼ"), ArrayName("Label8", i)});
+    }
+    problem.reading = {Said::fraction(ArrayName("Label1", 2 * j), ArrayName("Label2", 2 * j)),
+                       Said::word(QStringLiteral("と")),
+                       Said::fraction(ArrayName("Label1", 2 * j + 1), ArrayName("Label2", 2 * j + 1)),
+                       Said::word(QStringLiteral("を つうぶん"))};
+    problems.push_back(std::move(problem));
     for (int k = 0; k < 2; ++k) {
         const int i = 2 * j + k;
         append(defs, FractionControls({ArrayName("Label6", i), ArrayName("Label8", i)}, Kind::Label,
@@ -103,7 +115,7 @@ void addRow(std::vector<ControlDef>& defs, int j)
     }
 }
 
-std::vector<ControlDef> drillControls()
+std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
 {
     std::vector<ControlDef> defs{
         {"Label6(12)", Kind::Label, 720, 120, 3615, 255, QStringLiteral("６年生   通分の計算"),
@@ -116,7 +128,7 @@ std::vector<ControlDef> drillControls()
     };
     // Rows in order, so that the tab (and Enter) order is the reading order.
     for (int j = 0; j < Model::kPairs; ++j)
-        addRow(defs, j);
+        addRow(defs, problems, j);
     return defs;
 }
 
@@ -125,7 +137,9 @@ std::vector<ControlDef> drillControls()
 CommonDenominatorsForm::CommonDenominatorsForm(DrillContext& context, QWidget* parent)
     : DrillForm(QStringLiteral("Form5"), context, parent)
 {
-    addControls(drillControls());
+    std::vector<SpokenProblem> problems;
+    addControls(drillControls(problems));
+    addProblems(problems);
     for (int j = 0; j < Model::kPairs; ++j)
         for (int k = 0; k < 4; ++k) {
             const ControlDef def = paren(j, k);
@@ -162,6 +176,7 @@ void CommonDenominatorsForm::gradeDrill()
         label(ArrayName("Label6", 2 * j + 1))->setText(SingleText(e.second));
         label(ArrayName("Label8", 2 * j))->setText(SingleText(e.denominator));
         label(ArrayName("Label8", 2 * j + 1))->setText(SingleText(e.denominator));
+        markProblem(j, g.correct[j]);
     }
     ShowResultBars(this, Model::kFractions, true);
     showScore(g.score);

@@ -72,7 +72,7 @@ void append(std::vector<ControlDef>& defs, const std::vector<ControlDef>& more)
     defs.insert(defs.end(), more.begin(), more.end());
 }
 
-void addProblem(std::vector<ControlDef>& defs, int i)
+void addProblem(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& problems, int i)
 {
     const Columns& c = kColumns[i];
     const int top = kRowTops[i / 2];
@@ -92,8 +92,23 @@ void addProblem(std::vector<ControlDef>& defs, int i)
                          kAnswer);
     // The denominator of an equal fraction is given: a borderless box that
     // Tab and Enter pass by.
-    if (!Model::isReduction(i))
+    const QString title = ProblemTitle(i + 1);
+    const QString numerator = QStringLiteral("ぶんし");
+    const QString denominator = QStringLiteral("ぶんぼ");
+    const Said shown = Said::fraction(ArrayName("Label1", i), ArrayName("Label2", i));
+    if (Model::isReduction(i)) {
+        problems.push_back({title,
+                            {{ArrayName("Text1", i), numerator, ArrayName("Label6", i)},
+                             {ArrayName("Text2", i), denominator, ArrayName("Label8", i)}},
+                            {shown, Said::word(QStringLiteral("を やくぶん"))}});
+    } else {
         answer.back().kind = Kind::Given;
+        answer.back().spoken = title + QLatin1Char(' ') + denominator;
+        problems.push_back({title,
+                            {{ArrayName("Text1", i), numerator, ArrayName("Label6", i)}},
+                            {shown, Said::word(QStringLiteral("は")),
+                             Said::fraction(ArrayName("Text1", i), ArrayName("Text2", i))}});
+    }
     append(defs, answer);
 
     // Only a reduced fraction has a red denominator, and so a bar of its own.
@@ -104,7 +119,7 @@ void addProblem(std::vector<ControlDef>& defs, int i)
                                   kResult));
 }
 
-std::vector<ControlDef> drillControls()
+std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
 {
     std::vector<ControlDef> defs{
         {"Label6(12)", Kind::Label, 360, 120, 3975, 255, QStringLiteral("６年生   等しい分数、 約分の計算"),
@@ -118,7 +133,7 @@ std::vector<ControlDef> drillControls()
     };
     // Problems in index order, so that the tab (and Enter) order is the reading order.
     for (int i = 0; i < Model::kProblems; ++i)
-        addProblem(defs, i);
+        addProblem(defs, problems, i);
     return defs;
 }
 
@@ -127,7 +142,9 @@ std::vector<ControlDef> drillControls()
 EqualFractionsForm::EqualFractionsForm(DrillContext& context, QWidget* parent)
     : DrillForm(QStringLiteral("Form4"), context, parent)
 {
-    addControls(drillControls());
+    std::vector<SpokenProblem> problems;
+    addControls(drillControls(problems));
+    addProblems(problems);
     // The first equal fraction's red denominator is never used at all.
     label(QStringLiteral("Label8(0)"))->hide();
     // The red answers' bars show only while there are red answers.
@@ -160,6 +177,7 @@ void EqualFractionsForm::gradeDrill()
         label(ArrayName("Label6", i))->setText(SingleText(g.numerators[i]));
         if (Model::isReduction(i))
             label(ArrayName("Label8", i))->setText(SingleText(g.denominators[i]));
+        markProblem(i, g.correct[i]);
     }
     ShowResultBars(this, Model::kProblems, true);
     showScore(g.score);

@@ -41,7 +41,23 @@ const Style kAnswer{.font = {Face::Gothic, 9.75, true}, .bg = rgb::white, .align
 const Style kResult{.font = {Face::Gothic, 9.75, true}, .fg = rgb::red, .align = Qt::AlignHCenter};
 const Style kQuestion{.font = {Face::Mincho, 9.75, true}, .bg = rgb::white, .autoSize = true};
 
-std::vector<ControlDef> problemControls()
+// What each problem asks of its numbers, read aloud after them.
+QString askedOf(int problem)
+{
+    if (problem < 2)
+        return QStringLiteral("の ばいすうで、 ちいさい ほうから ３ばんめ");
+    if (problem < 4)
+        return QStringLiteral("の こうばいすうで、 ちいさい ほうから ２ばんめ");
+    if (problem < 6)
+        return QStringLiteral("の やくすうで、 ちいさい ほうから ２ばんめ");
+    if (problem < 8)
+        return QStringLiteral("の こうやくすうで、 いちばん おおきい かず");
+    if (problem < 12)
+        return QStringLiteral("の さいしょう こうばいすう");
+    return QStringLiteral("の さいだい こうやくすう");
+}
+
+std::vector<ControlDef> problemControls(std::vector<SpokenProblem>& problems)
 {
     std::vector<ControlDef> defs{
         {"Label6(16)", Kind::Label, 360, 120, 3615, 255, QStringLiteral("６年生   公倍数、公約数の計算"),
@@ -79,6 +95,12 @@ std::vector<ControlDef> problemControls()
         }
         defs.push_back({ArrayName("Text1", i), Kind::Answer, h.box, y - 45, 735, 345, {}, kAnswer});
         defs.push_back({ArrayName("Label6", i), Kind::Label, h.answer, y, 495, 255, {}, kResult});
+
+        std::vector<Said> reading{Said::shown(ArrayName("Label1", i))};
+        if (MultiplesModel::hasSecondNumber(i))
+            reading.insert(reading.end(), {Said::word(QStringLiteral("と")), Said::shown(ArrayName("Label2", i))});
+        reading.push_back(Said::word(askedOf(i)));
+        problems.push_back({ProblemTitle(i + 1), {{ArrayName("Text1", i), {}, ArrayName("Label6", i)}}, reading});
     }
     return defs;
 }
@@ -88,7 +110,9 @@ std::vector<ControlDef> problemControls()
 MultiplesForm::MultiplesForm(DrillContext& context, QWidget* parent)
     : DrillForm(QStringLiteral("Form3"), context, parent)
 {
-    addControls(problemControls());
+    std::vector<SpokenProblem> problems;
+    addControls(problemControls(problems));
+    addProblems(problems);
 }
 
 void MultiplesForm::startDrill(int level)
@@ -118,8 +142,10 @@ void MultiplesForm::gradeDrill()
     if (!graded)
         return; // nothing drawn to grade
     const MultiplesModel::Grading& g = *graded;
-    for (int i = 0; i < MultiplesModel::kProblems; ++i)
+    for (int i = 0; i < MultiplesModel::kProblems; ++i) {
         label(ArrayName("Label6", i))->setText(SingleText(g.expected[i]));
+        markProblem(i, g.correct[i]);
+    }
     showScore(g.score);
 }
 

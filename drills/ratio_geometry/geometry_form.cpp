@@ -35,7 +35,17 @@ constexpr FigureTitle kFigureTitles[5] = {{240, 720}, {3240, 720}, {5400, 720}, 
 const FontDef kRowFont{Face::Gothic, 9.75, true};
 const Style kPinkTag{.bg = rgb::lightPink, .align = Qt::AlignCenter, .border = true};
 
-std::vector<ControlDef> drillControls()
+// Each figure as a screen reader describes it, in one line: what it is and
+// what its lettered sides are.
+const char16_t* const kFigureDescriptions[5] = {
+    u"ちょくほうたい、 はこの かたち。 A と B が そこの たてと よこ、 C が たかさ",
+    u"えんちゅう、 つつの かたち。 D が ちょっけい、 H が たかさ",
+    u"さんかくちゅう。 そこの さんかくけいの ていへん と たかさ、 H が はしらの たかさ",
+    u"だいけい。 うえの たんぺん、 したの ちょうへん と たかさ",
+    u"ドーナツの かたち。 おおきな えんから ちいさな えんを くりぬいた かたち",
+};
+
+std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
 {
     std::vector<ControlDef> defs{
         {"Label7(0)", Kind::Label, 360, 120, 0, 0,
@@ -48,7 +58,8 @@ std::vector<ControlDef> drillControls()
     static const char16_t* const kTitles[5] = {u"図形－１", u"図形－２", u"図形－３", u"図形－４", u"図形－５"};
     for (int i = 0; i < 5; ++i)
         defs.push_back({ArrayName("Label2", i), Kind::Label, kFigureTitles[i].x, kFigureTitles[i].y, 855, 255,
-                        QString::fromUtf16(kTitles[i]), kPinkTag});
+                        QString::fromUtf16(kTitles[i]), kPinkTag, {}, {},
+                        QString::fromUtf16(kFigureDescriptions[i])});
     // Row by row, so that Tab and Enter walk the answer boxes from top to bottom.
     static const char16_t* const kNumbers[Model::kRows] = {u"１", u"２", u"３", u"４", u"５"};
     for (int k = 0; k < Model::kRows; ++k) {
@@ -63,6 +74,9 @@ std::vector<ControlDef> drillControls()
         // digits never touch the box.
         defs.push_back({ArrayName("Label3", k), Kind::Label, 8340, row.boxTop, row.answerWidth - 60, 375, {},
                         {.font = kRowFont, .fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter}});
+        problems.push_back({ProblemTitle(k + 1),
+                            {{ArrayName("Text1", k), {}, ArrayName("Label3", k)}},
+                            {Said::shown(ArrayName("Label16", k))}});
     }
     return defs;
 }
@@ -73,7 +87,9 @@ GeometryForm::GeometryForm(DrillContext& context, QWidget* parent)
     : DrillForm(QStringLiteral("Form12"), context, parent)
 {
     new TwipsDrawing(GeometryFigures(), this);
-    addControls(drillControls());
+    std::vector<SpokenProblem> problems;
+    addControls(drillControls(problems));
+    addProblems(problems);
 }
 
 void GeometryForm::startDrill(int level)
@@ -96,8 +112,10 @@ void GeometryForm::gradeDrill()
     if (!graded)
         return; // nothing drawn to grade
     const Model::Grading& g = *graded;
-    for (int k = 0; k < Model::kRows; ++k)
+    for (int k = 0; k < Model::kRows; ++k) {
         label(ArrayName("Label3", k))->setText(SingleText(g.expected[k]));
+        markProblem(k, g.correct[k]);
+    }
     showScore(g.score);
 }
 

@@ -82,7 +82,19 @@ ControlDef cellControl(Cell cell, int i, int x, int y)
 
 int widthOf(Cell cell) { return cell == Cell::Missing ? kBoxW : kTermW; }
 
-std::vector<ControlDef> drillControls()
+// The name of the control in a cell.
+QString cellName(Cell cell, int i)
+{
+    switch (cell) {
+    case Cell::Known: return ArrayName("Label1", i);
+    case Cell::KnownRatio: return ArrayName("Label2", i);
+    case Cell::Given: return ArrayName("Text2", i);
+    case Cell::Missing: return ArrayName("Text1", i);
+    }
+    return {};
+}
+
+std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
 {
     std::vector<ControlDef> defs{
         {"Label6(8)", Kind::Label, 360, 120, 0, 0, QStringLiteral("６年生   比、  比例の計算"),
@@ -96,15 +108,22 @@ std::vector<ControlDef> drillControls()
     for (int i = 0; i < Model::kProportions; ++i) {
         const Row& row = kRows[i];
         const std::array<Cell, 4> cells = cellsOf(Model::arrangement(i));
+        const QString title = ProblemTitle(i + 1);
+        SpokenProblem problem{title, {{ArrayName("Text1", i), {}, ArrayName("Label6", i)}}};
         for (int k = 0; k < 4; ++k) {
             defs.push_back(cellControl(cells[k], i, row.cell[k], row.y));
+            if (cells[k] == Cell::Given)
+                defs.back().spoken = title + QStringLiteral(" わかっている かず");
+            problem.reading.push_back(Said::shown(cellName(cells[k], i)));
             if (k < 3) {
                 // The sign fills the gap between two cells, so it never covers a box.
                 const int left = row.cell[k] + widthOf(cells[k]);
                 defs.push_back({ArrayName("Label3", 3 * i + k), Kind::Label, left, row.y,
                                 row.cell[k + 1] - left, kTermH, kSigns[k], kSign});
+                problem.reading.push_back(Said::shown(ArrayName("Label3", 3 * i + k)));
             }
         }
+        problems.push_back(std::move(problem));
         defs.push_back({ArrayName("Label6", i), Kind::Label, row.answerX, row.answerY, 495, 255, {}, kResult});
     }
     defs.push_back({"Label7(1)", Kind::Label, 480, 7440, 0, 0,
@@ -116,6 +135,9 @@ std::vector<ControlDef> drillControls()
     defs.push_back({ArrayName("Text1", kQuestionBox), Kind::Answer, 7080, 7800, 975, 345, {}, kBox});
     defs.push_back({ArrayName("Label8", kQuestionBox), Kind::Label, 8280, 7800, 855, 345, {},
                     {.font = kCellFont, .fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter}});
+    problems.push_back({QStringLiteral("おうようもんだい"),
+                        {{ArrayName("Text1", kQuestionBox), {}, ArrayName("Label8", kQuestionBox)}},
+                        {Said::shown("Label16(0)")}});
     return defs;
 }
 
@@ -124,7 +146,9 @@ std::vector<ControlDef> drillControls()
 RatioProportionForm::RatioProportionForm(DrillContext& context, QWidget* parent)
     : DrillForm(QStringLiteral("Form11"), context, parent)
 {
-    addControls(drillControls());
+    std::vector<SpokenProblem> problems;
+    addControls(drillControls(problems));
+    addProblems(problems);
 }
 
 void RatioProportionForm::startDrill(int level)
@@ -161,9 +185,12 @@ void RatioProportionForm::gradeDrill()
     if (!graded)
         return; // nothing drawn to grade
     const Model::Grading& g = *graded;
-    for (int i = 0; i < Model::kProportions; ++i)
+    for (int i = 0; i < Model::kProportions; ++i) {
         ShowExpected(label(ArrayName("Label6", i)), g.expected[i]);
+        markProblem(i, g.correct[i]);
+    }
     ShowExpected(label(ArrayName("Label8", kQuestionBox)), g.questionExpected);
+    markProblem(Model::kProportions, g.questionCorrect);
     showScore(g.score);
 }
 

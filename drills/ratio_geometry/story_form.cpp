@@ -58,6 +58,8 @@ StoryForm::StoryForm(DrillContext& context, QWidget* parent)
     connect(button(QStringLiteral("Command4")), &QPushButton::clicked, this, &StoryForm::next);
 
     label(QStringLiteral("Label1"))->setText(kIntroduction);
+    // One box for every question; the question asked is its problem.
+    addProblems({{QStringLiteral("こたえ"), {{"Text1", {}, "Label7"}}, {Said::shown("Label1")}}});
     offerButtons();
 }
 
@@ -91,7 +93,7 @@ void StoryForm::gradeDrill()
     // Only the question being asked is marked, once.
     if (model_.state() != State::Answering)
         return;
-    model_.grade(ReadBox(answer_));
+    markProblem(0, model_.grade(ReadBox(answer_)));
     label(QStringLiteral("Label7"))->setText(SingleText(model_.expected()));
     showScore(model_.score());
     offerButtons();
@@ -122,6 +124,7 @@ void StoryForm::next()
         // so that the time box shows the run's whole answering time.
         resumeStopwatch();
     }
+    sheet().readProblems();
     playMoves();
 }
 

@@ -32,9 +32,16 @@ TEST(AppliedBoardModel, PosingABoxSetsOnlyItsExpectedAnswer)
     EXPECT_EQ(model.cellAnswer(2, 4), 19.0f);
     EXPECT_EQ(random.remaining(), 0u);
 
+    // The box keeps the question it asked last, until Start.
+    EXPECT_TRUE(model.isPosed(0, 2));
+    EXPECT_EQ(model.question(0, 2), u" 900 万円を　1／4で　わると 何万円になりますか？　");
+    EXPECT_FALSE(model.isPosed(0, 3));
+
     model.start();
     EXPECT_EQ(model.cellAnswer(0, 2), 0.0f);
     EXPECT_EQ(model.cellAnswer(2, 4), 0.0f);
+    EXPECT_FALSE(model.isPosed(0, 2));
+    EXPECT_EQ(model.question(2, 4), u"");
 }
 
 TEST(AppliedBoardModel, GradesEveryBoxAgainstItsExpectedAnswer)
@@ -49,21 +56,31 @@ TEST(AppliedBoardModel, GradesEveryBoxAgainstItsExpectedAnswer)
     Texts texts;
     texts[0][2] = u" 1200 ";  // blanks around it
     texts[9][2] = u"65.50";   // trailing zero
-    texts[4][4] = u"0";       // never clicked: expects 0
-    texts[4][5] = u"0cm";     // a unit after the number
-    texts[4][6] = u"";        // empty is wrong even where 0 is expected
+    random.push(5, 8); // Text3(4): A = 6 expects 19
+    model.pose(2, 4, random);
+    texts[2][4] = u"19mm";    // a unit after the number
+    texts[4][4] = u"0";       // never posed: it asked nothing, so it is not graded
+    texts[4][6] = u"";
     texts[4][7] = u"1";
     const Model::Grading g = model.grade(texts).value();
     EXPECT_TRUE(g.correct[0][2]);
     EXPECT_TRUE(g.correct[9][2]);
-    EXPECT_TRUE(g.correct[4][4]);
-    EXPECT_TRUE(g.correct[4][5]);
-    EXPECT_FALSE(g.correct[4][6]);
-    EXPECT_FALSE(g.correct[4][7]);
-    EXPECT_EQ(g.score, 4);
+    EXPECT_TRUE(g.correct[2][4]);
+    for (const int c : {4, 6, 7}) {
+        EXPECT_FALSE(g.correct[4][c]) << c;
+        EXPECT_FALSE(g.graded[4][c]) << c;
+    }
+    EXPECT_TRUE(g.graded[0][2] && g.graded[9][2] && g.graded[2][4]);
+    EXPECT_EQ(g.score, 3);
 
     // Nothing typed anywhere: nothing is right.
     EXPECT_EQ(model.grade(Texts{}).value().score, 0);
+    // A 0 in every box scores nothing when no question was asked.
+    Texts zeros;
+    for (auto& row : zeros)
+        row.fill(u"0");
+    model.start();
+    EXPECT_EQ(model.grade(zeros).value().score, 0);
 }
 
 // The text a box holds and whether it is right for an expected answer.

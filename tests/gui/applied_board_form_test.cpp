@@ -83,23 +83,28 @@ TEST_F(AppliedBoardFormTest, StartClickTypeAndGrade)
     EXPECT_EQ(text(form, "Label3"), QStringLiteral(" 1200 万円を\u30004／4で\u3000わると 何万円になりますか？\u3000"));
     EXPECT_EQ(text(form, "Text1(2)"), QString()); // posing leaves the box alone
     type(form, "Text1(2)", "1200");
-    type(form, "Text5(5)", "0"); // never clicked: it expects 0
+    type(form, "Text5(5)", "0"); // never posed: it asked nothing, so it is not graded
 
     click(form, "Command3");
-    EXPECT_EQ(text(form, "Label9"), QStringLiteral("2  てん "));
+    EXPECT_EQ(text(form, "Label9"), QStringLiteral("1  てん "));
     EXPECT_EQ(text(form, "Text1(2)"), "1200");
     EXPECT_EQ(textColour(cell(0, 2)), kDarkBlue);
     EXPECT_EQ(text(form, "Text5(5)"), "0");
     EXPECT_EQ(textColour(cell(4, 5)), kDarkBlue);
-    const std::pair<int, int> wrong[] = {{0, 0}, {0, 3}, {6, 6}, {9, 9}};
-    for (const auto& [r, c] : wrong) {
-        EXPECT_EQ(cell(r, c)->text(), "0") << r << "," << c;
-        EXPECT_EQ(textColour(cell(r, c)), kRed);
+    for (const auto& [r, c] : {std::pair{0, 0}, {0, 3}, {6, 6}, {9, 9}}) {
+        EXPECT_EQ(cell(r, c)->text(), QString()) << r << "," << c << " gets no correction";
+        EXPECT_EQ(textColour(cell(r, c)), kDarkBlue);
     }
 
-    // A second Grade finds the corrections right.
+    // A posed box answered wrong gets its correction, which a second Grade finds right.
+    random.push(0, 2).push(4, 5); // Text3(1): A = 1, B = 7
+    clickBox(2, 1);
+    type(form, "Text3(1)", "7");
     click(form, "Command3");
-    EXPECT_EQ(text(form, "Label9"), QStringLiteral("100  てん "));
+    EXPECT_EQ(text(form, "Label9"), QStringLiteral("1  てん "));
+    EXPECT_EQ(textColour(cell(2, 1)), kRed);
+    click(form, "Command3");
+    EXPECT_EQ(text(form, "Label9"), QStringLiteral("2  てん "));
 }
 
 TEST_F(AppliedBoardFormTest, ClickingABoxAgainAsksANewQuestionAndKeepsTheTypedText)
@@ -124,23 +129,45 @@ TEST_F(AppliedBoardFormTest, ClickingABoxAgainAsksANewQuestionAndKeepsTheTypedTe
     EXPECT_EQ(text(form, "Label9"), QStringLiteral("0  てん "));
 }
 
-TEST_F(AppliedBoardFormTest, MovingIntoABoxWithTheKeyboardPosesNothing)
+// Tab, Enter and Down each pose the box they reach, as a click does, the
+// first time after Start; coming back shows the same question again.
+TEST_F(AppliedBoardFormTest, ABoxReachedWithTheKeyboardPosesItsProblemOnce)
 {
     activate(form);
+    QTest::keyClick(cell(0, 0), Qt::Key_Tab); // a box reached before Start asks nothing
+    EXPECT_EQ(text(form, "Label3"), kOpening);
+    EXPECT_EQ(random.consumed, 0);
     click(form, "Command1");
     ASSERT_EQ(QApplication::focusWidget(), cell(0, 0));
-    const int drawn = random.consumed;
-    QTest::keyClick(cell(0, 0), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), cell(1, 2));
-    EXPECT_EQ(text(form, "Label3"), kAfterStart);
-    EXPECT_EQ(random.consumed, drawn);
+    EXPECT_EQ(text(form, "Label3"), kAfterStart) << "Start puts the cursor in a box without asking";
 
-    // The mouse poses, also in the box that has the focus.
+    QTest::keyClick(cell(0, 0), Qt::Key_Tab); // Text1(1)
+    ASSERT_EQ(QApplication::focusWidget(), cell(0, 1));
+    const QString asked = text(form, "Label3");
+    EXPECT_NE(asked, kAfterStart);
+    EXPECT_EQ(cell(0, 1)->accessibleDescription(), asked.simplified()) << "a screen reader reads the question";
+    const int drawn = random.consumed;
+    EXPECT_GT(drawn, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Text1(2)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);   // Text2(2)
+    ASSERT_EQ(QApplication::focusWidget(), cell(1, 2));
+    EXPECT_GE(random.consumed, drawn + 2) << "both boxes asked their questions";
+    const QString below = text(form, "Label3");
+
+    // Back up: the box asks its first question again, with the same numbers.
+    const int before = random.consumed;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), cell(0, 1));
+    EXPECT_EQ(text(form, "Label3"), asked);
+    EXPECT_EQ(random.consumed, before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(text(form, "Label3"), below);
+
+    // The mouse still asks a new question with every click, in any box.
     clickBox(1, 2);
-    EXPECT_EQ(random.consumed, drawn + 2); // Text2(2) draws A and B
-    EXPECT_NE(text(form, "Label3"), kAfterStart);
+    EXPECT_GT(random.consumed, before);
 }
 
 TEST_F(AppliedBoardFormTest, AnAnswerOfMoreThanSevenDigitsIsRightAsGradeWritesIt)
@@ -152,7 +179,7 @@ TEST_F(AppliedBoardFormTest, AnAnswerOfMoreThanSevenDigitsIsRightAsGradeWritesIt
     EXPECT_EQ(text(form, "Text3(1)"), "342.8571");
     EXPECT_EQ(textColour(cell(2, 1)), kRed);
     click(form, "Command3");
-    EXPECT_EQ(text(form, "Label9"), QStringLiteral("100  てん "));
+    EXPECT_EQ(text(form, "Label9"), QStringLiteral("1  てん "));
 }
 
 // The question area holds every question of every box at its longest draw,

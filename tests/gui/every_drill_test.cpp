@@ -79,10 +79,11 @@ TEST_F(EveryDrillTest, GradeBeforeTheFirstStartChangesNothing)
     }
 }
 
-// The first box a pupil fills in, in reading order.
+// The first box a pupil fills in, in reading order, that Grade reads (the
+// whole-number boxes of Form9's and Form10's first problem are never read).
 const std::map<QString, QString> kFirstAnswer = {
     {"Form3", "Text1(0)"},  {"Form4", "Text1(0)"},  {"Form5", "Text1(0)"},  {"Form6", "Text2(0)"},
-    {"Form7", "Text2(0)"},  {"Form8", "Text2(0)"},  {"Form9", "Text2(0)"},  {"Form10", "Text2(0)"},
+    {"Form7", "Text2(0)"},  {"Form8", "Text2(0)"},  {"Form9", "Text1(0)"},  {"Form10", "Text1(0)"},
     {"Form11", "Text1(0)"}, {"Form12", "Text1(0)"}, {"Form13", "Text1"},    {"Form14", "Text1(0)"},
     {"Form15", "Text1(0)"}, {"Form16", "Text1(0)"}, {"Form17", "Text1(0)"},
 };

@@ -3,11 +3,13 @@
 // and options.
 #include "frame/control_def.h"
 #include "frame/control_factory.h"
+#include "frame/rounded_controls.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -55,7 +57,7 @@ TEST_F(RoundedControlsTest, AButtonShowsItsFaceInsideADarkerEdgeWithRoundedCorne
     EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, kGround) << "the corner is rounded off";
 }
 
-TEST_F(RoundedControlsTest, AButtonLightensUnderThePointerDarkensWhilePressedAndThickensItsEdgeWithFocus)
+TEST_F(RoundedControlsTest, AButtonLightensUnderThePointerDarkensWhilePressedAndShowsARingWithFocus)
 {
     const QRgb edge = QColor(rgb::pinkViolet).darker(140).rgb() & 0xFFFFFF;
     button->setAttribute(Qt::WA_UnderMouse);
@@ -71,7 +73,19 @@ TEST_F(RoundedControlsTest, AButtonLightensUnderThePointerDarkensWhilePressedAnd
     ASSERT_TRUE(button->hasFocus());
     const QImage focused = grab(button);
     EXPECT_EQ(face(focused), rgb::pinkViolet);
-    EXPECT_EQ(focused.pixel(focused.width() / 2, 1) & 0xFFFFFF, edge) << "two pixels of edge";
+    for (const int depth : {0, 1})
+        EXPECT_EQ(focused.pixel(focused.width() / 2, depth) & 0xFFFFFF, RoundedButton::kFocusRing)
+            << "two pixels of ring";
+    EXPECT_EQ(focused.pixel(focused.width() / 2, 2) & 0xFFFFFF, rgb::pinkViolet);
+}
+
+TEST_F(RoundedControlsTest, EnterPressesAFocusedButtonAsSpaceDoes)
+{
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(button, key);
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(RoundedControlsTest, AFrameTitleStandsOnTheFrameFaceAndItsOptionsOnTheirOwnGround)

@@ -94,6 +94,7 @@ TEST_F(ShellTest, ClickOnASplashLabelOrTheLogoDoesNothing)
 struct KeyCase {
     Qt::Key key;
     bool ends;
+    bool signsIn = false; // the key is the keyboard's click on the frame
 };
 
 class SplashKeyTest : public ShellTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -103,20 +104,23 @@ std::string KeyName(const ::testing::TestParamInfo<KeyCase>& info)
     return QKeySequence(info.param.key).toString().toStdString();
 }
 
-TEST_P(SplashKeyTest, AKeyThatTypesACharacterEndsTheProgram)
+TEST_P(SplashKeyTest, EnterAndSpaceSignInAndAnyOtherKeyThatTypesACharacterEndsTheProgram)
 {
     program.start();
     QTest::keyClick(window("frmSplash"), GetParam().key);
     settle();
     EXPECT_EQ(program.hasFinished(), GetParam().ends);
     EXPECT_EQ(AnyWindowVisible(), !GetParam().ends);
-    EXPECT_EQ(window("frmLogin"), nullptr);
+    QWidget* login = window("frmLogin");
+    EXPECT_EQ(login && login->isVisible(), GetParam().signsIn);
+    EXPECT_EQ(window("frmSplash") != nullptr, !GetParam().ends && !GetParam().signsIn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SplashKeyTest,
-                         ::testing::Values(KeyCase{Qt::Key_A, true}, KeyCase{Qt::Key_Return, true},
-                                           KeyCase{Qt::Key_Escape, true}, KeyCase{Qt::Key_Backspace, true},
-                                           KeyCase{Qt::Key_Space, true}, KeyCase{Qt::Key_Shift, false}),
+                         ::testing::Values(KeyCase{Qt::Key_A, true}, KeyCase{Qt::Key_Return, false, true},
+                                           KeyCase{Qt::Key_Enter, false, true}, KeyCase{Qt::Key_Escape, true},
+                                           KeyCase{Qt::Key_Backspace, true}, KeyCase{Qt::Key_Space, false, true},
+                                           KeyCase{Qt::Key_Shift, false}),
                          KeyName);
 
 class UserNameTest : public ShellTest, public ::testing::WithParamInterface<const char*> {};

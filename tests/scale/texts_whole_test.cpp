@@ -302,8 +302,15 @@ private:
         const QPoint origin = box->pos() - grown.topLeft();
         const QRect room = boxRoom(box);
         const QLineEdit::EchoMode echo = box->echoMode();
+        // A selected text's highlight stays where the text was when the text
+        // is hidden: both paintings are made without the selection.
+        const int selected = box->selectionStart();
+        const int selectedLength = box->selectionLength();
+        box->deselect();
         const Ink ink = PaintedUnclipped(box, grown, [&] { box->setEchoMode(QLineEdit::NoEcho); },
                                          [&] { box->setEchoMode(echo); });
+        if (selected >= 0)
+            box->setSelection(selected, selectedLength);
         expectWhole(box, box->text(), ink.outside(Device(room, origin, dpr), Covered(box, origin, dpr)));
         expectReadable(box, box->text(), box->font(), box->font());
     }

@@ -1,0 +1,120 @@
+#include "frame/accessible_roles.h"
+
+#include <QAccessibleWidget>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <optional>
+
+namespace sansu {
+namespace {
+
+constexpr char kSpokenRole[] = "sansuSpokenRole";
+
+std::optional<SpokenRole> spokenRoleOf(const QWidget* w)
+{
+    const QVariant role = w->property(kSpokenRole);
+    if (!role.isValid())
+        return std::nullopt;
+    return static_cast<SpokenRole>(role.toInt());
+}
+
+// A given term: its name says which term it is and what it holds, its value
+// is the number, and it is read-only.
+class GivenTermAccessible : public QAccessibleWidget {
+public:
+    explicit GivenTermAccessible(QLineEdit* box)
+        : QAccessibleWidget(box, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString shown = static_cast<const QLineEdit*>(widget())->text();
+        switch (t) {
+        case QAccessible::Name: {
+            const QString name = widget()->accessibleName();
+            return shown.isEmpty() ? name : name + QLatin1Char(' ') + shown;
+        }
+        case QAccessible::Value: return shown;
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.editable = false;
+        return s;
+    }
+};
+
+// An announcer is a notification whose name is what it announces.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* accessibleRoles(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    if (const std::optional<SpokenRole> role = spokenRoleOf(w)) {
+        if (*role == SpokenRole::GivenTerm) {
+            if (auto* box = qobject_cast<QLineEdit*>(w))
+                return new GivenTermAccessible(box);
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            return new AnnouncerAccessible(label);
+        }
+        return nullptr;
+    }
+    // The toolkit shows a window made from a plain widget as a filler, which
+    // a screen reader does not announce when it opens. Dialogs, tool tips
+    // and pop-ups keep their own roles.
+    const Qt::WindowType type = w->windowType();
+    if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog) && !qobject_cast<QDialog*>(w))
+        return new QAccessibleWidget(w, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void SetSpokenRole(QWidget* control, SpokenRole role)
+{
+    control->setProperty(kSpokenRole, static_cast<int>(role));
+    // The toolkit may already have made the control's accessibility while it
+    // was being built (a text box asks for it as it is made); it is made again.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control)) {
+        if (made->role() != (role == SpokenRole::GivenTerm ? QAccessible::StaticText : QAccessible::Notification))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
+void InstallAccessibleRoles()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(accessibleRoles);
+}
+
+void Announce(QWidget* announcer)
+{
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+} // namespace sansu

@@ -1,0 +1,31 @@
+#pragma once
+
+class QWidget;
+
+namespace sansu {
+
+// How a control is shown to a screen reader where the toolkit's own
+// accessibility would say something else.
+enum class SpokenRole {
+    // A given term: text the pupil reads, not a box to answer in, though a
+    // click may still edit it.
+    GivenTerm,
+    // A box whose text a screen reader speaks when the program announces it
+    // (Announce): the score after Grade, a printing notice.
+    Announcer,
+};
+
+void SetSpokenRole(QWidget* control, SpokenRole role);
+
+// Makes the toolkit ask the program first for the accessibility of its
+// windows and of the controls given a SpokenRole: every top-level window is
+// a frame named by its caption, a given term is read-only text, an announcer
+// is a notification. Installing it again does nothing.
+void InstallAccessibleRoles();
+
+// Has a screen reader speak an announcer's text now. The toolkit's bridge to
+// AT-SPI (Qt 6.4) has no announcement of its own; a notification that is
+// shown is what a screen reader (Orca) speaks, wherever the focus is.
+void Announce(QWidget* announcer);
+
+} // namespace sansu
