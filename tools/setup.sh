@@ -22,6 +22,7 @@ test_packages=(
   librsvg2-bin file desktop-file-utils appstream lintian
   cups cups-client printer-driver-cups-pdf
   clang libclang-rt-14-dev
+  at-spi2-core python3-pyatspi xdotool dbus-daemon
 )
 
 packages=("${run_packages[@]}")

@@ -1,0 +1,252 @@
+#!/usr/bin/python3
+"""What a screen reader hears of the real program, over the real AT-SPI bus.
+
+Runs inside an X display and a D-Bus session of its own (run_screen_reader_walk.sh
+makes both). Starts the accessibility bus, then the program with Qt's AT-SPI
+bridge on, and drives it with real key events (xdotool) from the splash
+through the sign-in and the first menu page into Form3: a level chosen with
+the arrow keys, Start, one answer right and the rest left empty, Grade, End,
+やめる. At each step it reads through AT-SPI what Orca would speak: the
+window that opens, the focused control's role, name and description, and
+the score announced by Grade.
+
+    screen_reader_walk.py PROGRAM hex:PASSWORD_HEX
+
+Exits 0 when every check holds; prints what was spoken either way.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+WAIT = float(os.environ.get("SANSU_ATSPI_WAIT", "30"))  # seconds for any one thing to happen
+spoken = []  # what a screen reader would say, in order
+events = []  # (kind, accessible, detail) as they arrive
+focused = [None]  # the control that has the focus, as the last focus event said
+
+
+def say(line):
+    spoken.append(line)
+    print("SPEAK:", line, flush=True)
+
+
+def describe(acc):
+    try:
+        return acc.getRoleName(), acc.name or "", acc.description or ""
+    except Exception:  # the object went away
+        return "?", "", ""
+
+
+def on_event(event):
+    kind = event.type
+    if kind.startswith("object:state-changed:focused") and event.detail1 == 1:
+        events.append(("focus", event.source, None))
+    elif kind.startswith("object:state-changed:showing") and event.detail1 == 1:
+        events.append(("shown", event.source, None))
+    elif kind.startswith("window:activate"):
+        events.append(("window", event.source, None))
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(kind, check, what):
+    """Waits for an event of `kind` whose accessible passes `check`; fails after WAIT seconds."""
+    end = time.monotonic() + WAIT
+    while time.monotonic() < end:
+        while events:
+            got, acc, _ = events.pop(0)
+            if got != kind:
+                continue
+            role, name, description = describe(acc)
+            if kind == "focus":
+                focused[0] = acc
+                say(" ".join(p for p in (name, role, description) if p))
+            elif kind == "window":
+                say("%s %s" % (name, role))
+            elif kind == "shown" and role == "notification":
+                say("%s %s" % (role, name))
+            if check(role, name, description):
+                return acc
+        pump(0.05)
+    fail("waited %gs for %s" % (WAIT, what))
+
+
+failures = []
+
+
+def fail(message):
+    print("FAIL:", message, flush=True)
+    finish(1)
+
+
+def expect(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, flush=True)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers"] + list(keys), check=True)
+
+
+def type_text(text):
+    if text:
+        subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+
+program = None
+
+
+def finish(status):
+    if program and program.poll() is None:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+    log = os.environ.get("SANSU_SPOKEN_LOG")
+    if log:
+        with open(log, "w", encoding="utf-8") as f:
+            f.write("\n".join(spoken) + "\n")
+    sys.exit(status)
+
+
+def find(acc, check, depth=0):
+    """The first accessible below `acc` that passes `check`."""
+    if depth > 12:
+        return None
+    for child in acc:
+        if child is None:
+            continue
+        role, name, description = describe(child)
+        if check(role, name, description):
+            return child
+        found = find(child, check, depth + 1)
+        if found:
+            return found
+    return None
+
+
+def settle():
+    """Takes in the events that are on their way, so that the focus is the latest."""
+    pump(0.3)
+    while events:
+        kind, acc, _ = events[0]
+        wait_for(kind, lambda r, n, d: True, kind)
+
+
+def tab_to(name, limit=60):
+    """Presses Tab until the control called `name` has the focus."""
+    for _ in range(limit):
+        settle()
+        if focused[0] is not None and describe(focused[0])[1] == name:
+            return focused[0]
+        key("Tab")
+        wait_for("focus", lambda r, n, d: True, "the focus to move")
+    fail("Tab never reached %s" % name)
+
+
+def main():
+    global program
+    path, password_hex = sys.argv[1], sys.argv[2]
+    password = bytes.fromhex(password_hex.removeprefix("hex:")).decode("utf-8")
+
+    for kind in ("object:state-changed:focused", "object:state-changed:showing", "window:activate"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([path], env=env)
+
+    # The splash is a frame named by its caption; Enter is its click.
+    splash = wait_for("window", lambda r, n, d: r == "frame" and n != "", "the splash")
+    key("Return")
+    login = wait_for("window", lambda r, n, d: r == "dialog", "the sign-in dialog")
+    expect(describe(login)[1] == "ﾛｸﾞｵﾝ", "the sign-in dialog is named ﾛｸﾞｵﾝ")
+    wait_for("focus", lambda r, n, d: r == "text", "the user name box")
+    key("Tab")
+    wait_for("focus", lambda r, n, d: r in ("text", "password text"), "the password box")
+    type_text(password)
+    key("Return")
+
+    # The first menu page: each topic button is named by its topic.
+    menu = wait_for("window", lambda r, n, d: "算数" in n, "the first menu page")
+    expect(describe(menu)[0] == "frame", "the menu page is a frame")
+    topic = tab_to("倍数、約数")
+    expect(describe(topic)[0] == "push button", "the topic is a push button")
+    expect("倍数" in describe(topic)[2], "the topic button describes its topic")
+    key("Return")
+
+    form3 = wait_for("window", lambda r, n, d: "公倍数、公約数" in n, "Form3")
+    expect(describe(form3)[0] == "frame", "Form3 is a frame")
+    wait_for("focus", lambda r, n, d: n == "スタート", "Start to have the focus")
+
+    # A level with the arrow keys, then Start.
+    key("Tab")
+    wait_for("focus", lambda r, n, d: r == "radio button" and n == "レベル１", "the level")
+    key("Down")
+    level = wait_for("focus", lambda r, n, d: n == "レベル２", "level 2")
+    expect(level.getState().contains(pyatspi.STATE_CHECKED), "the arrow checks level 2")
+    key("shift+Tab")
+    wait_for("focus", lambda r, n, d: n == "スタート", "back on Start")
+    key("Return")
+
+    # The first problem is read as a sentence; its answer is three times its number.
+    first = wait_for("focus", lambda r, n, d: r == "text", "the first answer box")
+    role, name, description = describe(first)
+    expect(name == "もんだい１", "the first box is もんだい１, not %r" % name)
+    asked = re.match(r"(\d+) の ばいすうで、 ちいさい ほうから ３ばんめ$", description)
+    expect(asked is not None, "もんだい１ reads its problem: %r" % description)
+    if asked:
+        type_text(str(3 * int(asked.group(1))))
+
+    # Tab from the last answer reaches Grade before End and Start; Enter presses it.
+    tab_to("さいてん", limit=40)
+    key("Return")
+
+    # The pupil is taken to the first wrong answer, which says what is right;
+    # then the score is announced.
+    wrong = wait_for("focus", lambda r, n, d: r == "text", "the first wrong answer")
+    role, name, description = describe(wrong)
+    expect(name == "もんだい２", "Grade takes the pupil to もんだい２, not %r" % name)
+    correction = find(form3, lambda r, n, d: d == "もんだい２ の こたえ")
+    expect(correction is not None, "a red label is もんだい２'s correction")
+    if correction is not None:
+        answer = describe(correction)[1]
+        expect(description.startswith("まちがい。 こたえは %s" % answer),
+               "もんだい２ says it is wrong and that the answer is %s: %r" % (answer, description))
+    right = find(form3, lambda r, n, d: n == "もんだい１")
+    expect(right is not None and describe(right)[2].startswith("せいかい"), "もんだい１ says it is right")
+    announced = wait_for("shown", lambda r, n, d: r == "notification", "the score to be announced")
+    expect(describe(announced)[1] == "5てん、100てん ちゅう",
+           "Grade announces the score: %r" % describe(announced)[1])
+
+    # End goes back to the menu page; やめる ends the program.
+    tab_to("おわり")
+    key("Return")
+    wait_for("window", lambda r, n, d: "算数" in n, "the menu page again")
+    tab_to("やめる")
+    key("Return")
+    try:
+        status = program.wait(WAIT)
+    except subprocess.TimeoutExpired:
+        fail("the program did not end")
+    expect(status == 0, "the program ends normally (status %d)" % status)
+    finish(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
