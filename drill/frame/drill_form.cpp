@@ -36,6 +36,19 @@ ControlDef frameButton(const char* name, const QString& text, const Box& b)
             {.font = {Face::Mincho, points, true}, .bg = rgb::lightBlue}};
 }
 
+bool canFocus(const QWidget* w, const QWidget* window)
+{
+    return w && w->isVisibleTo(window) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+// The keyboard focus in a box, with its text selected so that typing replaces it.
+void focusBox(QWidget* w)
+{
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(w))
+        box->selectAll();
+}
+
 } // namespace
 
 DrillForm::DrillForm(const QString& form, DrillContext& context, QWidget* parent)
@@ -78,13 +91,13 @@ void DrillForm::buildFrame()
         const Style option{.font = {Face::Mincho, 9.75, true}, .bg = rgb::white};
         defs.push_back({"Frame2", Kind::Frame, s.level.x, s.level.y, s.level.w, s.level.h,
                         QStringLiteral("レベル"), {.font = {Face::Mincho, 9, true}, .bg = rgb::lightBlue}});
-        // Spoken in the letters the pupil reads elsewhere, not the narrow ones shown.
+        // Spoken from ordinary letters and digits, not the narrow ones shown.
         defs.push_back({"Option5", Kind::Option, 120, 240, 975, 255, QStringLiteral("ﾚﾍﾞﾙ１"), option, "Frame2",
-                        QStringLiteral("レベル１")});
+                        QStringLiteral("レベル1")});
         defs.push_back({"Option6", Kind::Option, 120, 600, 975, 255, QStringLiteral("ﾚﾍﾞﾙ２"), option, "Frame2",
-                        QStringLiteral("レベル２")});
+                        QStringLiteral("レベル2")});
         defs.push_back({"Option7", Kind::Option, 120, 960, 975, 255, QStringLiteral("ﾚﾍﾞﾙ３"), option, "Frame2",
-                        QStringLiteral("レベル３")});
+                        QStringLiteral("レベル3")});
     }
     if (s.hasHeader) {
         const Style entry{.font = {Face::Gothic, 9.75, true}, .bg = rgb::white, .align = Qt::AlignHCenter};
@@ -172,22 +185,6 @@ void DrillForm::grade()
     if (scoreShown_)
         Announce(scoreBox_);
 }
-
-namespace {
-
-bool canFocus(const QWidget* w, const QWidget* window)
-{
-    return w && w->isVisibleTo(window) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
-
-void focusBox(QWidget* w)
-{
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* box = qobject_cast<QLineEdit*>(w))
-        box->selectAll();
-}
-
-} // namespace
 
 // The pupil can type at once: the first box Grade reads takes the keyboard
 // focus (without problems given, the first answer box in tab order). In a

@@ -74,16 +74,7 @@ QString Said::read(const QWidget* window) const
     return {};
 }
 
-QString WideNumber(int number)
-{
-    QString digits = QString::number(number);
-    for (QChar& c : digits)
-        if (c.isDigit())
-            c = QChar(c.unicode() - u'0' + u'０');
-    return digits;
-}
-
-QString ProblemTitle(int number) { return QStringLiteral("もんだい") + WideNumber(number); }
+QString ProblemTitle(int number) { return QStringLiteral("もんだい") + QString::number(number); }
 
 QString SpokenSign(const QString& text)
 {

@@ -53,9 +53,11 @@ struct SpokenProblem {
     std::vector<Said> reading{};
 };
 
-// A number in full-width digits, as the program's Japanese texts write them.
-QString WideNumber(int number);
-// "もんだい" and the number, as the pupil's sheet numbers it (from 1).
+// What the program says is spoken in hiragana and ordinary digits: a
+// synthesizer without a Japanese dictionary (espeak-ng) reads those, where
+// it passes over kanji and full-width digits.
+
+// "もんだい" and the number, as the pupil's sheet numbers it (from 1): "もんだい3".
 QString ProblemTitle(int number);
 // The word a screen reader says for a sign ("×" is "かける"); any other text
 // as it is.

@@ -49,7 +49,7 @@ std::vector<ControlDef> ElevatorColumnControls(const ElevatorColumnLayout& c)
 
 QString ElevatorStepTitle(const QString& column, int step)
 {
-    return column + QLatin1Char(' ') + WideNumber(step + 1) + QStringLiteral("だんめ");
+    return column + QLatin1Char(' ') + QString::number(step + 1) + QStringLiteral("だんめ");
 }
 
 std::vector<SpokenProblem> ElevatorColumnProblems(const ElevatorColumnLayout& c)

@@ -45,7 +45,7 @@ struct ElevatorColumnLayout {
 // tab (and Enter) order runs down the column.
 std::vector<ControlDef> ElevatorColumnControls(const ElevatorColumnLayout& column);
 // The column's steps as problems, top to bottom: the step's box ("ひだり
-// １だんめ") and its calculation, the number above (the top number, or the
+// 1だんめ") and its calculation, the number above (the top number, or the
 // answer of the step above) with the step's sign and number.
 std::vector<SpokenProblem> ElevatorColumnProblems(const ElevatorColumnLayout& column);
 // The title of step s (from 0) of a column called `column`.

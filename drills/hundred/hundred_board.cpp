@@ -49,8 +49,7 @@ std::vector<SpokenProblem> BoardProblems(bool calculations)
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
             const QString box = HundredBoard::boxName(r, c);
-            SpokenProblem p{WideNumber(r + 1) + QStringLiteral("ぎょう ") + WideNumber(c + 1) + QStringLiteral("れつ"),
-                            {{box, {}, box}}};
+            SpokenProblem p{QStringLiteral("%1ぎょう %2れつ").arg(r + 1).arg(c + 1), {{box, {}, box}}};
             if (calculations)
                 p.reading = {Said::shown(ArrayName("Label1", c)), Said::shown("Label1(10)"),
                              Said::shown(ArrayName("Label2", r))};

@@ -35,7 +35,7 @@ struct BoardLayout {
 // row (Text1(0) .. Text10(9)) so that Tab and Enter follow the reading order.
 std::vector<ControlDef> BoardControls(const BoardLayout& layout);
 
-// Every box as a problem, row by row ("３ぎょう ５れつ"), whose correction
+// Every box as a problem, row by row ("3ぎょう 5れつ"), whose correction
 // Grade writes into the box itself. With `calculations`, a box reads as its
 // column's number, the corner's sign and its row's number.
 std::vector<SpokenProblem> BoardProblems(bool calculations);

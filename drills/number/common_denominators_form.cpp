@@ -97,7 +97,7 @@ void addRow(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& problems,
     SpokenProblem problem{ProblemTitle(j + 1), {}};
     for (int k = 0; k < 2; ++k) {
         const int i = 2 * j + k;
-        const QString which = k == 0 ? QStringLiteral("１つめの ") : QStringLiteral("２つめの ");
+        const QString which = k == 0 ? QStringLiteral("1つめの ") : QStringLiteral("2つめの ");
         problem.boxes.push_back({ArrayName("Text1", i), which + QStringLiteral("ぶんし"), ArrayName("Label6", i)});
         problem.boxes.push_back({ArrayName("Text2", i), which + QStringLiteral("ぶんぼ"), ArrayName("Label8", i)});
     }

@@ -45,11 +45,11 @@ const Style kQuestion{.font = {Face::Mincho, 9.75, true}, .bg = rgb::white, .aut
 QString askedOf(int problem)
 {
     if (problem < 2)
-        return QStringLiteral("の ばいすうで、 ちいさい ほうから ３ばんめ");
+        return QStringLiteral("の ばいすうで、 ちいさい ほうから 3ばんめ");
     if (problem < 4)
-        return QStringLiteral("の こうばいすうで、 ちいさい ほうから ２ばんめ");
+        return QStringLiteral("の こうばいすうで、 ちいさい ほうから 2ばんめ");
     if (problem < 6)
-        return QStringLiteral("の やくすうで、 ちいさい ほうから ２ばんめ");
+        return QStringLiteral("の やくすうで、 ちいさい ほうから 2ばんめ");
     if (problem < 8)
         return QStringLiteral("の こうやくすうで、 いちばん おおきい かず");
     if (problem < 12)

@@ -196,9 +196,9 @@ def main():
 
     # A level with the arrow keys, then Start.
     key("Tab")
-    wait_for("focus", lambda r, n, d: r == "radio button" and n == "レベル１", "the level")
+    wait_for("focus", lambda r, n, d: r == "radio button" and n == "レベル1", "the level")
     key("Down")
-    level = wait_for("focus", lambda r, n, d: n == "レベル２", "level 2")
+    level = wait_for("focus", lambda r, n, d: n == "レベル2", "level 2")
     expect(level.getState().contains(pyatspi.STATE_CHECKED), "the arrow checks level 2")
     key("shift+Tab")
     wait_for("focus", lambda r, n, d: n == "スタート", "back on Start")
@@ -207,9 +207,9 @@ def main():
     # The first problem is read as a sentence; its answer is three times its number.
     first = wait_for("focus", lambda r, n, d: r == "text", "the first answer box")
     role, name, description = describe(first)
-    expect(name == "もんだい１", "the first box is もんだい１, not %r" % name)
-    asked = re.match(r"(\d+) の ばいすうで、 ちいさい ほうから ３ばんめ$", description)
-    expect(asked is not None, "もんだい１ reads its problem: %r" % description)
+    expect(name == "もんだい1", "the first box is もんだい1, not %r" % name)
+    asked = re.match(r"(\d+) の ばいすうで、 ちいさい ほうから 3ばんめ$", description)
+    expect(asked is not None, "もんだい1 reads its problem: %r" % description)
     if asked:
         type_text(str(3 * int(asked.group(1))))
 
@@ -221,15 +221,15 @@ def main():
     # then the score is announced.
     wrong = wait_for("focus", lambda r, n, d: r == "text", "the first wrong answer")
     role, name, description = describe(wrong)
-    expect(name == "もんだい２", "Grade takes the pupil to もんだい２, not %r" % name)
-    correction = find(form3, lambda r, n, d: d == "もんだい２ の こたえ")
-    expect(correction is not None, "a red label is もんだい２'s correction")
+    expect(name == "もんだい2", "Grade takes the pupil to もんだい2, not %r" % name)
+    correction = find(form3, lambda r, n, d: d == "もんだい2 の こたえ")
+    expect(correction is not None, "a red label is もんだい2's correction")
     if correction is not None:
         answer = describe(correction)[1]
         expect(description.startswith("まちがい。 こたえは %s" % answer),
-               "もんだい２ says it is wrong and that the answer is %s: %r" % (answer, description))
-    right = find(form3, lambda r, n, d: n == "もんだい１")
-    expect(right is not None and describe(right)[2].startswith("せいかい"), "もんだい１ says it is right")
+               "もんだい2 says it is wrong and that the answer is %s: %r" % (answer, description))
+    right = find(form3, lambda r, n, d: n == "もんだい1")
+    expect(right is not None and describe(right)[2].startswith("せいかい"), "もんだい1 says it is right")
     announced = wait_for("shown", lambda r, n, d: r == "notification", "the score to be announced")
     expect(describe(announced)[1] == "5てん、100てん ちゅう",
            "Grade announces the score: %r" % describe(announced)[1])

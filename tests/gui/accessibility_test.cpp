@@ -157,7 +157,7 @@ protected:
                 answers.insert(box);
         std::size_t last = 0;
         int problem = 0;
-        static const QRegularExpression numbered(QStringLiteral("^もんだい([０-９]+)"));
+        static const QRegularExpression numbered(QStringLiteral("^もんだい([0-9]+)"));
         for (std::size_t i = 0; i < chain.size(); ++i) {
             if (!answers.count(chain[i]))
                 continue;
