@@ -10,9 +10,8 @@
 namespace sansu {
 namespace {
 
-QString shownText(const QWidget* window, const QString& name)
+QString shownText(const QWidget* w)
 {
-    const QWidget* w = window->findChild<QWidget*>(name);
     if (qobject_cast<const AnswerBox*>(w))
         return QStringLiteral("しかく");
     if (const auto* label = qobject_cast<const QLabel*>(w))
@@ -57,18 +56,26 @@ Said Said::mixed(const QString& whole, const QString& numerator, const QString& 
     return {Kind::Mixed, whole, numerator, denominator};
 }
 
-QString Said::read(const QWidget* window) const
+void Said::bind(const QWidget* window)
 {
-    auto fraction = [window](const QString& numerator, const QString& denominator) {
-        return QStringLiteral("%1ぶんの%2").arg(shownText(window, denominator), shownText(window, numerator));
+    const QString* names[3] = {&a_, &b_, &c_};
+    for (int i = 0; i < 3; ++i)
+        controls_[i] = kind_ == Kind::Word || names[i]->isEmpty() ? nullptr : window->findChild<QWidget*>(*names[i]);
+}
+
+QString Said::read() const
+{
+    auto fraction = [](const QWidget* numerator, const QWidget* denominator) {
+        return QStringLiteral("%1ぶんの%2").arg(shownText(denominator), shownText(numerator));
     };
     switch (kind_) {
     case Kind::Word: return a_;
-    case Kind::Shown: return SpokenSign(shownText(window, a_));
-    case Kind::Fraction: return fraction(a_, b_);
+    case Kind::Shown: return SpokenSign(shownText(controls_[0]));
+    case Kind::Fraction: return fraction(controls_[0], controls_[1]);
     case Kind::Mixed: {
-        const QString whole = shownText(window, a_);
-        return whole.isEmpty() ? fraction(b_, c_) : whole + QStringLiteral("と ") + fraction(b_, c_);
+        const QString whole = shownText(controls_[0]);
+        const QString part = fraction(controls_[1], controls_[2]);
+        return whole.isEmpty() ? part : whole + QStringLiteral("と ") + part;
     }
     }
     return {};
@@ -92,16 +99,19 @@ QString SpokenSign(const QString& text)
 void SpokenSheet::add(const std::vector<SpokenProblem>& problems)
 {
     for (const SpokenProblem& spoken : problems) {
-        Problem p{.spoken = spoken, .boxes = {}};
+        Problem p{.boxes = {}, .reading = spoken.reading};
         for (const SpokenBox& b : spoken.boxes) {
             QWidget* box = window_->findChild<QWidget*>(b.box);
             Q_ASSERT_X(box, "SpokenSheet::add", qPrintable(b.box));
             const QString name = b.part.isEmpty() ? spoken.title : spoken.title + QLatin1Char(' ') + b.part;
             box->setAccessibleName(name);
-            if (QWidget* correction = window_->findChild<QWidget*>(b.correction); correction && correction != box)
+            QWidget* correction = b.correction == b.box ? box : window_->findChild<QWidget*>(b.correction);
+            if (correction && correction != box)
                 correction->setAccessibleDescription(name + QStringLiteral(" の こたえ"));
-            p.boxes.push_back(box);
+            p.boxes.push_back({box, correction, b.graded});
         }
+        for (Said& said : p.reading)
+            said.bind(window_);
         problems_.push_back(std::move(p));
     }
 }
@@ -110,9 +120,9 @@ void SpokenSheet::readProblems()
 {
     for (Problem& p : problems_) {
         QStringList words;
-        for (const Said& said : p.spoken.reading)
-            words << said.read(window_);
-        p.reading = words.join(QLatin1Char(' ')).simplified();
+        for (const Said& said : p.reading)
+            words << said.read();
+        p.read = words.join(QLatin1Char(' ')).simplified();
         p.mark = Mark::None;
         describe(p);
     }
@@ -121,7 +131,7 @@ void SpokenSheet::readProblems()
 void SpokenSheet::setReading(int problem, const QString& sentence)
 {
     Problem& p = problems_[static_cast<std::size_t>(problem)];
-    p.reading = sentence.simplified();
+    p.read = sentence.simplified();
     describe(p);
 }
 
@@ -142,9 +152,9 @@ void SpokenSheet::describeMarks()
         describe(p);
 }
 
-QString SpokenSheet::correctAnswer(const SpokenBox& box) const
+QString SpokenSheet::correctAnswer(const Box& box) const
 {
-    const QWidget* w = window_->findChild<QWidget*>(box.correction);
+    const QWidget* w = box.correction;
     QString answer;
     if (const auto* label = qobject_cast<const QLabel*>(w); label && label->isVisibleTo(window_))
         answer = label->text().trimmed();
@@ -158,10 +168,9 @@ QString SpokenSheet::correctAnswer(const SpokenBox& box) const
 void SpokenSheet::describe(const Problem& p) const
 {
     bool first = true;
-    for (std::size_t i = 0; i < p.boxes.size(); ++i) {
-        const SpokenBox& b = p.spoken.boxes[i];
+    for (const Box& b : p.boxes) {
         if (!b.graded) {
-            setDescription(p.boxes[i], {});
+            setDescription(b.box, {});
             continue;
         }
         QString mark;
@@ -169,7 +178,7 @@ void SpokenSheet::describe(const Problem& p) const
             mark = QStringLiteral("せいかい");
         else if (p.mark == Mark::Wrong)
             mark = QStringLiteral("まちがい。 ") + correctAnswer(b);
-        setDescription(p.boxes[i], joined({mark, first ? p.reading : QString()}));
+        setDescription(b.box, joined({mark, first ? p.read : QString()}));
         first = false;
     }
 }
@@ -177,9 +186,9 @@ void SpokenSheet::describe(const Problem& p) const
 QWidget* SpokenSheet::firstBox() const
 {
     for (const Problem& p : problems_)
-        for (std::size_t i = 0; i < p.boxes.size(); ++i)
-            if (p.spoken.boxes[i].graded)
-                return p.boxes[i];
+        for (const Box& b : p.boxes)
+            if (b.graded)
+                return b.box;
     return nullptr;
 }
 
@@ -188,9 +197,9 @@ QWidget* SpokenSheet::firstWrong() const
     for (const Problem& p : problems_) {
         if (p.mark != Mark::Wrong)
             continue;
-        for (std::size_t i = 0; i < p.boxes.size(); ++i)
-            if (p.spoken.boxes[i].graded)
-                return p.boxes[i];
+        for (const Box& b : p.boxes)
+            if (b.graded)
+                return b.box;
     }
     return nullptr;
 }

@@ -22,7 +22,9 @@ public:
     // while the whole number's control is empty.
     static Said mixed(const QString& whole, const QString& numerator, const QString& denominator);
 
-    QString read(const QWidget* window) const;
+    // Finds the controls it reads in the window, once, so that reading is quick.
+    void bind(const QWidget* window);
+    QString read() const;
 
 private:
     enum class Kind { Word, Shown, Fraction, Mixed };
@@ -30,6 +32,7 @@ private:
 
     Kind kind_;
     QString a_, b_, c_;
+    const QWidget* controls_[3] = {};
 };
 
 // One answer box of a problem: its design name, which part of the answer it
@@ -98,15 +101,20 @@ public:
 
 private:
     enum class Mark { None, Right, Wrong };
+    struct Box {
+        QWidget* box;
+        const QWidget* correction;
+        bool graded;
+    };
     struct Problem {
-        SpokenProblem spoken;
-        std::vector<QWidget*> boxes;
-        QString reading{};
+        std::vector<Box> boxes;
+        std::vector<Said> reading;
+        QString read{};
         Mark mark = Mark::None;
     };
 
     void describe(const Problem& p) const;
-    QString correctAnswer(const SpokenBox& box) const;
+    QString correctAnswer(const Box& box) const;
 
     QWidget* window_;
     std::vector<Problem> problems_;

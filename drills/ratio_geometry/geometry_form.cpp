@@ -36,13 +36,14 @@ const FontDef kRowFont{Face::Gothic, 9.75, true};
 const Style kPinkTag{.bg = rgb::lightPink, .align = Qt::AlignCenter, .border = true};
 
 // Each figure as a screen reader describes it, in one line: what it is and
-// what its lettered sides are.
+// what its sides are, called by the letters and words drawn beside them,
+// which the questions use too.
 const char16_t* const kFigureDescriptions[5] = {
-    u"ちょくほうたい、 はこの かたち。 A と B が そこの たてと よこ、 C が たかさ",
-    u"えんちゅう、 つつの かたち。 D が ちょっけい、 H が たかさ",
-    u"さんかくちゅう。 そこの さんかくけいの ていへん と たかさ、 H が はしらの たかさ",
-    u"だいけい。 うえの たんぺん、 したの ちょうへん と たかさ",
-    u"ドーナツの かたち。 おおきな えんから ちいさな えんを くりぬいた かたち",
+    u"ちょくほうたい、 はこの かたち。 A と B は そこの たてと よこ、 C は たかさ",
+    u"えんちゅう、 つつの かたち。 D は ちょっけい、 H は たかさ",
+    u"さんかくちゅう。 そこの さんかくけいの 底辺 と 高さ、 H は はしらの たかさ",
+    u"だいけい。 うえの 短辺、 したの 長辺 と 高さ",
+    u"ドーナツ の かたち。 おおきな えんから ちいさな えんを くりぬいた かたち",
 };
 
 std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)

@@ -6,6 +6,7 @@
 
 #include "frame/answer_box.h"
 #include "frame/drill_form.h"
+#include "ratio_geometry/geometry_figures.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -230,6 +231,25 @@ TEST_F(AccessibilityTest, GivenTermsAreReadOnlyText)
         settle();
     }
     EXPECT_EQ(given, 4 + 8); // Form4's given denominators, Form11's given terms
+}
+
+// Each figure of the geometry drill is described in one line that names
+// every side drawn with a letter or a word.
+TEST_F(AccessibilityTest, TheGeometryFiguresAreDescribedWithTheirLabelledSides)
+{
+    QWidget* f = open(QStringLiteral("Form12"));
+    ASSERT_NE(f, nullptr);
+    QStringList figures;
+    for (int i = 0; i < 5; ++i) {
+        const QString said = Description(find(f, ArrayName("Label2", i)));
+        EXPECT_FALSE(said.isEmpty() || said.contains(QLatin1Char('\n'))) << i;
+        figures << said;
+    }
+    for (const DrawShape& shape : GeometryFigures()) {
+        if (shape.kind == DrawShape::Kind::Caption) {
+            EXPECT_TRUE(figures.join(QLatin1Char('\n')).contains(shape.text)) << shape.text.toStdString();
+        }
+    }
 }
 
 TEST_F(AccessibilityTest, EveryDrillAfterStartAtEachLevelAndAfterGrade)
