@@ -4,6 +4,7 @@
 #include "frame/answer_box.h"
 #include "frame/fit_label.h"
 #include "frame/free_room.h"
+#include "frame/line_control.h"
 #include "frame/rounded_controls.h"
 #include "frame/text_fit.h"
 #include "frame/twips.h"
@@ -213,13 +214,7 @@ QWidget* makePicture(QWidget* parent)
 
 QWidget* makeLine(const ControlDef& def, QWidget* parent)
 {
-    auto* line = new QFrame(parent);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, QColor(def.style.fg.value_or(rgb::black)));
-    line->setPalette(palette);
-    line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return line;
+    return new LineControl(def.style.fg.value_or(rgb::black), parent);
 }
 
 QWidget* makeShape(const ControlDef& def, QWidget* parent)

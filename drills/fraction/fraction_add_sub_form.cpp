@@ -1,6 +1,7 @@
 #include "fraction/fraction_add_sub_form.h"
 
 #include "fraction/fraction_layout.h"
+#include "frame/line_control.h"
 #include "frame/qt_kernel.h"
 
 #include <QLabel>
@@ -129,7 +130,7 @@ FractionAddSubForm::FractionAddSubForm(DrillContext& context, QWidget* parent)
 void FractionAddSubForm::showResultBars(bool visible)
 {
     for (int i = 0; i < Model::kOperands; i += 2)
-        control(FractionBarName(ArrayName("Label9", i)))->setVisible(visible);
+        ShowLine(control(FractionBarName(ArrayName("Label9", i))), visible);
 }
 
 void FractionAddSubForm::startDrill(int level)

@@ -1,6 +1,7 @@
 #include "fraction/fraction_mul_div_form.h"
 
 #include "fraction/fraction_layout.h"
+#include "frame/line_control.h"
 #include "frame/qt_kernel.h"
 
 #include <QLabel>
@@ -137,7 +138,7 @@ FractionMulDivForm::FractionMulDivForm(const MulDivScreen& screen, DrillContext&
     addControls(drillControls(screen, problems));
     addProblems(problems);
     for (int i = 0; i < Model::kFractions; i += 2)
-        control(FractionBarName(ArrayName("Label9", i)))->hide();
+        ShowLine(control(FractionBarName(ArrayName("Label9", i))), false);
 }
 
 void FractionMulDivForm::startDrill(int level)
@@ -155,7 +156,7 @@ void FractionMulDivForm::startDrill(int level)
         label(ArrayName("Label9", i))->clear();
     }
     for (int i = 0; i < Model::kFractions; i += 2)
-        control(FractionBarName(ArrayName("Label9", i)))->hide();
+        ShowLine(control(FractionBarName(ArrayName("Label9", i))), false);
     for (int r = 0; r < Model::kProblems; ++r) {
         box(ArrayName("Text2", r))->clear();
         label(ArrayName("Label10", r))->clear();
@@ -214,7 +215,7 @@ void FractionMulDivForm::showResultFraction(int problem, const MixedNumber& expe
     denominator->setText(fraction ? SingleText(static_cast<float>(expected.denominator)) : QString());
     numerator->setVisible(fraction);
     denominator->setVisible(fraction);
-    control(FractionBarName(numerator->objectName()))->setVisible(fraction);
+    ShowLine(control(FractionBarName(numerator->objectName())), fraction);
 }
 
 } // namespace sansu

@@ -1,6 +1,7 @@
 #include "fraction/fraction_pairs_form.h"
 
 #include "fraction/fraction_layout.h"
+#include "frame/line_control.h"
 #include "frame/qt_kernel.h"
 
 #include <QLabel>
@@ -144,7 +145,7 @@ FractionPairsForm::FractionPairsForm(const QString& form, Model::Operation opera
     addControls(drillControls(operation, look, problems));
     addProblems(problems);
     for (int x = 0; x < Model::kTerms; x += 2)
-        control(FractionBarName(ArrayName("Label9", x)))->hide();
+        ShowLine(control(FractionBarName(ArrayName("Label9", x))), false);
 }
 
 void FractionPairsForm::clearProblems()
@@ -164,7 +165,7 @@ void FractionPairsForm::clearProblems()
         label(ArrayName("Label3", k))->clear();
         label(ArrayName("Label3", k))->show();
         // The red bar belongs to a red fraction, which only Grade writes.
-        control(FractionBarName(ArrayName("Label9", 2 * k)))->hide();
+        ShowLine(control(FractionBarName(ArrayName("Label9", 2 * k))), false);
     }
 }
 
@@ -210,7 +211,7 @@ void FractionPairsForm::gradeDrill()
         whole->setText(SingleText(static_cast<float>(m.whole)));
         numerator->setText(SingleText(static_cast<float>(m.numerator)));
         denominator->setText(SingleText(static_cast<float>(m.denominator)));
-        control(FractionBarName(numerator->objectName()))->setVisible(numerator->isVisibleTo(this));
+        ShowLine(control(FractionBarName(numerator->objectName())), numerator->isVisibleTo(this));
         markProblem(k, g.correct[static_cast<std::size_t>(k)]);
     }
     showScore(g.score);

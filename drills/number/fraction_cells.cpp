@@ -2,6 +2,7 @@
 
 #include "fraction/fraction_layout.h"
 #include "frame/control_def.h"
+#include "frame/line_control.h"
 #include "frame/qt_kernel.h"
 
 #include <QLabel>
@@ -42,7 +43,7 @@ void ShowResultBars(const QWidget* form, int count, bool visible)
 {
     for (int i = 0; i < count; ++i)
         if (auto* bar = form->findChild<QWidget*>(FractionBarName(ArrayName(QStringLiteral("Label6"), i))))
-            bar->setVisible(visible);
+            ShowLine(bar, visible);
 }
 
 } // namespace sansu

@@ -2,6 +2,7 @@
 #include "support/program_fixture.h"
 
 #include "frame/control_def.h"
+#include "frame/line_control.h"
 
 namespace sansu::test {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(CommonDenominatorsFormTest, GradesEachPairOverItsLeastCommonDenominator)
         EXPECT_EQ(text(form, ArrayName("Label8", i)), expectedDenominators[i]) << i;
     }
     EXPECT_EQ(find<QLabel>(form, "Label6(0)")->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_TRUE(find(form, "Label6(0)-bar")->isVisible());
+    EXPECT_TRUE(LineShown(find(form, "Label6(0)-bar")));
 
     // Grading again gives the same.
     click(form, "Command3");

@@ -2,6 +2,7 @@
 #include "support/program_fixture.h"
 
 #include "frame/control_def.h"
+#include "frame/line_control.h"
 
 #include <utility>
 
@@ -50,7 +51,7 @@ TEST_F(EqualFractionsFormTest, GradesTheTypedFractionsAndShowsTheAnswersInRed)
         type(form, ArrayName("Text1", i), numerators[i]);
     for (int i = 4; i < 12; ++i)
         type(form, ArrayName("Text2", i), denominators[i - 4]);
-    EXPECT_FALSE(find(form, "Label6(4)-bar")->isVisible());
+    EXPECT_FALSE(LineShown(find(form, "Label6(4)-bar")));
     click(form, "Command3");
 
     EXPECT_EQ(text(form, "Label17"), QStringLiteral("85てん／100てん"));
@@ -61,7 +62,7 @@ TEST_F(EqualFractionsFormTest, GradesTheTypedFractionsAndShowsTheAnswersInRed)
     EXPECT_EQ(text(form, "Label8(4)"), "3");
     EXPECT_EQ(text(form, "Label8(11)"), "2");
     EXPECT_EQ(find<QLabel>(form, "Label8(4)")->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_TRUE(find(form, "Label6(4)-bar")->isVisible());
+    EXPECT_TRUE(LineShown(find(form, "Label6(4)-bar")));
     EXPECT_FALSE(find(form, "Label8(0)")->isVisible());
 
     // Grading again gives the same.
@@ -75,7 +76,7 @@ TEST_F(EqualFractionsFormTest, GradesTheTypedFractionsAndShowsTheAnswersInRed)
     click(form, "Command1");
     EXPECT_EQ(text(form, "Text1(0)"), "");
     EXPECT_EQ(text(form, "Label6(4)"), "");
-    EXPECT_FALSE(find(form, "Label6(4)-bar")->isVisible());
+    EXPECT_FALSE(LineShown(find(form, "Label6(4)-bar")));
     EXPECT_EQ(text(form, "Label17"), QStringLiteral("85てん／100てん"));
 }
 

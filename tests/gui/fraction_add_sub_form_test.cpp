@@ -4,6 +4,7 @@
 
 #include "fraction/fraction_layout.h"
 #include "frame/control_def.h"
+#include "frame/line_control.h"
 #include "frame/drill_form.h"
 
 #include <QRadioButton>
@@ -71,7 +72,7 @@ TEST_F(FractionAddSubFormTest, MenuOpensTheDrillWhichGradesTypedFractionsAndShow
     EXPECT_EQ(text(form, "Label3(2)"), "");
     EXPECT_EQ(text(form, "Label9(10)"), "30");
     EXPECT_EQ(textColour(form, "Label9(10)"), QColor(Qt::red));
-    EXPECT_TRUE(find(form, FractionBarName("Label9(0)"))->isVisible());
+    EXPECT_TRUE(LineShown(find(form, FractionBarName("Label9(0)"))));
 
     // The next Start empties boxes, answers and score before drawing again.
     scriptStart();
@@ -82,7 +83,7 @@ TEST_F(FractionAddSubFormTest, MenuOpensTheDrillWhichGradesTypedFractionsAndShow
     EXPECT_EQ(text(form, "Text1(0)"), "");
     EXPECT_EQ(text(form, "Text2(0)"), "");
     EXPECT_EQ(text(form, "Text3"), "");
-    EXPECT_FALSE(find(form, FractionBarName("Label9(0)"))->isVisible());
+    EXPECT_FALSE(LineShown(find(form, FractionBarName("Label9(0)"))));
 }
 
 // The pupil's cells are filled in reading order: in each row the whole part,

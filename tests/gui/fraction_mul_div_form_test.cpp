@@ -4,6 +4,7 @@
 
 #include "fraction/fraction_layout.h"
 #include "frame/control_def.h"
+#include "frame/line_control.h"
 
 #include <QRadioButton>
 
@@ -55,7 +56,7 @@ protected:
         for (int p = 0; p < 5; ++p) {
             seen << shown(form, ArrayName("Label10", p)) << shown(form, ArrayName("Label9", 2 * p))
                  << shown(form, ArrayName("Label9", 2 * p + 1));
-            EXPECT_EQ(find(form, FractionBarName(ArrayName("Label9", 2 * p)))->isVisible(),
+            EXPECT_EQ(LineShown(find(form, FractionBarName(ArrayName("Label9", 2 * p)))),
                       find(form, ArrayName("Label9", 2 * p))->isVisible());
         }
         return seen;

@@ -4,6 +4,7 @@
 
 #include "fraction/fraction_layout.h"
 #include "frame/control_def.h"
+#include "frame/line_control.h"
 
 #include <QRadioButton>
 
@@ -20,7 +21,7 @@ protected:
         type(form, ArrayName("Text1", 2 * k + 1), denominator);
     }
 
-    static bool shown(QWidget* form, const QString& name) { return find(form, name)->isVisibleTo(form); }
+    static bool shown(QWidget* form, const QString& name) { return LineShown(find(form, name)); }
 
     // The red answer of problem k: its whole number and fraction, or "" for
     // a part that is hidden.
