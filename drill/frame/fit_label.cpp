@@ -18,7 +18,7 @@ struct Shown {
     qsizetype key = -1;
 };
 
-Shown shownText(const QString& text, bool mnemonic)
+Shown withAccessKey(const QString& text, bool mnemonic)
 {
     if (!mnemonic || !text.contains(QLatin1Char('&')))
         return {text};
@@ -55,10 +55,12 @@ QRect FitLabel::textRoom() const
     return contentsRect().adjusted(side, end, -side, -end);
 }
 
+QString FitLabel::shownText() const { return withAccessKey(text(), buddy() != nullptr).text; }
+
 TextFit FitLabel::fit() const
 {
     const QSize room = textRoom().size();
-    const QString shown = shownText(text(), buddy() != nullptr).text;
+    const QString shown = shownText();
     if (shown != cachedText_ || room != cachedRoom_ || font() != cachedFont_ || alignment() != cachedAlign_
         || cached_.lines.isEmpty()) {
         cachedText_ = shown;
@@ -121,7 +123,7 @@ void FitLabel::drawText(QPainter& painter) const
     painter.setPen(ink);
     // The access key, counted among the characters the lines keep (they
     // drop blanks where they break).
-    const Shown shown = shownText(text(), buddy() != nullptr);
+    const Shown shown = withAccessKey(text(), buddy() != nullptr);
     qsizetype key = -1;
     if (shown.key >= 0)
         key = std::count_if(shown.text.begin(), shown.text.begin() + shown.key, countsInLines);

@@ -19,6 +19,8 @@ public:
 
     // The font and lines the text is drawn with now.
     TextFit fit() const;
+    // The text as it is drawn: without the ampersand that marks an access key.
+    QString shownText() const;
     // The room the text is laid out in: inside the border, with a little air
     // between a bordered box and its text.
     QRect textRoom() const;

@@ -1,8 +1,9 @@
 #include "frame/text_fit.h"
 
+#include <QCache>
 #include <QFontMetricsF>
-#include <QSet>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -541,7 +542,57 @@ QFont KeptFont(const QFont& font, double points, int stretch)
     return *kept.insert(f);
 }
 
+namespace {
+
+// What a fit is told by: one-line fits (of a box or a caption) have a width
+// alone, fits into a box a room and an alignment.
+struct FitKey {
+    QString text;
+    QFont font;
+    QSize room;
+    int align = 0;
+    bool oneLine = false;
+    bool operator==(const FitKey&) const = default;
+};
+
+size_t qHash(const FitKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.room.width(), key.room.height(), key.align, key.oneLine);
+}
+
+// Enough for every text of every window, and for the problems of many
+// sheets, a few hundred bytes each.
+constexpr qsizetype kKeptFits = 4000;
+
+// A fit from the ones kept, or `measure`'s, then kept. Each thread keeps its
+// own (the windows are laid out on one).
+thread_local qint64 measuredFits = 0;
+
+TextFit keptFit(FitKey key, const std::function<TextFit()>& measure)
+{
+    thread_local QCache<FitKey, TextFit> kept(kKeptFits);
+    if (const TextFit* fit = kept.object(key))
+        return *fit;
+    ++measuredFits;
+    TextFit fit = measure();
+    kept.insert(std::move(key), new TextFit(fit));
+    return fit;
+}
+
+} // namespace
+
+qint64 MeasuredFitCount() { return measuredFits; }
+
 TextFit FitOneLine(const QString& text, const QFont& designed, int width)
+{
+    // What a box mostly holds, a number that fits, is told without laying
+    // it out, or keeping it.
+    if (numberPlainlyFits(QFontMetricsF(designed), text, width))
+        return {.font = designed, .lines = {text}};
+    return keptFit({text, designed, QSize(width, 0), 0, true}, [&] { return MeasureOneLine(text, designed, width); });
+}
+
+TextFit MeasureOneLine(const QString& text, const QFont& designed, int width)
 {
     // What a box mostly holds, a number that fits, is told without laying
     // it out.
@@ -563,6 +614,12 @@ bool IsOneLineBox(const QString& text, const QFont& designed, QSize room)
 }
 
 TextFit FitText(const QString& text, const QFont& designed, QSize room, Qt::Alignment align)
+{
+    return keptFit({text, designed, room, static_cast<int>(align), false},
+                   [&] { return MeasureFit(text, designed, room, align); });
+}
+
+TextFit MeasureFit(const QString& text, const QFont& designed, QSize room, Qt::Alignment align)
 {
     if (IsOneLineBox(text, designed, room) || text.isEmpty())
         return fitOneLine(text, designed, room, align, true);

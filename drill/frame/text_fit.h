@@ -18,6 +18,8 @@ struct TextFit {
     // pixels, so that glyphs reaching past the font's ascent or descent (or
     // a bold glyph past its advance) are not cut at the edges of the box.
     QPoint shift{};
+
+    bool operator==(const TextFit&) const = default;
 };
 
 // Where a line may break between phrases, from the strongest boundary to the
@@ -43,7 +45,18 @@ double SmallestSize(double designed);
 // before "応用問題"), then between any two characters a line may break
 // between; and only when neither fits is the size reduced. Explicit line feeds
 // always break.
+//
+// The texts of the windows are fixed and their boxes the same at every
+// opening, so each fit is kept, for the text, the font and the room (the
+// few thousand most recent): a window opened again, and every repaint, take
+// it as it is instead of measuring the text at its sizes again.
 TextFit FitText(const QString& text, const QFont& designed, QSize room, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+
+// How many fits have been measured (not taken from those kept) so far.
+qint64 MeasuredFitCount();
+
+// The same fit measured afresh, never kept.
+TextFit MeasureFit(const QString& text, const QFont& designed, QSize room, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
 
 // Whether a box of `room` has room for one line of `text` only, in its
 // designed font: a second line's glyphs would not fit below the first's.
@@ -73,8 +86,12 @@ bool IsNumberCharacter(QChar c);
 // callers keep to a few dozen sizes and widths.
 QFont KeptFont(const QFont& font, double points, int stretch);
 
-// The text on one line at the largest size that fits `width` (a text box).
+// The text on one line at the largest size that fits `width` (a text box,
+// a button's caption); kept like FitText's fits.
 TextFit FitOneLine(const QString& text, const QFont& designed, int width);
+
+// The same fit measured afresh, never kept.
+TextFit MeasureOneLine(const QString& text, const QFont& designed, int width);
 
 // The lines of `text` broken only at phrase boundaries no weaker than
 // `weakest`, each at most `width` wide; empty when some phrase is wider than

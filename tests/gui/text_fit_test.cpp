@@ -129,6 +129,41 @@ TEST(TextFit, ATextBoxNumberShrinksToTheWidthAndKeepsItsSizeWhenItFits)
     EXPECT_LE(widthOf(QStringLiteral("99351"), five.font), width);
 }
 
+// A kept fit is the one measuring gives for the same text, font and room,
+// and never one kept for another: each of these differs from the first in
+// one thing only, and each is asked twice, the second time from what is kept.
+TEST(TextFit, KeptFitsAreTheMeasuredOnesForTheirTextFontAndRoom)
+{
+    const QString text = QStringLiteral("タマちゃんの応用問題");
+    const QFont bold = title();
+    QFont narrow = bold;
+    narrow.setStretch(80);
+    struct Case {
+        QString text;
+        QFont font;
+        QSize room;
+        Qt::Alignment align;
+    };
+    const int wide = static_cast<int>(widthOf(text)) + 4;
+    const Case cases[] = {
+        {text, bold, QSize(wide / 2, 60), Qt::AlignLeft | Qt::AlignTop},
+        {text, bold, QSize(wide / 2, 60), Qt::AlignCenter},
+        {text, bold, QSize(wide / 2, 20), Qt::AlignLeft | Qt::AlignTop},
+        {text, bold, QSize(wide, 60), Qt::AlignLeft | Qt::AlignTop},
+        {text, DesignFont(Face::Mincho, 9, true), QSize(wide / 2, 60), Qt::AlignLeft | Qt::AlignTop},
+        {text, narrow, QSize(wide / 2, 60), Qt::AlignLeft | Qt::AlignTop},
+        {text.left(6), bold, QSize(wide / 2, 60), Qt::AlignLeft | Qt::AlignTop},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.text.toStdString() << " in " << c.room.width() << "x"
+                                            << c.room.height() << ", round " << round);
+            EXPECT_EQ(FitText(c.text, c.font, c.room, c.align), MeasureFit(c.text, c.font, c.room, c.align));
+            EXPECT_EQ(FitOneLine(c.text, c.font, c.room.width()), MeasureOneLine(c.text, c.font, c.room.width()));
+        }
+    }
+}
+
 // Numbers are fitted to their boxes by the sum of their characters' advances
 // when that sum fits, which is right only while shaping never widens them.
 TEST(TextFit, ShapingNeverWidensANumberInAnyFaceTheWindowsUse)

@@ -50,6 +50,10 @@ void ExpectLabelFits(const QLabel* label)
     if (!fitted)
         return; // sized to its text
     const TextFit fit = fitted->fit();
+    // The fit the label keeps (and the one every window opened again takes)
+    // is the one measuring gives now.
+    EXPECT_EQ(fit, MeasureFit(fitted->shownText(), label->font(), fitted->textRoom().size(), label->alignment()))
+        << Name(label) << ": \"" << label->text().toStdString() << "\" kept as another fit";
     EXPECT_TRUE(fit.fits) << Name(label) << ": \"" << label->text().toStdString() << "\" does not fit";
     const QFontMetricsF fm(fit.font);
     const QRect room = fitted->textRoom();
