@@ -18,6 +18,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -205,9 +206,33 @@ QPixmap LoadPicture(const QString& path, QSize pixels, qreal ratio)
     return picture;
 }
 
+// A picture fills its label. It is loaded at the size it is shown (see
+// LoadPicture), and then drawn as it is: a label that scales its contents
+// makes a scaled copy of the picture the first time it paints, at every
+// opening (four megabytes for the menu's background at 200 %), even when
+// the scale is one.
+class PictureLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QPixmap shown = pixmap();
+        const QRect room = contentsRect();
+        if (shown.isNull() || !isEnabled() || shown.deviceIndependentSize() != QSizeF(room.size())) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.drawPixmap(room.topLeft(), shown);
+    }
+};
+
 QWidget* makePicture(QWidget* parent)
 {
-    auto* picture = new QLabel(parent);
+    auto* picture = new PictureLabel(parent);
     picture->setScaledContents(true);
     return picture;
 }
