@@ -13,5 +13,8 @@ int main(int argc, char* argv[])
     sansu::Program program;
     QObject::connect(&program, &sansu::Program::finished, app.get(), &QApplication::quit, Qt::QueuedConnection);
     program.start();
+    // Once the splash is up (well within this), in the time the pupil
+    // spends at the splash, the sign-in and the menu.
+    program.warmUpWindows(300);
     return app->exec();
 }

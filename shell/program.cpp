@@ -12,6 +12,7 @@
 #include "shell/shell_windows.h"
 #include "shell/page_printer.h"
 #include "shell/print_notice.h"
+#include "shell/warm_up.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -68,15 +69,22 @@ void Program::registerWindows()
     // A screen reader sees every window as a frame named by its caption.
     InstallAccessibleRoles();
     registry_.add(ShellWindows(*this));
-    registry_.add(NumberDrills());
-    registry_.add(FractionDrills());
-    registry_.add(RatioGeometryDrills());
-    registry_.add(ElevatorDrills());
-    registry_.add(HundredDrills());
+    menuWindows_ = {QStringLiteral("Form2"), QStringLiteral("Form18")};
+    for (const auto& drills : {NumberDrills(), FractionDrills(), RatioGeometryDrills(), ElevatorDrills(), HundredDrills()}) {
+        registry_.add(drills);
+        for (const WindowEntry& e : drills)
+            menuWindows_ << e.name;
+    }
     qApp->installEventFilter(this);
 }
 
 void Program::start() { registry_.showWindow(QStringLiteral("frmSplash")); }
+
+void Program::warmUpWindows(int delayMs)
+{
+    warmUp_ = std::make_unique<WarmUp>(registry_, menuWindows_);
+    warmUp_->start(delayMs);
+}
 
 void Program::quit()
 {

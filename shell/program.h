@@ -11,6 +11,7 @@ class QApplication;
 namespace sansu {
 
 class RandomSource;
+class WarmUp;
 
 // The whole program: the one random source, the registry of windows, and
 // the rule that the program ends once no window is visible any more.
@@ -28,6 +29,11 @@ public:
 
     // Shows the splash screen.
     void start();
+    // Prepares the windows the menus open while the pupil is at the splash,
+    // the sign-in and the menu (see WarmUp), beginning after `delayMs`.
+    void warmUpWindows(int delayMs);
+    // The preparation, once begun (nullptr before).
+    WarmUp* warmUp() { return warmUp_.get(); }
 
     WindowRegistry& registry() { return registry_; }
     RandomSource& random() { return random_; }
@@ -57,6 +63,8 @@ private:
     RandomSource& random_;
     WindowRegistry registry_;
     PrintService printing_;
+    QStringList menuWindows_; // what the menus open
+    std::unique_ptr<WarmUp> warmUp_;
     bool finished_ = false;
     bool checkPending_ = false;
 };

@@ -26,6 +26,12 @@ QWidget* WindowRegistry::openWindow(const QString& name) const
     return it == open_.constEnd() ? nullptr : it->data();
 }
 
+QWidget* WindowRegistry::makeUnshown(const QString& name, DrillContext& context) const
+{
+    const auto factory = factories_.constFind(name);
+    return factory == factories_.constEnd() ? nullptr : (*factory)(context);
+}
+
 QWidget* WindowRegistry::showWindow(const QString& name)
 {
     QWidget* window = openWindow(name);

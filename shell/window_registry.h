@@ -26,6 +26,10 @@ public:
     QStringList names() const;
 
     QWidget* showWindow(const QString& name) override;
+    // A window made as opening it makes it, but not shown, not counted as
+    // open and in `context` (which must outlive it); the caller owns it.
+    // Nullptr if unknown.
+    QWidget* makeUnshown(const QString& name, DrillContext& context) const;
     // The open window of that name, or nullptr.
     QWidget* openWindow(const QString& name) const;
     // Closes every open window.

@@ -1,0 +1,49 @@
+// While the pupil is at the menu the windows are prepared: made unseen,
+// drawn once and let go, leaving the program as it was but for what opening
+// them would keep anyway, so that a first opening measures no text.
+#include "support/program_fixture.h"
+
+#include "frame/text_fit.h"
+#include "shell/warm_up.h"
+
+namespace sansu::test {
+namespace {
+
+class WarmUpTest : public ProgramFixture {};
+
+TEST_F(WarmUpTest, PreparedWindowsOpenWithoutMeasuringATextAndLeaveNothingBehind)
+{
+    QWidget* menu = open(QStringLiteral("Form1"));
+    ASSERT_NE(menu, nullptr);
+    settle();
+    const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
+    const int seedsBefore = random.seeds;
+
+    program.warmUpWindows(0);
+    ASSERT_NE(program.warmUp(), nullptr);
+    // A step at a time: the event loop has its turn between them.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(program.warmUp()->isDone());
+    ASSERT_TRUE(runUntil([this] { return program.warmUp()->isDone(); }, 120000));
+    settle();
+
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore) << "a prepared window was left behind";
+    EXPECT_EQ(random.seeds, seedsBefore) << "preparing a drill reseeded the pupil's random source";
+    EXPECT_EQ(program.registry().openWindow(QStringLiteral("Form15")), nullptr);
+    EXPECT_TRUE(menu->isVisible());
+
+    // Drills and the pages the menu opens, at their first opening.
+    for (const char* name : {"Form2", "Form4", "Form6", "Form15", "Form16"}) {
+        SCOPED_TRACE(name);
+        const qint64 measured = MeasuredFitCount();
+        QWidget* w = open(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr);
+        w->grab(); // its first paint
+        EXPECT_EQ(MeasuredFitCount(), measured) << "a text was fitted again";
+        w->close();
+        settle();
+    }
+}
+
+} // namespace
+} // namespace sansu::test
