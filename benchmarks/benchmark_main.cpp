@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     std::sort(drills.begin(), drills.end(), order);
     sansu::bench::RegisterWindowBenchmarks(windows);
     sansu::bench::RegisterDrillStepBenchmarks(drills);
-    sansu::bench::RegisterFreshProcessBenchmarks(windows);
+    sansu::bench::RegisterFreshProcessBenchmarks(windows, drills);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,22 +11,47 @@
 //                                   costs, not what starting Qt costs
 //   sansu_first_paint window NAME cold
 //                                   the same without the bare window first
+//   sansu_first_paint window NAME menu
+//                                   the same after the first menu page has
+//                                   been shown and painted, as a pupil meets it
+//   sansu_first_paint window NAME warm
+//                                   the same once the windows have been
+//                                   prepared while the menu was shown (WarmUp)
+//                                   Each also reports again_ns: the window
+//                                   closed and opened once more, the floor a
+//                                   first opening can come down to.
+//   sansu_first_paint grab NAME FILE
+//                                   opens window NAME and saves what it shows
+//                                   as a PNG, to compare builds pixel by pixel
+//   sansu_first_paint steps NAME ROUNDS
+//                                   Start and Grade of drill NAME at level 3,
+//                                   every box answered wrong, the pointer in
+//                                   the window as after a click: the medians
+//                                   of ROUNDS rounds (start_ns, grade_ns)
 //   sansu_first_paint rss           starts as the program does, then opens
 //                                   every drill window and presses Start in
 //                                   each at level 3, and reports the resident
 //                                   memory at the splash and with all open (kB)
 #include "paint_probe.h"
 
+#include "frame/answer_box.h"
 #include "frame/drill_form.h"
 #include "shell/program.h"
 #include "shell/startup.h"
+#include "shell/warm_up.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRadioButton>
+#include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -67,26 +92,111 @@ int Splash(sansu::Program& program)
     return 0;
 }
 
-int Window(sansu::Program& program, const QString& name, bool cold)
+// Opens window `name` and reports how long it took to paint, as `figure`.
+bool OpenAndReport(sansu::Program& program, const QString& name, const char* figure)
 {
-    if (!cold) {
-        PaintProbe probe;
-        auto bare = std::make_unique<QWidget>();
-        bare->resize(492, 283);
-        bare->show();
-        if (!probe.waitForPaint())
-            return 1;
-        bare.reset();
-        Settle();
-    }
-    if (!program.registry().knows(name))
-        return 2;
     PaintProbe probe;
     const std::int64_t begin = NowNs();
     program.registry().showWindow(name);
     if (!probe.waitForPaint())
+        return false;
+    Report(figure, probe.paintedNs() - begin);
+    return true;
+}
+
+int Window(sansu::Program& program, const QString& name, const char* before)
+{
+    const QString first = QString::fromLatin1(before);
+    if (first.isEmpty() || first == QLatin1String("menu") || first == QLatin1String("warm")) {
+        PaintProbe probe;
+        std::unique_ptr<QWidget> bare;
+        if (first.isEmpty()) {
+            bare = std::make_unique<QWidget>();
+            bare->resize(492, 283);
+            bare->show();
+        } else {
+            program.registry().showWindow(QStringLiteral("Form1"));
+        }
+        if (!probe.waitForPaint())
+            return 1;
+        bare.reset();
+        Settle();
+        if (first == QLatin1String("warm")) {
+            program.warmUpWindows(0);
+            QElapsedTimer waited;
+            waited.start();
+            while (!program.warmUp()->isDone() && waited.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+    }
+    if (!program.registry().knows(name))
+        return 2;
+    if (!OpenAndReport(program, name, "open_ns"))
         return 1;
-    Report("open_ns", probe.paintedNs() - begin);
+    if (QWidget* w = program.registry().openWindow(name))
+        w->close();
+    Settle();
+    return OpenAndReport(program, name, "again_ns") ? 0 : 1;
+}
+
+int Grab(sansu::Program& program, const QString& name, const QString& file)
+{
+    QWidget* w = program.registry().showWindow(name);
+    if (!w)
+        return 2;
+    PaintProbe probe;
+    probe.waitForPaint();
+    Settle();
+    return w->grab().save(file) ? 0 : 1;
+}
+
+// The answer boxes a pupil can type in.
+QList<sansu::AnswerBox*> AnswerBoxes(sansu::DrillForm* form)
+{
+    QList<sansu::AnswerBox*> boxes;
+    for (sansu::AnswerBox* box : form->findChildren<sansu::AnswerBox*>())
+        if (box->isVisibleTo(form) && box->isEnabled() && !box->isReadOnly())
+            boxes << box;
+    return boxes;
+}
+
+std::int64_t MedianNs(std::vector<std::int64_t> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+int Steps(sansu::Program& program, const QString& name, int rounds)
+{
+    auto* form = qobject_cast<sansu::DrillForm*>(program.registry().showWindow(name));
+    if (!form)
+        return 2;
+    PaintProbe probe;
+    if (!probe.waitForPaint())
+        return 1;
+    if (auto* level3 = form->findChild<QRadioButton*>(QStringLiteral("Option7")))
+        level3->setChecked(true);
+    // The pointer rests in the window, over the Grade button, as after a click.
+    if (auto* grade = form->findChild<QWidget*>(QStringLiteral("Command3")))
+        QCursor::setPos(grade->mapToGlobal(grade->rect().center()));
+    std::vector<std::int64_t> starts, grades;
+    for (int i = 0; i < rounds; ++i) {
+        Settle();
+        std::int64_t begin = NowNs();
+        form->start();
+        starts.push_back(NowNs() - begin);
+        for (sansu::AnswerBox* box : AnswerBoxes(form)) {
+            // A board poses a box's problem on the click.
+            QTest::mouseClick(box, Qt::LeftButton);
+            box->setText(QStringLiteral("987"));
+        }
+        Settle();
+        begin = NowNs();
+        form->grade();
+        grades.push_back(NowNs() - begin);
+    }
+    Report("start_ns", MedianNs(starts));
+    Report("grade_ns", MedianNs(grades));
     return 0;
 }
 
@@ -133,9 +243,13 @@ int main(int argc, char** argv)
     if (std::strcmp(mode, "splash") == 0)
         return Splash(program);
     if (std::strcmp(mode, "window") == 0 && argc > 2)
-        return Window(program, QString::fromLocal8Bit(argv[2]), argc > 3 && std::strcmp(argv[3], "cold") == 0);
+        return Window(program, QString::fromLocal8Bit(argv[2]), argc > 3 ? argv[3] : "");
+    if (std::strcmp(mode, "grab") == 0 && argc > 3)
+        return Grab(program, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (std::strcmp(mode, "steps") == 0 && argc > 3)
+        return Steps(program, QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
     if (std::strcmp(mode, "rss") == 0)
         return Memory(program);
-    std::fprintf(stderr, "usage: %s splash | window NAME [cold] | rss\n", argv[0]);
+    std::fprintf(stderr, "usage: %s splash | window NAME [cold|menu|warm] | grab NAME FILE | steps NAME ROUNDS | rss\n", argv[0]);
     return 2;
 }

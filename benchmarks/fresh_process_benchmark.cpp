@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <algorithm>
 #include <cstdio>
 #include <benchmark/benchmark.h>
@@ -25,9 +26,15 @@ QString Beside(const char* program) { return QCoreApplication::applicationDirPat
 
 // Runs a child to its end and reads its report. `startedNs` is the moment
 // just before the fork; a child that fails leaves the figures empty.
-Figures RunChild(const QString& program, const QStringList& arguments, std::int64_t* startedNs = nullptr)
+Figures RunChild(const QString& program, const QStringList& arguments, std::int64_t* startedNs = nullptr,
+                 int scalePercent = 100)
 {
     QProcess child;
+    if (scalePercent != 100) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scalePercent / 100.0));
+        child.setProcessEnvironment(environment);
+    }
     const std::int64_t started = NowNs();
     child.start(program, arguments);
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
@@ -88,25 +95,71 @@ void BM_StartUpToSplash(benchmark::State& state)
 }
 
 // The first opening of a window in a fresh process, from the call that opens
-// it to its first paint: the iteration time after a bare window has warmed Qt
-// up in that process (what the pupil meets after the splash) and its median,
-// median_ms; and cold_ms, the median with the window as the process's very first.
+// it to its first paint, after the first menu page has been shown, as a pupil
+// meets it. Each round runs, in turn: at 100 % once the windows have been
+// prepared while the menu was shown (the iteration time, and median_ms, the
+// goal's figure), the same at 200 % (scaled_ms; scaled_ratio, the goal's
+// measure, is scaled_ms / median_ms), and at 100 % opened at once, before any
+// preparation (unprepared_ms). floor_ms is the window opened again in the
+// prepared process, what a first opening can come down to; over_floor is
+// median_ms / floor_ms. cold_ms is the window as the process's very first.
 void BM_FirstOpening(benchmark::State& state, const QString& name)
 {
-    std::vector<double> warmMs, cold;
+    std::vector<double> prepared, floor, scaled, unprepared, cold;
     for (auto _ : state) {
-        const Figures warm = RunChild(Beside("sansu_first_paint"), {QStringLiteral("window"), name});
+        const QStringList warm{QStringLiteral("window"), name, QStringLiteral("warm")};
+        const Figures p100 = RunChild(Beside("sansu_first_paint"), warm);
+        const Figures p200 = RunChild(Beside("sansu_first_paint"), warm, nullptr, 200);
+        const Figures menu = RunChild(Beside("sansu_first_paint"), {QStringLiteral("window"), name, QStringLiteral("menu")});
         const Figures first = RunChild(Beside("sansu_first_paint"), {QStringLiteral("window"), name, QStringLiteral("cold")});
-        if (warm.isEmpty() || first.isEmpty()) {
+        if (p100.isEmpty() || p200.isEmpty() || menu.isEmpty() || first.isEmpty()) {
             state.SkipWithError("a child process failed");
             return;
         }
-        state.SetIterationTime(warm["open_ns"] / 1e9);
-        warmMs.push_back(warm["open_ns"] / 1e6);
+        state.SetIterationTime(p100["open_ns"] / 1e9);
+        prepared.push_back(p100["open_ns"] / 1e6);
+        floor.push_back(p100["again_ns"] / 1e6);
+        scaled.push_back(p200["open_ns"] / 1e6);
+        unprepared.push_back(menu["open_ns"] / 1e6);
         cold.push_back(first["open_ns"] / 1e6);
     }
-    state.counters["median_ms"] = Median(warmMs);
+    state.counters["median_ms"] = Median(prepared);
+    state.counters["floor_ms"] = Median(floor);
+    state.counters["over_floor"] = Median(prepared) / Median(floor);
+    state.counters["scaled_ms"] = Median(scaled);
+    state.counters["scaled_ratio"] = Median(scaled) / Median(prepared);
+    state.counters["unprepared_ms"] = Median(unprepared);
     state.counters["cold_ms"] = Median(cold);
+}
+
+// Start and Grade of a drill in a fresh process, on whatever platform the
+// benchmark runs on (the goal is on a real X server), at 100 % and 200 % in
+// turn, each child the median of kStepRounds rounds with the pointer resting
+// in the window: grade_us (the iteration time) and grade_200_us against the
+// goal of 1 ms, start_us and start_200_us likewise.
+constexpr int kStepRounds = 9;
+
+void BM_StepsFresh(benchmark::State& state, const QString& name)
+{
+    std::vector<double> grade, grade200, start, start200;
+    const QStringList arguments{QStringLiteral("steps"), name, QString::number(kStepRounds)};
+    for (auto _ : state) {
+        const Figures at100 = RunChild(Beside("sansu_first_paint"), arguments);
+        const Figures at200 = RunChild(Beside("sansu_first_paint"), arguments, nullptr, 200);
+        if (at100.isEmpty() || at200.isEmpty()) {
+            state.SkipWithError("a child process failed");
+            return;
+        }
+        state.SetIterationTime(at100["grade_ns"] / 1e9);
+        grade.push_back(at100["grade_ns"] / 1e3);
+        grade200.push_back(at200["grade_ns"] / 1e3);
+        start.push_back(at100["start_ns"] / 1e3);
+        start200.push_back(at200["start_ns"] / 1e3);
+    }
+    state.counters["grade_us"] = Median(grade);
+    state.counters["grade_200_us"] = Median(grade200);
+    state.counters["start_us"] = Median(start);
+    state.counters["start_200_us"] = Median(start200);
 }
 
 // Resident memory at the splash and with every drill window open and started
@@ -129,7 +182,7 @@ void BM_MemoryWithEveryDrillOpen(benchmark::State& state)
 
 } // namespace
 
-void RegisterFreshProcessBenchmarks(const QStringList& windows)
+void RegisterFreshProcessBenchmarks(const QStringList& windows, const QStringList& drills)
 {
     benchmark::RegisterBenchmark("BM_StartUpToSplash", BM_StartUpToSplash)
         ->UseManualTime()
@@ -138,6 +191,10 @@ void RegisterFreshProcessBenchmarks(const QStringList& windows)
         benchmark::RegisterBenchmark(("BM_FirstOpening/" + name.toStdString()).c_str(), BM_FirstOpening, name)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+    for (const QString& name : drills)
+        benchmark::RegisterBenchmark(("BM_StepsFresh/" + name.toStdString()).c_str(), BM_StepsFresh, name)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_MemoryWithEveryDrillOpen", BM_MemoryWithEveryDrillOpen)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);

@@ -9,6 +9,6 @@ namespace sansu::bench {
 // Every window by name, and those of them that are drills.
 void RegisterWindowBenchmarks(const QStringList& windows);
 void RegisterDrillStepBenchmarks(const QStringList& drills);
-void RegisterFreshProcessBenchmarks(const QStringList& windows);
+void RegisterFreshProcessBenchmarks(const QStringList& windows, const QStringList& drills);
 
 } // namespace sansu::bench
