@@ -28,10 +28,13 @@
 //                                   every box answered wrong, the pointer in
 //                                   the window as after a click: the medians
 //                                   of ROUNDS rounds (start_ns, grade_ns)
-//   sansu_first_paint rss           starts as the program does, then opens
+//   sansu_first_paint rss [prepared]
+//                                   starts as the program does, then opens
 //                                   every drill window and presses Start in
 //                                   each at level 3, and reports the resident
-//                                   memory at the splash and with all open (kB)
+//                                   memory at the splash and with all open (kB);
+//                                   with "prepared", once the windows have
+//                                   been prepared at the splash, and then too
 #include "paint_probe.h"
 
 #include "frame/answer_box.h"
@@ -121,13 +124,8 @@ int Window(sansu::Program& program, const QString& name, const char* before)
             return 1;
         bare.reset();
         Settle();
-        if (first == QLatin1String("warm")) {
-            program.warmUpWindows(0);
-            QElapsedTimer waited;
-            waited.start();
-            while (!program.warmUp()->isDone() && waited.elapsed() < 60000)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        }
+        if (first == QLatin1String("warm"))
+            PrepareWindows(program);
     }
     if (!program.registry().knows(name))
         return 2;
@@ -200,12 +198,27 @@ int Steps(sansu::Program& program, const QString& name, int rounds)
     return 0;
 }
 
-int Memory(sansu::Program& program)
+// Waits, with a bound, until the windows have been prepared.
+void PrepareWindows(sansu::Program& program)
+{
+    program.warmUpWindows(0);
+    QElapsedTimer waited;
+    waited.start();
+    while (!program.warmUp()->isDone() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+int Memory(sansu::Program& program, bool prepared)
 {
     if (const int failed = Splash(program))
         return failed;
     Settle();
     Report("splash_rss_kb", StatusKb("VmRSS"));
+    if (prepared) {
+        PrepareWindows(program);
+        Settle();
+        Report("prepared_rss_kb", StatusKb("VmRSS"));
+    }
     int drills = 0;
     for (const QString& name : program.registry().names()) {
         QWidget* w = program.registry().showWindow(name);
@@ -249,7 +262,7 @@ int main(int argc, char** argv)
     if (std::strcmp(mode, "steps") == 0 && argc > 3)
         return Steps(program, QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
     if (std::strcmp(mode, "rss") == 0)
-        return Memory(program);
-    std::fprintf(stderr, "usage: %s splash | window NAME [cold|menu|warm] | grab NAME FILE | steps NAME ROUNDS | rss\n", argv[0]);
+        return Memory(program, argc > 2 && std::strcmp(argv[2], "prepared") == 0);
+    std::fprintf(stderr, "usage: %s splash | window NAME [cold|menu|warm] | grab NAME FILE | steps NAME ROUNDS | rss [prepared]\n", argv[0]);
     return 2;
 }

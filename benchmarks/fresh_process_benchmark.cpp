@@ -163,13 +163,16 @@ void BM_StepsFresh(benchmark::State& state, const QString& name)
 }
 
 // Resident memory at the splash and with every drill window open and started
-// at level 3, in MB.
+// at level 3, in MB; prepared_MB and prepared_all_drills_MB the same in a
+// process that prepared the windows at the splash first (as the program does
+// while the pupil is at the splash, the sign-in and the menu).
 void BM_MemoryWithEveryDrillOpen(benchmark::State& state)
 {
-    Figures figures;
+    Figures figures, prepared;
     for (auto _ : state) {
         figures = RunChild(Beside("sansu_first_paint"), {QStringLiteral("rss")});
-        if (figures.isEmpty()) {
+        prepared = RunChild(Beside("sansu_first_paint"), {QStringLiteral("rss"), QStringLiteral("prepared")});
+        if (figures.isEmpty() || prepared.isEmpty()) {
             state.SkipWithError("the child process failed");
             return;
         }
@@ -178,6 +181,8 @@ void BM_MemoryWithEveryDrillOpen(benchmark::State& state)
     state.counters["splash_MB"] = figures["splash_rss_kb"] / 1024.0;
     state.counters["all_drills_MB"] = figures["drills_rss_kb"] / 1024.0;
     state.counters["peak_MB"] = figures["peak_rss_kb"] / 1024.0;
+    state.counters["prepared_MB"] = prepared["prepared_rss_kb"] / 1024.0;
+    state.counters["prepared_all_drills_MB"] = prepared["drills_rss_kb"] / 1024.0;
 }
 
 } // namespace
