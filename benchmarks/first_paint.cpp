@@ -95,6 +95,16 @@ int Splash(sansu::Program& program)
     return 0;
 }
 
+// Waits, with a bound, until the windows have been prepared.
+void PrepareWindows(sansu::Program& program)
+{
+    program.warmUpWindows(0);
+    QElapsedTimer waited;
+    waited.start();
+    while (!program.warmUp()->isDone() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
 // Opens window `name` and reports how long it took to paint, as `figure`.
 bool OpenAndReport(sansu::Program& program, const QString& name, const char* figure)
 {
@@ -196,16 +206,6 @@ int Steps(sansu::Program& program, const QString& name, int rounds)
     Report("start_ns", MedianNs(starts));
     Report("grade_ns", MedianNs(grades));
     return 0;
-}
-
-// Waits, with a bound, until the windows have been prepared.
-void PrepareWindows(sansu::Program& program)
-{
-    program.warmUpWindows(0);
-    QElapsedTimer waited;
-    waited.start();
-    while (!program.warmUp()->isDone() && waited.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
 int Memory(sansu::Program& program, bool prepared)
