@@ -10,6 +10,7 @@ run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   libcups2-dev libxcb1-dev
+  qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql libpq-dev
   libgmp-dev libmpfr-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
   xvfb xauth
@@ -20,6 +21,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   x11-utils imagemagick poppler-utils
   librsvg2-bin file desktop-file-utils appstream lintian
+  postgresql-15
   cups cups-client printer-driver-cups-pdf
   clang libclang-rt-14-dev
   at-spi2-core python3-pyatspi xdotool dbus-daemon

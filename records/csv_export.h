@@ -1,0 +1,42 @@
+#pragma once
+
+#include "records/sheet_record.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+namespace sansu {
+
+class RecordsDatabase;
+
+// The sheets as a CSV file for a spreadsheet: UTF-8 with a byte-order mark
+// (so that spreadsheet programs read the Japanese names right), one row per
+// sheet after a row of column names, lines ended by CR LF. Every text is
+// quoted; a text that begins with =, +, -, @, a tab or a carriage return
+// gets a leading apostrophe, so that no spreadsheet runs it as a formula.
+class CsvWriter {
+public:
+    explicit CsvWriter(QIODevice& out);
+    void write(const SheetRecord& sheet);
+    bool finish(); // false when writing failed
+
+    static QStringList columnNames();
+    // One cell of text, quoted and made formula-safe.
+    static QString textCell(const QString& text);
+
+private:
+    void flushIfFull();
+
+    QIODevice& out_;
+    QByteArray buffer_;
+    bool ok_ = true;
+};
+
+// Writes every sheet of `db` to the file `path`. Returns an empty text, or
+// what went wrong (English, for the command line).
+QString ExportRecords(RecordsDatabase& db, const QString& path);
+
+} // namespace sansu

@@ -1,0 +1,285 @@
+#include "records/records_store.h"
+
+#include "records/outbox.h"
+#include "records/records_database.h"
+#include "records/records_file.h"
+#include "records/server_setting.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <QSet>
+#include <tuple>
+
+namespace sansu {
+
+using Table = RecordsDatabase::Table;
+
+// The store's half on its own thread: it owns the connections, which Qt SQL
+// ties to the thread that made them.
+class RecordsWorker : public QObject {
+public:
+    RecordsWorker(RecordsStore& store, RecordsStore::Place place)
+        : store_(store)
+        , place_(std::move(place))
+    {
+    }
+
+    void open();
+    void write(const SheetRecord& sheet);
+    PupilHistory read(const QString& pupilKey);
+    void send();
+    void close();
+
+    std::atomic<bool> closing{false};
+
+private:
+    bool serverNamed() const { return !place_.server.isEmpty(); }
+    bool connectServer();
+    void lostServer(const QString& why);
+    void tell(RecordsNotice what);
+    void countWaiting();
+    // Runs `step` on the store's thread (the user interface's) later.
+    template <class F>
+    void onStoreThread(F step)
+    {
+        QMetaObject::invokeMethod(&store_, std::move(step), Qt::QueuedConnection);
+    }
+
+    RecordsStore& store_;
+    RecordsStore::Place place_;
+    ServerOptions options_;
+    std::unique_ptr<RecordsDatabase> file_;
+    std::unique_ptr<RecordsDatabase> server_;
+    QTimer* retry_ = nullptr;
+    bool serverDown_ = false;
+    bool toldMovedAside_ = false;
+    bool toldCannotKeep_ = false;
+};
+
+void RecordsWorker::open()
+{
+    retry_ = new QTimer(this);
+    retry_->setSingleShot(true);
+    retry_->setInterval(RecordsStore::kRetryMs);
+    connect(retry_, &QTimer::timeout, this, &RecordsWorker::send);
+
+    FileOpening opened = OpenRecordsFile(place_.folder);
+    if (!opened.movedAsideTo.isEmpty()) {
+        qWarning("sansu6: the records file was damaged; it is kept as %s and a new one is begun",
+                 qUtf8Printable(opened.movedAsideTo));
+        tell(RecordsNotice::MovedAside);
+    }
+    if (opened.opening.status == RecordsDatabase::Status::Open)
+        file_ = std::move(opened.opening.db);
+    else
+        qWarning("sansu6: the records cannot be kept in %s: %s", qUtf8Printable(place_.folder),
+                 qUtf8Printable(opened.opening.error));
+
+    if (serverNamed()) {
+        options_ = ServerConnectOptions(place_.server);
+        if (!options_.refusal.isEmpty())
+            qWarning("sansu6: %s; sheets wait on this machine", qUtf8Printable(options_.refusal));
+        send();
+    }
+}
+
+bool RecordsWorker::connectServer()
+{
+    if (server_ && !server_->connectionLost())
+        return true;
+    server_.reset();
+    if (!options_.refusal.isEmpty())
+        return false;
+    RecordsDatabase::Opening opened = RecordsDatabase::openServer(options_.options);
+    if (opened.status != RecordsDatabase::Status::Open) {
+        lostServer(opened.error);
+        return false;
+    }
+    server_ = std::move(opened.db);
+    if (serverDown_)
+        qInfo("sansu6: the records server (%s) answers again", qUtf8Printable(options_.shown));
+    serverDown_ = false;
+    return true;
+}
+
+void RecordsWorker::lostServer(const QString& why)
+{
+    server_.reset();
+    if (!serverDown_)
+        qWarning("sansu6: the records server (%s) cannot be reached; sheets wait on this machine: %s",
+                 qUtf8Printable(options_.shown), qUtf8Printable(why.trimmed()));
+    serverDown_ = true;
+}
+
+void RecordsWorker::write(const SheetRecord& sheet)
+{
+    bool kept = false;
+    if (!serverNamed()) {
+        kept = file_ && file_->insert(sheet, Table::Sheets);
+    } else if (file_ && file_->insert(sheet, Table::Outbox)) {
+        kept = true;
+        send();
+    } else {
+        // Without the machine's outbox the sheet can only go straight to the server.
+        kept = !closing && connectServer() && server_->insert(sheet, Table::Sheets);
+    }
+    if (!kept && file_)
+        qWarning("sansu6: a sheet could not be written: %s", qUtf8Printable(file_->lastError()));
+    if (!kept)
+        tell(RecordsNotice::CannotKeep);
+
+    const bool idle = store_.pending_.fetch_sub(1) == 1;
+    onStoreThread([store = &store_, sheet, kept, idle] {
+        if (kept)
+            emit store->sheetKept(sheet);
+        if (idle)
+            emit store->idleNow();
+    });
+}
+
+void RecordsWorker::send()
+{
+    if (!file_ || closing)
+        return;
+    if (connectServer()) {
+        const SendResult result = SendOutbox(*file_, *server_);
+        if (!result.allSent && server_->connectionLost())
+            lostServer(server_->lastError());
+    }
+    countWaiting();
+    if (store_.waiting_.load() > 0 && !retry_->isActive())
+        retry_->start();
+}
+
+void RecordsWorker::countWaiting()
+{
+    const qint64 n = file_ ? file_->count(Table::Outbox) : 0;
+    store_.waiting_.store(static_cast<int>(std::max<qint64>(n, 0)));
+}
+
+PupilHistory RecordsWorker::read(const QString& pupilKey)
+{
+    PupilHistory history;
+    if (!serverNamed()) {
+        const auto sheets = file_ ? file_->sheetsOf(pupilKey) : std::nullopt;
+        history.partial = !sheets;
+        if (sheets)
+            history.sheets = *sheets;
+        return history;
+    }
+    std::optional<std::vector<SheetRecord>> fromServer;
+    if (connectServer()) {
+        fromServer = server_->sheetsOf(pupilKey);
+        if (!fromServer && server_->connectionLost())
+            lostServer(server_->lastError());
+    }
+    history.partial = !fromServer;
+    if (fromServer)
+        history.sheets = std::move(*fromServer);
+    // Sheets still waiting for the server are the pupil's too.
+    if (file_) {
+        QSet<QString> seen;
+        for (const SheetRecord& s : history.sheets)
+            seen.insert(s.uid);
+        for (SheetRecord& s : file_->sheetsOf(pupilKey, Table::Outbox).value_or(std::vector<SheetRecord>{}))
+            if (!seen.contains(s.uid))
+                history.sheets.push_back(std::move(s));
+        std::sort(history.sheets.begin(), history.sheets.end(), [](const SheetRecord& a, const SheetRecord& b) {
+            return std::tie(a.gradedAt, a.uid) < std::tie(b.gradedAt, b.uid);
+        });
+    }
+    return history;
+}
+
+void RecordsWorker::tell(RecordsNotice what)
+{
+    bool& told = what == RecordsNotice::MovedAside ? toldMovedAside_ : toldCannotKeep_;
+    if (told)
+        return;
+    told = true;
+    onStoreThread([store = &store_, what] { emit store->notice(what); });
+}
+
+void RecordsWorker::close()
+{
+    delete retry_;
+    retry_ = nullptr;
+    server_.reset();
+    file_.reset();
+    QThread::currentThread()->quit();
+}
+
+RecordsStore::RecordsStore(Place place, QObject* parent)
+    : QObject(parent)
+    , thread_(new QThread(this))
+    , worker_(new RecordsWorker(*this, std::move(place)))
+{
+    thread_->setObjectName(QStringLiteral("records"));
+    worker_->moveToThread(thread_);
+    thread_->start();
+    QMetaObject::invokeMethod(worker_, [w = worker_] { w->open(); }, Qt::QueuedConnection);
+}
+
+RecordsStore::~RecordsStore()
+{
+    // The sheets handed in are written first (the queue runs in order); the
+    // server gets what waits for it on the next run.
+    worker_->closing = true;
+    QMetaObject::invokeMethod(worker_, [w = worker_] { w->close(); }, Qt::QueuedConnection);
+    thread_->wait();
+    delete worker_;
+}
+
+void RecordsStore::record(const SheetRecord& sheet)
+{
+    ++pending_;
+    QMetaObject::invokeMethod(worker_, [w = worker_, sheet] { w->write(sheet); }, Qt::QueuedConnection);
+}
+
+void RecordsStore::readHistory(const QString& pupilKey, QObject* context, std::function<void(PupilHistory)> done)
+{
+    QMetaObject::invokeMethod(
+        worker_,
+        [w = worker_, store = this, pupilKey, to = QPointer<QObject>(context), done = std::move(done)] {
+            PupilHistory history = w->read(pupilKey);
+            QMetaObject::invokeMethod(
+                store,
+                [to, done, history = std::move(history)]() mutable {
+                    if (to)
+                        done(std::move(history));
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void RecordsStore::watchSheets(const QString& pupilKey, QObject* context, std::function<void()> changed)
+{
+    connect(this, &RecordsStore::sheetKept, context, [pupilKey, changed = std::move(changed)](const SheetRecord& s) {
+        if (s.pupilKey == pupilKey)
+            changed();
+    });
+}
+
+void RecordsStore::retryServer()
+{
+    QMetaObject::invokeMethod(worker_, [w = worker_] { w->send(); }, Qt::QueuedConnection);
+}
+
+bool RecordsStore::waitForIdle(int ms)
+{
+    if (pending_.load() == 0)
+        return true;
+    QEventLoop loop;
+    connect(this, &RecordsStore::idleNow, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return pending_.load() == 0;
+}
+
+} // namespace sansu

@@ -1,0 +1,57 @@
+#pragma once
+
+// What the program and the module of the records window and report say to
+// each other. The module (with Qt Charts) is loaded only when a records
+// window or a report is made, so that starting the program and opening the
+// drills never load it. Only plain values and interfaces cross between them.
+#include "records/sheet_record.h"
+
+#include <QObject>
+#include <QString>
+#include <QtPlugin>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace sansu {
+
+// One drill as its menu page shows it.
+struct DrillInfo {
+    QString form;  // "Form6"
+    QString title; // its title on the menu page
+    bool hasLevel = true;
+};
+
+// Whose records, and the drills in the order of the menu pages.
+struct RecordsViewInput {
+    QString pupilKey;
+    QString pupilShown; // the name as the window shows it
+    std::vector<DrillInfo> drills;
+};
+
+// Where the records window reads a pupil's sheets and hears of new ones.
+class RecordsSource {
+public:
+    virtual ~RecordsSource() = default;
+    // Passes the pupil's sheets to `done` later, unless `context` is gone by then.
+    virtual void readHistory(const QString& pupilKey, QObject* context, std::function<void(PupilHistory)> done) = 0;
+    // Calls `changed` each time a sheet of the pupil is kept, while `context` lives.
+    virtual void watchSheets(const QString& pupilKey, QObject* context, std::function<void()> changed) = 0;
+};
+
+// The module's offer: the records window and the PDF report.
+class RecordsView {
+public:
+    virtual ~RecordsView() = default;
+    // The window `Records` ("きろく") of one pupil; it reads and follows `source`.
+    virtual QWidget* createWindow(RecordsSource& source, const RecordsViewInput& input) = 0;
+    // Writes the pupil's report (the window's table and charts) as a PDF
+    // file. Returns an empty text, or what went wrong (English).
+    virtual QString writeReport(const RecordsViewInput& input, const PupilHistory& history, const QString& pdfPath) = 0;
+};
+
+} // namespace sansu
+
+#define SANSU_RECORDS_VIEW_IID "invalid.sansu.Sansu6.RecordsView/1"
+Q_DECLARE_INTERFACE(sansu::RecordsView, SANSU_RECORDS_VIEW_IID)

@@ -1,0 +1,217 @@
+// The store as the program uses it: sheets handed in on the user interface
+// thread, kept on the machine or on a school's server through the outbox.
+#include "test_databases.h"
+
+#include "records/outbox.h"
+#include "records/records_file.h"
+#include "records/records_store.h"
+#include "support/read_only_folder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace sansu::test {
+namespace {
+
+// Lets the event loop run until `done` holds, for at most `ms`.
+bool RunUntil(const std::function<bool()>& done, int ms = 30000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return done();
+}
+
+// What a store says while a test runs.
+struct Heard {
+    explicit Heard(RecordsStore& store)
+    {
+        QObject::connect(&store, &RecordsStore::sheetKept, [this](const SheetRecord& s) { kept.push_back(s); });
+        QObject::connect(&store, &RecordsStore::notice, [this](RecordsNotice n) { notices.push_back(n); });
+    }
+    std::vector<SheetRecord> kept;
+    std::vector<RecordsNotice> notices;
+};
+
+PupilHistory ReadHistory(RecordsStore& store, const QString& pupilKey)
+{
+    QObject context;
+    std::optional<PupilHistory> read;
+    store.readHistory(pupilKey, &context, [&read](PupilHistory h) { read = std::move(h); });
+    EXPECT_TRUE(RunUntil([&read] { return read.has_value(); }));
+    return read.value_or(PupilHistory{});
+}
+
+TEST(RecordsStore, KeepsTheSheetsHandedInAndReadsAPupilsBack)
+{
+    QTemporaryDir folder;
+    RecordsStore store({folder.path(), {}});
+    Heard heard(store);
+    const SheetRecord a = MakeSheet(1, QStringLiteral("たろう"));
+    const SheetRecord b = MakeSheet(2, QStringLiteral("はなこ"));
+    const SheetRecord c = MakeSheet(3, QStringLiteral("たろう"));
+    for (const SheetRecord& s : {a, b, c})
+        store.record(s);
+    ASSERT_TRUE(store.waitForIdle(30000));
+    EXPECT_EQ(heard.kept, (std::vector<SheetRecord>{a, b, c}));
+    EXPECT_TRUE(heard.notices.empty());
+    const PupilHistory taro = ReadHistory(store, a.pupilKey);
+    EXPECT_EQ(taro.sheets, (std::vector<SheetRecord>{a, c}));
+    EXPECT_FALSE(taro.partial);
+}
+
+TEST(RecordsStore, AFolderThatCannotBeWrittenGivesOneNotice)
+{
+    QTemporaryDir home;
+    const ReadOnlyFolder folder(home.filePath(QStringLiteral("sansu6")));
+    RecordsStore store({folder.path(), {}});
+    Heard heard(store);
+    store.record(MakeSheet(1));
+    store.record(MakeSheet(2));
+    ASSERT_TRUE(store.waitForIdle(30000));
+    RunUntil([&heard] { return !heard.notices.empty(); }, 5000);
+    EXPECT_TRUE(heard.kept.empty()) << folder.how().toStdString();
+    EXPECT_EQ(heard.notices, std::vector<RecordsNotice>{RecordsNotice::CannotKeep});
+}
+
+TEST(RecordsStore, ADamagedFileIsToldOnceAndTheSheetsGoToANewOne)
+{
+    QTemporaryDir folder;
+    QFile garbage(RecordsFilePath(folder.path()));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, '#'));
+    garbage.close();
+    RecordsStore store({folder.path(), {}});
+    Heard heard(store);
+    store.record(MakeSheet(1));
+    store.record(MakeSheet(2));
+    ASSERT_TRUE(store.waitForIdle(30000));
+    EXPECT_EQ(heard.kept.size(), 2u);
+    EXPECT_EQ(heard.notices, std::vector<RecordsNotice>{RecordsNotice::MovedAside});
+}
+
+// A server of the tests' own, stopped and started by them.
+class Outbox : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server_ = new OwnServer; }
+    static void TearDownTestSuite()
+    {
+        delete server_;
+        server_ = nullptr;
+    }
+    void SetUp() override
+    {
+        if (server_->running())
+            return;
+        if (qgetenv("SANSU_REQUIRE_POSTGRES") == "1")
+            FAIL() << "tools/start_postgres.sh could not make a server";
+        GTEST_SKIP() << "no PostgreSQL server could be made (install postgresql-15)";
+    }
+    void TearDown() override
+    {
+        if (!server_->running())
+            return;
+        server_->start();
+        if (auto db = serverDb())
+            QSqlQuery(db->connection()).exec(QStringLiteral("DELETE FROM sheets"));
+    }
+
+    static std::unique_ptr<RecordsDatabase> serverDb()
+    {
+        RecordsDatabase::Opening o = RecordsDatabase::openServer(Options(server_->connectionString()));
+        EXPECT_EQ(o.status, RecordsDatabase::Status::Open) << o.error.toStdString();
+        return std::move(o.db);
+    }
+    // The uids on the server, in the order they arrived (each came in a
+    // transaction of its own, so in the order of the transaction ids).
+    static QStringList arrived()
+    {
+        QStringList uids;
+        const auto db = serverDb();
+        QSqlQuery q(db->connection());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT uid FROM sheets ORDER BY xmin::text::bigint")));
+        while (q.next())
+            uids << q.value(0).toString();
+        return uids;
+    }
+    RecordsStore::Place place() const { return {folder_.path(), server_->connectionString()}; }
+
+    static OwnServer* server_;
+    QTemporaryDir folder_;
+};
+OwnServer* Outbox::server_ = nullptr;
+
+QStringList Uids(std::initializer_list<int> numbers)
+{
+    QStringList uids;
+    for (int n : numbers)
+        uids << MakeSheet(n).uid;
+    return uids;
+}
+
+TEST_F(Outbox, EverySheetArrivesOnceAndInOrderWhenTheServerIsBack)
+{
+    RecordsStore store(place());
+    Heard heard(store);
+    store.record(MakeSheet(1));
+    store.record(MakeSheet(2));
+    ASSERT_TRUE(store.waitForIdle(30000));
+    EXPECT_EQ(arrived(), Uids({1, 2}));
+
+    // The server goes away in the middle of the session.
+    ASSERT_TRUE(server_->stop());
+    for (int n : {3, 4, 5})
+        store.record(MakeSheet(n));
+    ASSERT_TRUE(store.waitForIdle(30000));
+    EXPECT_EQ(heard.kept.size(), 5u) << "kept on the machine while the server is away";
+    EXPECT_EQ(store.waitingForServer(), 3);
+    EXPECT_TRUE(heard.notices.empty()) << "the pupil is not interrupted";
+    const PupilHistory meanwhile = ReadHistory(store, MakeSheet(0).pupilKey);
+    EXPECT_TRUE(meanwhile.partial);
+    EXPECT_EQ(meanwhile.sheets.size(), 3u);
+
+    ASSERT_TRUE(server_->start());
+    store.retryServer();
+    ASSERT_TRUE(RunUntil([&store] { return store.waitingForServer() == 0; }));
+    EXPECT_EQ(arrived(), Uids({1, 2, 3, 4, 5}));
+    EXPECT_EQ(ReadHistory(store, MakeSheet(0).pupilKey).sheets.size(), 5u);
+}
+
+TEST_F(Outbox, SheetsLeftWaitingAreSentByTheNextRun)
+{
+    ASSERT_TRUE(server_->stop());
+    {
+        RecordsStore run(place());
+        run.record(MakeSheet(1));
+        run.record(MakeSheet(2));
+        ASSERT_TRUE(run.waitForIdle(30000));
+        EXPECT_EQ(run.waitingForServer(), 2);
+    }
+    ASSERT_TRUE(server_->start());
+    RecordsStore next(place());
+    ASSERT_TRUE(RunUntil([this] { return arrived().size() == 2; }));
+    EXPECT_EQ(arrived(), Uids({1, 2}));
+}
+
+TEST_F(Outbox, ASheetTheServerHasAlreadyIsNotKeptTwice)
+{
+    // The program stopped after the server took the sheet and before the
+    // outbox let it go.
+    FileOpening machine = OpenRecordsFile(folder_.path());
+    ASSERT_TRUE(machine.opening.db);
+    const auto server = serverDb();
+    ASSERT_TRUE(server->insert(MakeSheet(1)));
+    ASSERT_TRUE(machine.opening.db->insert({MakeSheet(1), MakeSheet(2)}, RecordsDatabase::Table::Outbox));
+    const SendResult sent = SendOutbox(*machine.opening.db, *server);
+    EXPECT_TRUE(sent.allSent);
+    EXPECT_EQ(machine.opening.db->count(RecordsDatabase::Table::Outbox), 0);
+    EXPECT_EQ(arrived(), Uids({1, 2}));
+}
+
+} // namespace
+} // namespace sansu::test
