@@ -31,12 +31,12 @@ LoginForm::LoginForm(Program& program, QWidget* parent)
     };
     BuildControls(defs, this);
 
-    auto* user = findChild<QLineEdit*>(QStringLiteral("txtUserName"));
+    user_ = findChild<QLineEdit*>(QStringLiteral("txtUserName"));
     password_ = findChild<QLineEdit*>(QStringLiteral("txtPassword"));
     password_->setEchoMode(QLineEdit::Password);
     // Every typed character shows as "*", whatever the style would draw.
     password_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    findChild<QLabel*>(QStringLiteral("lblLabels(0)"))->setBuddy(user);
+    findChild<QLabel*>(QStringLiteral("lblLabels(0)"))->setBuddy(user_);
     findChild<QLabel*>(QStringLiteral("lblLabels(1)"))->setBuddy(password_);
 
     auto* okButton = new QPushButton(QStringLiteral("OK"), this);
@@ -74,6 +74,7 @@ void LoginForm::ok()
     loginSucceeded_ = true;
     // The dialog stays loaded, hidden, for the rest of the run: keep no password in it.
     password_->clear();
+    program_.signIn(user_->text());
     program_.registry().showWindow(QStringLiteral("Form1"));
     hide();
 }

@@ -11,8 +11,9 @@ namespace sansu {
 
 class Program;
 
-// frmLogin: the sign-in dialog. The user name is ignored; only the password
-// set at build time (empty for pupils) opens the first menu page.
+// frmLogin: the sign-in dialog. Only the password set at build time (empty
+// for pupils) opens the first menu page; the user name names the pupil whose
+// graded sheets are kept.
 class LoginForm : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +34,7 @@ public:
 
 private:
     Program& program_;
+    QLineEdit* user_ = nullptr;
     QLineEdit* password_ = nullptr;
     bool loginSucceeded_ = false;
 };

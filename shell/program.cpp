@@ -8,17 +8,27 @@
 #include "kernel/random_source.h"
 #include "number/number_drills.h"
 #include "ratio_geometry/ratio_geometry_drills.h"
+#include "records/pupil_name.h"
+#include "records/records_file.h"
+#include "records/records_store.h"
+#include "records/server_setting.h"
 #include "shell/app_info.h"
+#include "shell/menu_page.h"
 #include "shell/shell_windows.h"
 #include "shell/page_printer.h"
 #include "shell/print_notice.h"
 #include "shell/warm_up.h"
+#include "shell/records_notice.h"
+#include "shell/records_view_loader.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QIcon>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QUuid>
+#include <algorithm>
 
 namespace sansu {
 
@@ -43,6 +53,8 @@ Program::~Program()
 {
     qApp->removeEventFilter(this);
     registry_.closeAll();
+    // The records window is gone before the store it reads.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Program::configureApplication(QApplication& app)
@@ -75,6 +87,14 @@ void Program::registerWindows()
         for (const WindowEntry& e : drills)
             menuWindows_ << e.name;
     }
+    // Not among what the menus open: the records window is made only when asked for.
+    registry_.add({QStringLiteral("Records"), [this](DrillContext&) -> QWidget* {
+                       RecordsView* view = LoadRecordsView();
+                       if (!view)
+                           return nullptr;
+                       return view->createWindow(records(), {pupilKey_, PupilShown(pupilName_), MenuDrills()});
+                   }});
+    registry_.setSheetSink(this);
     qApp->installEventFilter(this);
 }
 
@@ -104,6 +124,65 @@ void Program::printPage(QWidget* page, QWidget* button)
     // Until the page is through, or the printer is given up on.
     if (sending)
         PrintNotice::showBelow(button, PrintNotice::sendingText(), PrintNotice::kUntilReplaced);
+}
+
+void Program::signIn(const QString& typedName)
+{
+    pupilName_ = PupilName(typedName);
+    pupilKey_ = PupilKey(typedName);
+    // The records open in the background while the menu page shows.
+    records();
+}
+
+RecordsStore& Program::records()
+{
+    if (!records_) {
+        records_ = std::make_unique<RecordsStore>(RecordsStore::Place{RecordsFolder(), RecordsServerSetting()});
+        connect(records_.get(), &RecordsStore::notice, this, &Program::showNotice);
+    }
+    return *records_;
+}
+
+void Program::sheetGraded(const GradedSheet& sheet, QWidget* window)
+{
+    static const std::vector<DrillInfo> drills = MenuDrills();
+    const auto drill = std::find_if(drills.begin(), drills.end(),
+                                    [&sheet](const DrillInfo& d) { return d.form == sheet.form; });
+    lastSheetWindow_ = window;
+    records().record({.uid = QUuid::createUuid().toString(QUuid::WithoutBraces),
+                      .pupilKey = pupilKey_,
+                      .pupilName = pupilName_,
+                      .form = sheet.form,
+                      .title = drill == drills.end() ? sheet.form : drill->title,
+                      .level = sheet.level,
+                      .operation = sheet.operation,
+                      .score = sheet.score,
+                      .most = sheet.most,
+                      .seconds = sheet.seconds,
+                      .gradedAt = QDateTime::currentMSecsSinceEpoch(),
+                      .version = QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision)});
+}
+
+void Program::showRecords(QWidget* button)
+{
+    if (!registry_.showWindow(QStringLiteral("Records")))
+        RecordsNoticeLabel::showBelow(button, RecordsNoticeLabel::cannotOpenText());
+}
+
+void Program::showNotice(RecordsNotice what)
+{
+    // In the window the pupil is looking at: the one of the last sheet, else
+    // the active one, else a menu page.
+    QWidget* window = lastSheetWindow_;
+    if (!window || !window->isVisible())
+        window = QApplication::activeWindow();
+    for (const char* page : {"Form1", "Form2"}) {
+        if (window && window->isVisible())
+            break;
+        window = registry_.openWindow(QLatin1String(page));
+    }
+    if (window && window->isVisible())
+        RecordsNoticeLabel::show(window, RecordsNoticeLabel::text(what));
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "frame/navigator.h"
 #include "shell/print_service.h"
 #include "shell/window_registry.h"
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 class QApplication;
@@ -12,10 +14,13 @@ namespace sansu {
 
 class RandomSource;
 class WarmUp;
+class RecordsStore;
+enum class RecordsNotice;
 
-// The whole program: the one random source, the registry of windows, and
-// the rule that the program ends once no window is visible any more.
-class Program : public QObject {
+// The whole program: the one random source, the registry of windows, the
+// records of the signed-in pupil's graded sheets, and the rule that the
+// program ends once no window is visible any more.
+class Program : public QObject, public SheetSink {
     Q_OBJECT
 public:
     // With the program's own clock-seeded random source.
@@ -47,6 +52,18 @@ public:
     void printPage(QWidget* page, QWidget* button);
     PrintService& printService() { return printing_; }
 
+    // The pupil whose sheets are kept: the name typed at sign-in.
+    void signIn(const QString& typedName);
+    const QString& pupilName() const { return pupilName_; }
+    const QString& pupilKey() const { return pupilKey_; }
+    // The records, opened when first needed.
+    RecordsStore& records();
+    // A graded sheet of a drill, kept for the signed-in pupil.
+    void sheetGraded(const GradedSheet& sheet, QWidget* window) override;
+    // Opens the records window of the signed-in pupil; when it cannot be
+    // made, a short notice below `button` says so.
+    void showRecords(QWidget* button);
+
 signals:
     // The program has ended; main() leaves its event loop.
     void finished();
@@ -58,6 +75,7 @@ private:
     void registerWindows();
     void endIfNoWindowVisible();
     void finish();
+    void showNotice(RecordsNotice what);
 
     std::unique_ptr<RandomSource> ownRandom_;
     RandomSource& random_;
@@ -65,6 +83,10 @@ private:
     PrintService printing_;
     QStringList menuWindows_; // what the menus open
     std::unique_ptr<WarmUp> warmUp_;
+    QString pupilName_;
+    QString pupilKey_;
+    std::unique_ptr<RecordsStore> records_;
+    QPointer<QWidget> lastSheetWindow_;
     bool finished_ = false;
     bool checkPending_ = false;
 };

@@ -40,6 +40,8 @@ QWidget* WindowRegistry::showWindow(const QString& name)
         if (factory == factories_.constEnd())
             return nullptr;
         window = (*factory)(context_);
+        if (!window)
+            return nullptr;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->installEventFilter(this);
         open_.insert(name, window);

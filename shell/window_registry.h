@@ -20,6 +20,9 @@ class WindowRegistry final : public QObject, public Navigator {
 public:
     explicit WindowRegistry(RandomSource& random, QObject* parent = nullptr);
 
+    // Where the drills' graded sheets go.
+    void setSheetSink(SheetSink* sink) { context_.sheets = sink; }
+
     void add(WindowEntry entry);
     void add(const std::vector<WindowEntry>& entries);
     bool knows(const QString& name) const;

@@ -162,6 +162,8 @@ bool DrillForm::stopwatchRunning() const { return timer_->isActive(); }
 
 void DrillForm::start()
 {
+    sheetLevel_ = frame_.hasLevel ? level() : 0;
+    reported_ = false;
     startDrill(level());
     started_ = true;
     sheet_.readProblems();
@@ -184,6 +186,21 @@ void DrillForm::grade()
     focusAfterGrade(before);
     if (scoreShown_)
         Announce(scoreBox_);
+    if (scoreShown_ && !reported_ && sheetDone())
+        reportSheet();
+}
+
+void DrillForm::reportSheet()
+{
+    reported_ = true;
+    if (context_.sheets)
+        context_.sheets->sheetGraded({.form = frame_.form,
+                                      .level = sheetLevel_,
+                                      .operation = sheetOperation(),
+                                      .score = score_,
+                                      .most = sheetMost(),
+                                      .seconds = elapsed_},
+                                     this);
 }
 
 // The pupil can type at once: the first box Grade reads takes the keyboard
@@ -270,6 +287,7 @@ void DrillForm::addControls(std::span<const ControlDef> defs) { BuildControls(de
 
 void DrillForm::showScore(std::int16_t score)
 {
+    score_ = score;
     scoreBox_->setText(QString::fromStdString(ScoreCaption(score, frame_.layout)));
     if (auto* fitted = qobject_cast<FitLabel*>(scoreBox_))
         fitted->growToText();

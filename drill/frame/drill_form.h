@@ -66,6 +66,13 @@ protected:
 
     void showEvent(QShowEvent* event) override;
 
+    // What the graded sheet reports. A drill whose sheet is done only after
+    // several Grades says when it is; one whose most is not 100 says what it
+    // is; one with a choice of operation names the operation graded.
+    virtual bool sheetDone() const { return true; }
+    virtual std::int16_t sheetMost() const { return 100; }
+    virtual QString sheetOperation() const { return {}; }
+
     RandomSource& random() { return context_.random; }
 
     void addControls(std::span<const ControlDef> defs);
@@ -94,6 +101,7 @@ private:
     void arrangeTabOrder();
     void focusFirstAnswer();
     void focusAfterGrade(QWidget* before);
+    void reportSheet();
 
     const DrillFrameDef& frame_;
     DrillContext& context_;
@@ -105,6 +113,11 @@ private:
     bool scoreShown_ = false;
     bool shownBefore_ = false;
     SpokenSheet sheet_{this};
+    // The sheet of the last Start: its level, its score once shown (scoreShown_), and
+    // whether it has been reported (a sheet is reported once).
+    int sheetLevel_ = 0;
+    std::int16_t score_ = 0;
+    bool reported_ = false;
 };
 
 } // namespace sansu

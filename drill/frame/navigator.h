@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -17,10 +18,30 @@ public:
     virtual QWidget* showWindow(const QString& name) = 0;
 };
 
+// A sheet as a drill reports it when it is graded for the first time after
+// its Start. The drill knows nothing of where it goes.
+struct GradedSheet {
+    QString form;          // the drill's window name, "Form6"
+    int level = 0;         // 1 to 3; 0 for a drill without a level frame
+    QString operation;     // the operation chosen, for a drill that has one
+    std::int16_t score = 0;
+    std::int16_t most = 0; // the most the sheet could score
+    std::int16_t seconds = 0;
+};
+
+// Takes the graded sheets of every drill.
+class SheetSink {
+public:
+    virtual ~SheetSink() = default;
+    // `window` is the drill window the sheet was graded in.
+    virtual void sheetGraded(const GradedSheet& sheet, QWidget* window) = 0;
+};
+
 // What a drill window is given when it opens.
 struct DrillContext {
     RandomSource& random;
     Navigator& navigator;
+    SheetSink* sheets = nullptr; // none: graded sheets go nowhere
 };
 
 using WindowFactory = std::function<QWidget*(DrillContext&)>;

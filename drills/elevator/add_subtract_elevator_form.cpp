@@ -63,6 +63,12 @@ ElevatorOperation AddSubtractElevatorForm::selectedOperation() const
     return checkedOption({"Option1", "Option2"}) == 1 ? ElevatorOperation::Subtract : ElevatorOperation::Add;
 }
 
+QString AddSubtractElevatorForm::sheetOperation() const
+{
+    const bool subtract = model_.operation() == ElevatorOperation::Subtract;
+    return control<QRadioButton>(subtract ? QStringLiteral("Option2") : QStringLiteral("Option1"))->text();
+}
+
 void AddSubtractElevatorForm::startDrill(int level)
 {
     // The score box keeps the previous score until the next Grade.

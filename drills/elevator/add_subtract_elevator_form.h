@@ -17,6 +17,8 @@ public:
 protected:
     void startDrill(int level) override;
     void gradeDrill() override;
+    // The operation graded: the one of the last Start.
+    QString sheetOperation() const override;
 
 private:
     ElevatorOperation selectedOperation() const;

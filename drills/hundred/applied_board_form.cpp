@@ -111,6 +111,8 @@ void AppliedBoardForm::reach(int row, int column)
         pose(row, column);
 }
 
+std::int16_t AppliedBoardForm::sheetMost() const { return static_cast<std::int16_t>(model_.posedCount()); }
+
 void AppliedBoardForm::gradeDrill()
 {
     AppliedBoardModel::Board<std::u16string> texts;

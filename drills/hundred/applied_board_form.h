@@ -24,6 +24,8 @@ public:
 protected:
     void startDrill(int level) override;
     void gradeDrill() override;
+    // The sheet's most is one point for each box posed.
+    std::int16_t sheetMost() const override;
 
 private:
     void pose(int row, int column);

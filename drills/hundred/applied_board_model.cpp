@@ -22,6 +22,15 @@ std::u16string AppliedBoardModel::pose(int row, int column, RandomSource& random
     return std::move(posed.question);
 }
 
+int AppliedBoardModel::posedCount() const
+{
+    int posed = 0;
+    for (int r = 0; r < kSize; ++r)
+        for (int c = 0; c < kSize; ++c)
+            posed += isPosed(r, c) ? 1 : 0;
+    return posed;
+}
+
 bool AppliedBoardModel::isRight(float expected, std::u16string_view text)
 {
     // An answer of more than seven digits is shown rounded to seven; typed

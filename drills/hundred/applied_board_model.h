@@ -48,6 +48,8 @@ public:
     static bool isRight(float expected, std::u16string_view text);
 
     float cellAnswer(int row, int column) const { return cells_[row][column]; }
+    // How many boxes have had their problem posed since Start.
+    int posedCount() const;
 
 private:
     Board<float> cells_{};

@@ -101,6 +101,11 @@ Operation HundredSquareForm::operation() const
     return static_cast<Operation>(checkedOption({kOptions[0], kOptions[1], kOptions[2], kOptions[3]}));
 }
 
+QString HundredSquareForm::sheetOperation() const
+{
+    return control<QRadioButton>(QLatin1String(kOptions[static_cast<int>(operation())]))->text();
+}
+
 void HundredSquareForm::startDrill(int level)
 {
     board_->clear(kTypedText);

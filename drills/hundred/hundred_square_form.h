@@ -23,6 +23,8 @@ public:
 protected:
     void startDrill(int level) override;
     void gradeDrill() override;
+    // The operation graded: the one chosen at Grade.
+    QString sheetOperation() const override;
 
 private:
     static constexpr int kSize = HundredSquareModel::kSize;

@@ -102,6 +102,11 @@ void StoryForm::gradeDrill()
     answer_->setFocus(Qt::OtherFocusReason);
 }
 
+bool StoryForm::sheetDone() const
+{
+    return model_.state() == State::Graded && model_.question() == StoryModel::kQuestions - 1;
+}
+
 void StoryForm::next()
 {
     if (model_.state() != State::Graded)

@@ -4,6 +4,7 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +31,12 @@ int main(int argc, char* argv[])
     qputenv("LPDEST", "sansu-tests-print-to-pdf");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The sheets the tests grade are kept in a folder of this test process,
+    // never in the user's records or on a school server of the machine.
+    const QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", data.path().toLocal8Bit());
+    qunsetenv("SANSU_RECORDS_DATABASE");
     // The tests see the fonts the program offers the toolkit.
     sansu::ReadFontConfiguration();
     QApplication app(argc, argv);

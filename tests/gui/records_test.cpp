@@ -1,0 +1,228 @@
+// The records through the real windows: what a graded sheet reports, the
+// sign-in name, the records window, and the notices of a records folder
+// that cannot be written or a damaged records file.
+#include "support/program_fixture.h"
+#include "support/read_only_folder.h"
+#include "support/scoped_environment.h"
+
+#include "frame/drill_form.h"
+#include "hundred/hundred_board.h"
+#include "ratio_geometry/story_form.h"
+#include "records/records_file.h"
+#include "records/records_store.h"
+#include "shell/records_notice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGraphicsView>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace sansu::test {
+namespace {
+
+class RecordsTest : public ProgramFixture {
+protected:
+    // Signs in through the sign-in dialog with `name`.
+    QWidget* signIn(const QString& name)
+    {
+        QWidget* login = open("frmLogin");
+        type(login, "txtUserName", name);
+        click(login, "cmdOK");
+        settle();
+        return window("Form1");
+    }
+
+    // The sheets kept so far for the signed-in pupil.
+    std::vector<SheetRecord> kept()
+    {
+        EXPECT_TRUE(program.records().waitForIdle(30000));
+        QObject context;
+        std::optional<PupilHistory> read;
+        program.records().readHistory(program.pupilKey(), &context, [&read](PupilHistory h) { read = std::move(h); });
+        EXPECT_TRUE(runUntil([&read] { return read.has_value(); }, 30000));
+        return read ? read->sheets : std::vector<SheetRecord>{};
+    }
+
+    // Start (at `level`) and Grade of a drill window.
+    static void startAndGrade(QWidget* form, int level)
+    {
+        if (auto* option = form->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(4 + level)))
+            option->setChecked(true);
+        click(form, "Command1");
+        click(form, "Command3");
+    }
+};
+
+TEST_F(RecordsTest, AGradedSheetIsKeptOnceWithItsLevelScoreAndTime)
+{
+    signIn(QStringLiteral("  ﾀﾛｳ "));
+    auto* form = qobject_cast<DrillForm*>(openFromMenu("Form1", "Command1(4)", "Form6"));
+    ASSERT_NE(form, nullptr);
+    click(form, "Command3"); // Grade before the first Start: nothing to keep
+    find<QRadioButton>(form, "Option6")->setChecked(true);
+    click(form, "Command1");
+    for (int i = 0; i < 7; ++i)
+        form->tick();
+    // The level chosen after Start is not the sheet's.
+    find<QRadioButton>(form, "Option7")->setChecked(true);
+    click(form, "Command3");
+    click(form, "Command3"); // a second Grade of the same sheet
+    const std::vector<SheetRecord> sheets = kept();
+    ASSERT_EQ(sheets.size(), 1u);
+    const SheetRecord& s = sheets[0];
+    EXPECT_EQ(s.pupilKey, QStringLiteral("タロウ"));
+    EXPECT_EQ(s.pupilName, QStringLiteral("ﾀﾛｳ"));
+    EXPECT_EQ(s.form, QStringLiteral("Form6"));
+    EXPECT_EQ(s.title, QStringLiteral("分数の計算"));
+    EXPECT_EQ(s.level, 2);
+    EXPECT_EQ(QString::number(s.score) + QStringLiteral("てん／100てん"), text(form, "Label17"));
+    EXPECT_EQ(s.most, 100);
+    EXPECT_EQ(s.seconds, 7);
+    EXPECT_TRUE(s.operation.isEmpty());
+    EXPECT_FALSE(s.uid.isEmpty());
+    EXPECT_LE(qAbs(s.gradedAt - QDateTime::currentMSecsSinceEpoch()), 60000);
+
+    startAndGrade(form, 3); // a new Start is a new sheet
+    EXPECT_EQ(kept().size(), 2u);
+}
+
+TEST_F(RecordsTest, DrillsWithARunOperationOrPosedBoxesReportWhatTheyGraded)
+{
+    signIn(QStringLiteral("はなこ"));
+    // The story run is one sheet, kept when its fifth question is graded.
+    QWidget* story = openFromMenu("Form2", "Command1(3)", "Form13");
+    click(story, "Command1");
+    for (int q = 0; q < 5; ++q) {
+        EXPECT_TRUE(kept().empty()) << "question " << q;
+        click(story, "Command3");
+        if (q < 4)
+            click(story, "Command4");
+    }
+    // Operation chosen: the elevator grades the one of its Start, the
+    // hundred squares the one chosen at Grade.
+    QWidget* elevator = openFromMenu("Form2", "Command1(4)", "Form14");
+    find<QRadioButton>(elevator, "Option2")->setChecked(true);
+    click(elevator, "Command1");
+    find<QRadioButton>(elevator, "Option1")->setChecked(true);
+    click(elevator, "Command3");
+    QWidget* squares = openFromMenu("Form2", "Command1(5)", "Form15");
+    click(squares, "Command1");
+    find<QRadioButton>(squares, "Option3")->setChecked(true);
+    click(squares, "Command3");
+    // The board's most is the boxes posed (a box clicked twice is one).
+    auto* board = openFromMenu("Form2", "Command1(6)", "Form16");
+    click(board, "Command1");
+    for (const auto& [row, column] : {std::pair{2, 1}, std::pair{7, 5}, std::pair{2, 1}})
+        QTest::mouseClick(find<QWidget>(board, HundredBoard::boxName(row, column)), Qt::LeftButton);
+    click(board, "Command3");
+
+    const std::vector<SheetRecord> sheets = kept();
+    ASSERT_EQ(sheets.size(), 4u);
+    const struct {
+        const char* form;
+        int level;
+        const char16_t* operation;
+        int most;
+    } expected[] = {
+        {"Form13", 0, u"", 100},
+        {"Form14", 1, u"ひき算", 100},
+        {"Form15", 1, u"かけ算", 100},
+        {"Form16", 0, u"", 2},
+    };
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        SCOPED_TRACE(expected[i].form);
+        EXPECT_EQ(sheets[i].form, QLatin1String(expected[i].form));
+        EXPECT_EQ(sheets[i].level, expected[i].level);
+        EXPECT_EQ(sheets[i].operation, QString::fromUtf16(expected[i].operation));
+        EXPECT_EQ(sheets[i].most, expected[i].most);
+    }
+    EXPECT_EQ(sheets[0].score, qobject_cast<StoryForm*>(story)->model().score());
+}
+
+TEST_F(RecordsTest, TheRecordsWindowShowsTheSheetJustGradedAndFollowsTheNext)
+{
+    QWidget* menu = signIn(QStringLiteral("たろう"));
+    QWidget* form = openFromMenu("Form1", "Command1(1)", "Form3");
+    startAndGrade(form, 2);
+    ASSERT_EQ(kept().size(), 1u);
+    const int score = kept()[0].score;
+
+    click(menu, "cmdRecords");
+    QWidget* records = window("Records");
+    ASSERT_NE(records, nullptr);
+    EXPECT_EQ(records->windowTitle(), QStringLiteral("きろく"));
+    ASSERT_TRUE(runUntil([records] { return records->property("loaded").toBool(); }, 30000));
+    EXPECT_EQ(text(records, "lblPupil"), QStringLiteral("たろうさんの きろく"));
+
+    // Form3 is the first drill: its level 2 is the table's second row, chosen for the charts.
+    auto* table = find<QTableWidget>(records, "tblRecords");
+    ASSERT_EQ(table->currentRow(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("倍数、約数"));
+    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("２"));
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("1かい"));
+    EXPECT_EQ(table->item(1, 3)->text(), QStringLiteral("%1てん").arg(score));
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("－"));
+    EXPECT_EQ(table->rowCount(), 13 * 3 + 2);
+
+    // The chart has the day's point (as a screen reader hears it) and draws it in red.
+    auto* chart = find<QGraphicsView>(records, "chartScore");
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(chart->accessibleDescription(), QStringLiteral("%1月%2日 %3てん").arg(today.month()).arg(today.day()).arg(score));
+    const QImage drawn = chart->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            red += drawn.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_GT(red, 10) << "no point of the score drawn";
+
+    // Another sheet while the window is open.
+    startAndGrade(form, 2);
+    EXPECT_TRUE(runUntil([table] { return table->item(1, 2)->text() == QStringLiteral("2かい"); }, 30000));
+    records->close();
+}
+
+TEST_F(RecordsTest, AFolderThatCannotBeWrittenLeavesTheDrillsWorkingWithOneNotice)
+{
+    QTemporaryDir home;
+    const ReadOnlyFolder data(home.filePath(QStringLiteral("data")));
+    const ScopedEnvironment xdg("XDG_DATA_HOME", data.path().toLocal8Bit());
+    signIn(QStringLiteral("たろう"));
+    QWidget* form = openFromMenu("Form1", "Command1(1)", "Form3");
+    startAndGrade(form, 1);
+    EXPECT_TRUE(kept().empty()) << data.how().toStdString();
+    EXPECT_FALSE(text(form, "Label17").isEmpty()) << "the drill grades as ever";
+    auto* notice = form->findChild<QLabel*>(QStringLiteral("RecordsNotice"));
+    ASSERT_TRUE(runUntil([&] { return (notice = form->findChild<QLabel*>(QStringLiteral("RecordsNotice"))); }, 5000));
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), QStringLiteral("きろくを のこせません"));
+    notice->hide();
+    startAndGrade(form, 1);
+    EXPECT_TRUE(program.records().waitForIdle(30000));
+    settle();
+    EXPECT_FALSE(notice->isVisible()) << "told once";
+}
+
+TEST_F(RecordsTest, ADamagedRecordsFileIsKeptAsideWithANoticeOnTheMenu)
+{
+    QTemporaryDir home;
+    const ScopedEnvironment xdg("XDG_DATA_HOME", home.path().toLocal8Bit());
+    const QString folder = RecordsFolder();
+    QDir().mkpath(folder);
+    QFile garbage(RecordsFilePath(folder));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(2048, '?'));
+    garbage.close();
+
+    QWidget* menu = signIn(QStringLiteral("たろう"));
+    QLabel* notice = nullptr;
+    ASSERT_TRUE(runUntil([&] { return (notice = menu->findChild<QLabel*>(QStringLiteral("RecordsNotice"))); }, 30000));
+    EXPECT_EQ(notice->text(), RecordsNoticeLabel::text(RecordsNotice::MovedAside));
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("records-corrupt-*.sqlite")}).size(), 1);
+    QWidget* form = openFromMenu("Form1", "Command1(1)", "Form3");
+    startAndGrade(form, 1);
+    EXPECT_EQ(kept().size(), 1u);
+}
+
+} // namespace
+} // namespace sansu::test
