@@ -1,3 +1,4 @@
+#include "shell/command_line.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 
@@ -6,6 +7,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = sansu::RunCommandLine(argc, argv))
+        return *status;
     const auto app = sansu::OpenApplication(argc, argv);
     sansu::Program::configureApplication(*app);
     if (const QString warning = sansu::MissingJapaneseFontWarning(); !warning.isEmpty())

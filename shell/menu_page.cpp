@@ -1,12 +1,14 @@
 #include "shell/menu_page.h"
 
 #include "frame/control_factory.h"
+#include "frame/drill_frame_def.h"
 #include "frame/twips.h"
 #include "shell/menu_texts.h"
 #include "shell/program.h"
 #include "shell/title_show.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <span>
 
 namespace sansu {
@@ -74,7 +76,34 @@ const ControlDef kTitlePictures[] = {
 
 QString FromUtf16(const char16_t* text) { return QString::fromUtf16(text); }
 
+// "きろく": the size and look of a topic button, in the free space beside the
+// page's bottom left button (つぎへ on the first page, 印刷 on the second).
+const ControlDef kRecordsButton{"cmdRecords", Kind::Button, 1080, 6120, 855, 255, QStringLiteral("きろく"),
+                                kTopicButton};
+
 } // namespace
+
+std::vector<DrillInfo> MenuDrills()
+{
+    std::vector<DrillInfo> drills;
+    for (const PageLayout& page : kPages) {
+        const std::span<const ControlDef> texts = &page == &kPages[0] ? FirstPageTexts() : SecondPageTexts();
+        for (const Topic& t : page.topics) {
+            const QString form = QString::fromLatin1(t.opens);
+            const auto frame = std::find_if(DrillFrameTable().begin(), DrillFrameTable().end(),
+                                            [&form](const DrillFrameDef& d) { return d.form == form; });
+            if (frame == DrillFrameTable().end())
+                continue;
+            // The topic's title (Label2) stands on the row of its button.
+            QString title;
+            for (const ControlDef& text : texts)
+                if (text.name.startsWith(QLatin1String("Label2(")) && text.y == t.y)
+                    title = text.text.simplified();
+            drills.push_back({form, title, frame->hasLevel});
+        }
+    }
+    return drills;
+}
 
 MenuPage::MenuPage(Page page, Program& program, QWidget* parent)
     : QWidget(parent)
@@ -119,6 +148,7 @@ MenuPage::MenuPage(Page page, Program& program, QWidget* parent)
                        QStringLiteral("印刷"), kPrintButton});
     buttons.push_back({"Command3", Kind::Button, layout.quit.x(), layout.quit.y(), 855, 375,
                        QStringLiteral("やめる"), kQuitButton});
+    buttons.push_back(kRecordsButton);
     BuildControls(buttons, this);
     connectButtons();
 }
@@ -135,6 +165,8 @@ void MenuPage::connectButtons()
     connect(print, &QPushButton::clicked, this, [this, print] { program_.printPage(this, print); });
     connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
             [this] { program_.quit(); });
+    auto* records = findChild<QPushButton*>(QStringLiteral("cmdRecords"));
+    connect(records, &QPushButton::clicked, this, [this, records] { program_.showRecords(records); });
 }
 
 } // namespace sansu

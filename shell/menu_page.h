@@ -1,14 +1,22 @@
 #pragma once
 
+#include "records/records_view.h"
+
 #include <QWidget>
+#include <vector>
 
 namespace sansu {
 
 class Program;
 
+// The drills in the order of the two menu pages, each with the title beside
+// its button.
+std::vector<DrillInfo> MenuDrills();
+
 // Form1 and Form2: the two menu pages from which every drill is opened.
 // Their topic buttons Command1(0..8) open windows by name through the
-// program's registry; the page itself stays open and visible.
+// program's registry; the page itself stays open and visible. The button
+// cmdRecords ("きろく") opens the records window of the signed-in pupil.
 class MenuPage : public QWidget {
     Q_OBJECT
 public:

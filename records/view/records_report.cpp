@@ -1,0 +1,125 @@
+#include "records/view/records_report.h"
+
+#include "frame/fonts.h"
+#include "records/view/records_charts.h"
+#include "records/view/records_summary.h"
+
+#include <QChart>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <memory>
+
+namespace sansu {
+namespace {
+
+// The page in points (72 to the inch), A4 with 40-point margins.
+constexpr int kWidth = 515;
+constexpr int kHeight = 762;
+constexpr int kRowHeight = 16;
+constexpr int kChartHeight = 200;
+constexpr int kChartsPerPage = 3;
+const int kColumns[] = {175, 40, 60, 70, 80, 90}; // the table's column widths
+
+// The chart is laid out larger than its place on paper and drawn shrunk,
+// so that its labels keep their room at the paper's small size.
+constexpr double kChartScale = 1.5;
+
+void DrawChart(QPainter& painter, QChart* owned, const QRectF& where)
+{
+    QGraphicsScene scene;
+    scene.addItem(owned); // the scene deletes it
+    const QSizeF laidOut = where.size() * kChartScale;
+    owned->resize(laidOut);
+    scene.render(&painter, where, QRectF(QPointF(0, 0), laidOut));
+}
+
+int DrawHeading(QPainter& painter, const RecordsViewInput& input)
+{
+    painter.setFont(DesignFont(Face::Gothic, 16, true));
+    painter.drawText(QRect(0, 0, kWidth, 28), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("%1さんの きろく").arg(input.pupilShown));
+    painter.setFont(DesignFont(Face::Gothic, 9, false));
+    const QDate today = QDate::currentDate();
+    painter.drawText(QRect(0, 28, kWidth, 16), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("%1年%2月%3日").arg(today.year()).arg(today.month()).arg(today.day()));
+    return 52;
+}
+
+void DrawRow(QPainter& painter, int y, int height, const QStringList& cells, const QColor& fill)
+{
+    int x = 0;
+    for (int c = 0; c < cells.size(); ++c) {
+        const QRect cell(x, y, kColumns[c], height);
+        painter.fillRect(cell, fill);
+        painter.setPen(QColor(0xa0, 0xa0, 0xa0));
+        painter.drawRect(cell);
+        painter.setPen(Qt::black);
+        painter.drawText(cell.adjusted(4, 0, -4, 0), (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
+                         cells[c]);
+        x += kColumns[c];
+    }
+}
+
+int DrawTable(QPainter& painter, int y, const std::vector<SummaryRow>& rows)
+{
+    painter.setFont(DesignFont(Face::Gothic, 8, true));
+    QStringList headings = SummaryHeadings();
+    headings.replaceInStrings(QStringLiteral("\n"), QStringLiteral(" "));
+    DrawRow(painter, y, kRowHeight + 4, headings, QColor(0xc0, 0xc0, 0xff));
+    y += kRowHeight + 4;
+    painter.setFont(DesignFont(Face::Gothic, 8.5, false));
+    const QDate today = QDate::currentDate();
+    for (const SummaryRow& r : rows) {
+        QStringList cells = SummaryCells(r, today);
+        if (r.level > 1)
+            cells[0].clear();
+        DrawRow(painter, y, kRowHeight, cells, r.sheets ? QColor(Qt::white) : QColor(0xf0, 0xf0, 0xf0));
+        y += kRowHeight;
+    }
+    return y;
+}
+
+} // namespace
+
+QString WriteReport(const RecordsViewInput& input, const PupilHistory& history, const QString& pdfPath)
+{
+    QPdfWriter pdf(pdfPath);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Point);
+    pdf.setResolution(72);
+    pdf.setTitle(QStringLiteral("%1さんの きろく").arg(input.pupilShown));
+    pdf.setCreator(QStringLiteral("sansu6"));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return QStringLiteral("cannot write %1").arg(pdfPath);
+
+    const std::vector<SummaryRow> rows = SummaryRows(input.drills, history.sheets);
+    DrawTable(painter, DrawHeading(painter, input), rows);
+
+    int onPage = kChartsPerPage;
+    for (const SummaryRow& r : rows) {
+        if (r.sheets == 0)
+            continue;
+        if (onPage == kChartsPerPage) {
+            pdf.newPage();
+            onPage = 0;
+        }
+        const int y = onPage * (kChartHeight + 50);
+        painter.setFont(DesignFont(Face::Gothic, 11, true));
+        painter.drawText(QRect(0, y, kWidth, 24), Qt::AlignLeft | Qt::AlignVCenter, ChartCaption(r));
+        const std::vector<DayPoint> points = DaySeries(history.sheets, r.drill.form, r.level);
+        DrawChart(painter, MakeScoreChart(points), QRectF(0, y + 26, kWidth / 2.0 - 6, kChartHeight));
+        DrawChart(painter, MakeTimeChart(points), QRectF(kWidth / 2.0 + 6, y + 26, kWidth / 2.0 - 6, kChartHeight));
+        ++onPage;
+    }
+    if (!painter.end())
+        return QStringLiteral("cannot write %1").arg(pdfPath);
+    if (!QFileInfo(pdfPath).isFile())
+        return QStringLiteral("cannot write %1").arg(pdfPath);
+    return {};
+}
+
+} // namespace sansu

@@ -1,0 +1,48 @@
+#pragma once
+
+// What the records window and the report show, worked out from a pupil's
+// sheets: plain values and texts, no widgets.
+#include "records/records_view.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace sansu {
+
+// One row of the table: a drill at one level (a drill without levels has one row).
+struct SummaryRow {
+    DrillInfo drill;
+    int level = 0; // 0 for a drill without levels
+    int sheets = 0;
+    std::optional<int> bestScore;
+    std::optional<int> fastestFullMarks; // seconds, of the sheets with full marks
+    std::optional<QDate> lastDay;
+};
+
+// The table's rows: every drill in menu order, each by level.
+std::vector<SummaryRow> SummaryRows(const std::vector<DrillInfo>& drills, const std::vector<SheetRecord>& sheets);
+
+// One point of a chart: a day's best sheet of one drill at one level (the
+// highest score; of those, the quickest).
+struct DayPoint {
+    QDate day;
+    int score = 0;
+    int most = 0;
+    int seconds = 0;
+};
+std::vector<DayPoint> DaySeries(const std::vector<SheetRecord>& sheets, const QString& form, int level);
+
+// The row of the sheet graded last, or -1 without sheets.
+int LatestRow(const std::vector<SummaryRow>& rows, const std::vector<SheetRecord>& sheets);
+
+// The texts of the table, as a sixth grader reads them.
+QStringList SummaryHeadings();
+QStringList SummaryCells(const SummaryRow& row, const QDate& today);
+QString LevelText(int level);
+QString DayText(const QDate& day, const QDate& today);
+// The chart's caption: 「分数のたし算」 レベル２
+QString ChartCaption(const SummaryRow& row);
+
+} // namespace sansu

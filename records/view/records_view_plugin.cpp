@@ -1,0 +1,27 @@
+// The module's entry: what the program finds when it loads it.
+#include "records/records_view.h"
+#include "records/view/records_report.h"
+#include "records/view/records_window.h"
+
+#include <QObject>
+
+namespace sansu {
+
+class RecordsViewPlugin : public QObject, public RecordsView {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID SANSU_RECORDS_VIEW_IID)
+    Q_INTERFACES(sansu::RecordsView)
+public:
+    QWidget* createWindow(RecordsSource& source, const RecordsViewInput& input) override
+    {
+        return new RecordsWindow(source, input);
+    }
+    QString writeReport(const RecordsViewInput& input, const PupilHistory& history, const QString& pdfPath) override
+    {
+        return WriteReport(input, history, pdfPath);
+    }
+};
+
+} // namespace sansu
+
+#include "records_view_plugin.moc"

@@ -1,0 +1,192 @@
+#include "records/view/records_window.h"
+
+#include "frame/control_def.h"
+#include "frame/control_factory.h"
+#include "frame/fonts.h"
+#include "frame/twips.h"
+#include "records/view/records_charts.h"
+
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace sansu {
+namespace {
+
+// A drill's rows share a colour; the next drill's rows have the other one.
+constexpr QRgb kRowColours[] = {rgb::white, 0xFFFFE8};
+constexpr QRgb kNotYet = 0x707070;
+
+QLabel* MakeLabel(const char* name, double points, bool bold, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(DesignFont(Face::Gothic, points, bold));
+    label->setWordWrap(true);
+    return label;
+}
+
+QChartView* MakeChartView(const char* name, const QString& spoken, QWidget* parent)
+{
+    auto* view = new QChartView(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setAccessibleName(spoken);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setMinimumHeight(Twips(2800));
+    return view;
+}
+
+// What a screen reader says of a chart: its last days, newest first.
+QString Described(const std::vector<DayPoint>& points, bool score)
+{
+    QStringList days;
+    const QDate today = QDate::currentDate();
+    for (auto it = points.rbegin(); it != points.rend() && days.size() < 5; ++it)
+        days << DayText(it->day, today) + QLatin1Char(' ')
+                    + (score ? QStringLiteral("%1てん").arg(it->score) : QStringLiteral("%1びょう").arg(it->seconds));
+    return days.join(QStringLiteral("、"));
+}
+
+} // namespace
+
+RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWidget* parent)
+    : QWidget(parent)
+    , source_(source)
+    , input_(std::move(input))
+{
+    setObjectName(QStringLiteral("Records"));
+    setWindowTitle(QStringLiteral("きろく"));
+    PaintBackground(this, rgb::lightGreen);
+    resize(Twips(10800), Twips(10200));
+
+    auto* pupil = MakeLabel("lblPupil", 14.25, true, this);
+    pupil->setText(QStringLiteral("%1さんの きろく").arg(input_.pupilShown));
+    pupil->setAccessibleName(pupil->text());
+
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("tblRecords"));
+    table_->setAccessibleName(QStringLiteral("ドリルごとの きろく"));
+    table_->setFont(DesignFont(Face::Gothic, 9.75, true));
+    table_->horizontalHeader()->setFont(DesignFont(Face::Gothic, 9, true));
+    table_->setColumnCount(static_cast<int>(SummaryHeadings().size()));
+    table_->setHorizontalHeaderLabels(SummaryHeadings());
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setStyleSheet(QStringLiteral("QTableWidget { background: white; gridline-color: #c0c0c0; }"
+                                         "QHeaderView::section { background: #c0c0ff; border: 1px solid #8080c0;"
+                                         " padding: 2px; }"
+                                         "QTableWidget::item:selected { background: #ffc0ff; color: black; }"));
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { showCharts(row); });
+
+    note_ = MakeLabel("lblNote", 9.75, true, this);
+    caption_ = MakeLabel("lblChart", 11.25, true, this);
+    score_ = MakeChartView("chartScore", QStringLiteral("てんの グラフ"), this);
+    time_ = MakeChartView("chartTime", QStringLiteral("タイムの グラフ"), this);
+
+    auto* close = new QPushButton(QStringLiteral("とじる"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setAccessibleName(QStringLiteral("とじる"));
+    close->setFont(DesignFont(Face::Mincho, 9.75, true));
+    close->setStyleSheet(QStringLiteral("QPushButton { background: #c0c0ff; border: 1px solid #606060;"
+                                        " padding: 4px 18px; }"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(score_);
+    charts->addWidget(time_);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(note_, 1);
+    foot->addWidget(close, 0, Qt::AlignRight | Qt::AlignBottom);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pupil);
+    layout->addWidget(table_, 5);
+    layout->addWidget(caption_);
+    layout->addLayout(charts, 4);
+    layout->addLayout(foot);
+    setTabOrder(table_, close);
+
+    note_->setText(QStringLiteral("よみこんでいます…"));
+    source_.watchSheets(input_.pupilKey, this, [this] { read(); });
+    read();
+}
+
+void RecordsWindow::read()
+{
+    source_.readHistory(input_.pupilKey, this, [this](PupilHistory h) { showHistory(std::move(h)); });
+}
+
+int RecordsWindow::chosenRow() const { return table_->currentRow(); }
+
+void RecordsWindow::showHistory(PupilHistory history)
+{
+    history_ = std::move(history);
+    rows_ = SummaryRows(input_.drills, history_.sheets);
+    fillTable();
+    loaded_ = true;
+    if (history_.sheets.empty())
+        note_->setText(QStringLiteral("まだ きろくが ありません。ドリルで さいてんを すると、ここに のります。"));
+    else if (history_.partial)
+        note_->setText(QStringLiteral("サーバーに つながらないので、この パソコンの きろくだけ です。"));
+    else
+        note_->clear();
+    // The drill just practised is the one to look at.
+    const int latest = LatestRow(rows_, history_.sheets);
+    table_->setCurrentCell(std::max(latest, 0), 0);
+    showCharts(table_->currentRow());
+    emit historyShown();
+}
+
+void RecordsWindow::fillTable()
+{
+    const QDate today = QDate::currentDate();
+    table_->setRowCount(static_cast<int>(rows_.size()));
+    int drill = -1;
+    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+        const SummaryRow& row = rows_[static_cast<std::size_t>(r)];
+        if (row.level <= 1)
+            ++drill;
+        QStringList cells = SummaryCells(row, today);
+        // The title stands once, on the drill's first row.
+        if (row.level > 1)
+            cells[0].clear();
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            item->setBackground(QColor(kRowColours[drill % 2]));
+            if (row.sheets == 0 && c > 0)
+                item->setForeground(QColor(kNotYet));
+            table_->setItem(r, c, item);
+        }
+    }
+    table_->resizeRowsToContents();
+}
+
+void RecordsWindow::showCharts(int row)
+{
+    if (row < 0 || row >= static_cast<int>(rows_.size()))
+        return;
+    const SummaryRow& r = rows_[static_cast<std::size_t>(row)];
+    const std::vector<DayPoint> points = DaySeries(history_.sheets, r.drill.form, r.level);
+    caption_->setText(points.empty() ? ChartCaption(r) + QStringLiteral(" は まだ やっていません")
+                                     : ChartCaption(r) + QStringLiteral(" の １日ごとの いちばん よい きろく"));
+    // A chart view owns the chart it shows and lets go of the one before.
+    QChart* before = score_->chart();
+    score_->setChart(MakeScoreChart(points));
+    delete before;
+    before = time_->chart();
+    time_->setChart(MakeTimeChart(points));
+    delete before;
+    score_->setAccessibleDescription(Described(points, true));
+    time_->setAccessibleDescription(Described(points, false));
+}
+
+} // namespace sansu

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "records/records_view.h"
+#include "records/view/records_summary.h"
+
+#include <QWidget>
+#include <vector>
+
+class QChartView;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace sansu {
+
+// Records ("きろく"): one pupil's sheets at a glance. A table of the fifteen
+// drills in menu order, by level (sheets done, best score, quickest time
+// with full marks, last day practised), and for the row chosen two charts
+// of its days: score and time. It reads the sheets when it opens and again
+// whenever one of the pupil's sheets is kept.
+class RecordsWindow : public QWidget {
+    Q_OBJECT
+    // For tests and tools outside the module, which cannot cast to this class.
+    Q_PROPERTY(bool loaded READ loaded NOTIFY historyShown)
+public:
+    RecordsWindow(RecordsSource& source, RecordsViewInput input, QWidget* parent = nullptr);
+
+    // Whether the sheets have been read and are shown.
+    bool loaded() const { return loaded_; }
+    const std::vector<SummaryRow>& rows() const { return rows_; }
+    // The row whose charts are shown (-1 for none).
+    int chosenRow() const;
+
+    // Shows these sheets (what a read of the source delivers).
+    void showHistory(PupilHistory history);
+
+signals:
+    // The sheets read are shown (the window has painted them by the next paint).
+    void historyShown();
+
+private:
+    void read();
+    void fillTable();
+    void showCharts(int row);
+
+    RecordsSource& source_;
+    RecordsViewInput input_;
+    PupilHistory history_;
+    std::vector<SummaryRow> rows_;
+    bool loaded_ = false;
+
+    QTableWidget* table_ = nullptr;
+    QLabel* note_ = nullptr;
+    QLabel* caption_ = nullptr;
+    QChartView* score_ = nullptr;
+    QChartView* time_ = nullptr;
+};
+
+} // namespace sansu

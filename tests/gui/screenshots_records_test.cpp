@@ -1,0 +1,43 @@
+// Pictures of the records window with months of a pupil's sheets, and of the
+// records notices. Runs when SANSU_SCREENSHOT_DIR names a folder
+// (tools/screenshots.sh); otherwise each case only checks that the window renders.
+#include "support/program_fixture.h"
+#include "support/records_history.h"
+
+#include "records/records_file.h"
+#include "records/records_store.h"
+#include "shell/records_notice.h"
+
+namespace sansu::test {
+namespace {
+
+class ScreenshotsRecords : public ProgramFixture {};
+
+TEST_F(ScreenshotsRecords, RecordsWindowWithMonthsOfSheets)
+{
+    const QString name = QStringLiteral("たろう");
+    {
+        const FileOpening file = OpenRecordsFile(RecordsFolder());
+        ASSERT_TRUE(file.opening.db);
+        ASSERT_TRUE(file.opening.db->insert(RealisticHistory(name, 320, QDate::currentDate())));
+    }
+    QWidget* login = open("frmLogin");
+    type(login, "txtUserName", name);
+    click(login, "cmdOK");
+    QWidget* records = open("Records");
+    ASSERT_TRUE(runUntil([records] { return records->property("loaded").toBool(); }, 30000));
+    saveScreenshot(records, "Records.png");
+}
+
+TEST_F(ScreenshotsRecords, RecordsNotices)
+{
+    QWidget* form = open("Form3");
+    RecordsNoticeLabel::show(form, RecordsNoticeLabel::text(RecordsNotice::MovedAside));
+    saveScreenshot(form, "Form3_records_notice.png");
+    QWidget* menu = open("Form2");
+    RecordsNoticeLabel::showBelow(find(menu, "cmdRecords"), RecordsNoticeLabel::cannotOpenText());
+    saveScreenshot(menu, "Form2_records_notice.png");
+}
+
+} // namespace
+} // namespace sansu::test

@@ -1,0 +1,54 @@
+#include "support/records_history.h"
+
+#include "records/pupil_name.h"
+#include "shell/menu_page.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <random>
+
+namespace sansu::test {
+
+std::vector<SheetRecord> RealisticHistory(const QString& pupilName, int sheets, const QDate& until, unsigned seed)
+{
+    const std::vector<DrillInfo> drills = MenuDrills();
+    // The drills in favour: a few often, the rest now and then.
+    const std::vector<int> weights{9, 7, 6, 8, 3, 2, 4, 1, 2, 1, 3, 5, 6, 2, 4};
+    std::mt19937 random(seed);
+    std::discrete_distribution<std::size_t> pickDrill(weights.begin(), weights.begin() + drills.size());
+    std::uniform_int_distribution<int> noise(-12, 12);
+    const int days = std::max(1, sheets / 3);
+    std::vector<SheetRecord> history;
+    for (int n = 0; n < sheets; ++n) {
+        const int day = n * days / sheets; // 0 .. days-1, a few sheets a day
+        const double progress = static_cast<double>(day) / days;
+        const DrillInfo& drill = drills[pickDrill(random)];
+        const int level = drill.hasLevel ? 1 + static_cast<int>(random() % (progress < 0.3 ? 1 : progress < 0.6 ? 2 : 3)) : 0;
+        const int most = drill.form == QLatin1String("Form16") ? 1 + static_cast<int>(random() % 6) : 100;
+        const int aim = static_cast<int>(60 + 55 * progress) - 8 * (level - 1);
+        const int score = std::clamp(most * std::clamp(aim + noise(random), 0, 100) / 100, 0, most);
+        const int seconds = std::max(25, static_cast<int>((260 - 140 * progress) * (1 + 0.3 * level)) + 2 * noise(random));
+        QString operation;
+        if (drill.form == QLatin1String("Form14"))
+            operation = random() % 2 ? QStringLiteral("ひき算") : QStringLiteral("たし算");
+        else if (drill.form == QLatin1String("Form15"))
+            operation = QStringList{QStringLiteral("たし算"), QStringLiteral("ひき算"), QStringLiteral("かけ算"),
+                                    QStringLiteral("わり算")}[static_cast<int>(random() % 4)];
+        const QDateTime at(until.addDays(day - days + 1), QTime(15 + n % 4, (n * 13) % 60));
+        history.push_back({.uid = QStringLiteral("%1-%2").arg(seed).arg(n),
+                           .pupilKey = PupilKey(pupilName),
+                           .pupilName = PupilName(pupilName),
+                           .form = drill.form,
+                           .title = drill.title,
+                           .level = level,
+                           .operation = operation,
+                           .score = score,
+                           .most = most,
+                           .seconds = seconds,
+                           .gradedAt = at.toMSecsSinceEpoch(),
+                           .version = QStringLiteral("1.0.0")});
+    }
+    return history;
+}
+
+} // namespace sansu::test
