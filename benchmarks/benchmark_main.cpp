@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <utility>
@@ -15,6 +16,12 @@ int main(int argc, char** argv)
     // The children of the fresh-process benchmarks inherit the platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The sheets graded here are kept in a folder of this run, never in the
+    // user's records or on a school's server.
+    const QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", data.path().toLocal8Bit());
+    qunsetenv("SANSU_RECORDS_DATABASE");
     sansu::ReadFontConfiguration();
     QApplication app(argc, argv);
     sansu::Program::configureApplication(app);

@@ -1,6 +1,6 @@
 #include "shell/print_notice.h"
 
-#include "frame/fonts.h"
+#include "shell/notice_look.h"
 
 namespace sansu {
 namespace {
@@ -13,10 +13,7 @@ PrintNotice::PrintNotice(QWidget* window)
     : QLabel(window)
 {
     setObjectName(kName);
-    setFont(DesignFont(Face::Gothic, 9, true));
-    setStyleSheet(QStringLiteral("QLabel { background-color: #ffffe0; color: #000000;"
-                                 " border: 1px solid #808080; padding: 2px 6px; }"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    DressAsNotice(this);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
 }
@@ -45,13 +42,7 @@ PrintNotice* PrintNotice::showBelow(QWidget* control, const QString& text, std::
     notice->adjustSize();
 
     // Below the control, kept inside the window; above it where there is no room below.
-    const QRect b(control->mapTo(window, QPoint()), control->size());
-    const QSize size = notice->size();
-    const int x = qBound(0, b.left(), qMax(0, window->width() - size.width()));
-    int y = b.bottom() + 3;
-    if (y + size.height() > window->height())
-        y = qMax(0, b.top() - 3 - size.height());
-    notice->move(x, y);
+    notice->move(NoticePlaceBelow(control, notice->size()));
     notice->raise();
     notice->show();
     if (shownFor > kUntilReplaced)

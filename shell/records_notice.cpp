@@ -1,7 +1,7 @@
 #include "shell/records_notice.h"
 
-#include "frame/fonts.h"
 #include "records/records_store.h"
+#include "shell/notice_look.h"
 
 namespace sansu {
 namespace {
@@ -16,11 +16,7 @@ RecordsNoticeLabel::RecordsNoticeLabel(QWidget* window)
 {
     setObjectName(kName);
     setAccessibleName(QStringLiteral("おしらせ"));
-    // The look of the print buttons' notices.
-    setFont(DesignFont(Face::Gothic, 9, true));
-    setStyleSheet(QStringLiteral("QLabel { background-color: #ffffe0; color: #000000;"
-                                 " border: 1px solid #808080; padding: 2px 6px; }"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    DressAsNotice(this);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
 }
@@ -58,14 +54,8 @@ RecordsNoticeLabel* RecordsNoticeLabel::show(QWidget* window, const QString& tex
 
 RecordsNoticeLabel* RecordsNoticeLabel::showBelow(QWidget* button, const QString& text)
 {
-    QWidget* window = button->window();
-    RecordsNoticeLabel* notice = place(window, text);
-    const QRect b(button->mapTo(window, QPoint()), button->size());
-    const int x = qBound(0, b.left(), qMax(0, window->width() - notice->width()));
-    int y = b.bottom() + 3;
-    if (y + notice->height() > window->height())
-        y = qMax(0, b.top() - 3 - notice->height());
-    notice->move(x, y);
+    RecordsNoticeLabel* notice = place(button->window(), text);
+    notice->move(NoticePlaceBelow(button, notice->size()));
     return notice;
 }
 

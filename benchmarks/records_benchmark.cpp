@@ -1,0 +1,165 @@
+// The records at the sizes a class reaches: the records window of a pupil
+// with 10,000 sheets, from its opening until it has painted them, and the
+// CSV export of 100,000 sheets; each on the machine's SQLite file and on the
+// PostgreSQL server named in SANSU_TEST_POSTGRES (tools/start_postgres.sh;
+// skipped without one). The sheets are made once per benchmark, outside the
+// timing. Grade with its sheet handed to the records is BM_Grade.
+#include "bench_support.h"
+
+#include "records/csv_export.h"
+#include "records/records_access.h"
+#include "records/records_file.h"
+#include "records/server_setting.h"
+#include "shell/program.h"
+#include "support/records_history.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+namespace sansu::bench {
+namespace {
+
+enum class Where { File, Server };
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The records of one benchmark: a folder of their own (the program's data
+// folder for the run), and on the server a schema of their own, dropped at the end.
+class Records {
+public:
+    explicit Records(Where where)
+    {
+        qputenv("XDG_DATA_HOME", home_.path().toLocal8Bit());
+        if (where == Where::File)
+            return;
+        const QString server = qEnvironmentVariable("SANSU_TEST_POSTGRES");
+        if (server.isEmpty())
+            return;
+        schema_ = QStringLiteral("b_") + QUuid::createUuid().toString(QUuid::Id128);
+        admin(QStringLiteral("CREATE SCHEMA %1").arg(schema_));
+        conninfo_ = server + QStringLiteral(" options='-c search_path=%1'").arg(schema_);
+    }
+    ~Records()
+    {
+        if (!schema_.isEmpty())
+            admin(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(schema_));
+        qunsetenv("SANSU_RECORDS_DATABASE");
+    }
+    bool usable(Where where) const { return where == Where::File || !conninfo_.isEmpty(); }
+    RecordsStore::Place place() const { return {RecordsFolder(), conninfo_}; }
+
+    bool fill(const std::vector<SheetRecord>& sheets)
+    {
+        qputenv("SANSU_RECORDS_DATABASE", conninfo_.toUtf8());
+        RecordsAccess access = OpenRecordsToRead(place());
+        return access.db && access.db->insert(sheets);
+    }
+
+private:
+    void admin(const QString& sql)
+    {
+        RecordsDatabase::Opening db =
+            RecordsDatabase::openServer(ServerConnectOptions(qEnvironmentVariable("SANSU_TEST_POSTGRES")).options);
+        if (db.db)
+            QSqlQuery(db.db->connection()).exec(sql);
+    }
+
+    QTemporaryDir home_;
+    QString schema_;
+    QString conninfo_;
+};
+
+// From asking for the window until it has painted the pupil's sheets.
+void BM_RecordsWindow(benchmark::State& state, Where where)
+{
+    Records records(where);
+    if (!records.usable(where)) {
+        state.SkipWithError("no PostgreSQL server: set SANSU_TEST_POSTGRES");
+        return;
+    }
+    const QString pupil = QStringLiteral("たろう");
+    if (!records.fill(RealisticHistory(pupil, static_cast<int>(state.range(0)), QDate::currentDate()))) {
+        state.SkipWithError("the sheets could not be written");
+        return;
+    }
+    Program program;
+    program.signIn(pupil);
+    const auto openAndPaint = [&program] {
+        QWidget* window = program.registry().showWindow(QStringLiteral("Records"));
+        if (!window)
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!window->property("loaded").toBool() && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        window->repaint();
+        QCoreApplication::processEvents();
+        return window->property("loaded").toBool();
+    };
+    const auto close = [&program] {
+        program.registry().closeAll();
+        Settle();
+    };
+    // The module is loaded once per process, as in the program; that first
+    // opening is the fresh-process benchmark's.
+    if (!openAndPaint()) {
+        state.SkipWithError("the records window did not open");
+        return;
+    }
+    close();
+    for (auto _ : state) {
+        const auto begin = Clock::now();
+        const bool ok = openAndPaint();
+        state.SetIterationTime(Seconds(Clock::now() - begin));
+        close();
+        if (!ok)
+            state.SkipWithError("the records window did not show the sheets");
+    }
+}
+
+// The teacher's command without the process around it: open the records, write the file.
+void BM_ExportRecords(benchmark::State& state, Where where)
+{
+    Records records(where);
+    if (!records.usable(where)) {
+        state.SkipWithError("no PostgreSQL server: set SANSU_TEST_POSTGRES");
+        return;
+    }
+    // A class of pupils, 5,000 sheets each.
+    std::vector<SheetRecord> sheets;
+    const int total = static_cast<int>(state.range(0));
+    for (int pupil = 0; sheets.size() < static_cast<std::size_t>(total); ++pupil)
+        for (const SheetRecord& s : RealisticHistory(QStringLiteral("せいと%1").arg(pupil),
+                                                      std::min(5000, total - static_cast<int>(sheets.size())),
+                                                      QDate::currentDate(), static_cast<unsigned>(pupil)))
+            sheets.push_back(s);
+    if (!records.fill(sheets)) {
+        state.SkipWithError("the sheets could not be written");
+        return;
+    }
+    const QString file = QDir(RecordsFolder()).filePath(QStringLiteral("class.csv"));
+    for (auto _ : state) {
+        const auto begin = Clock::now();
+        RecordsAccess access = OpenRecordsToRead(records.place());
+        const bool ok = access.db && ExportRecords(*access.db, file).isEmpty();
+        state.SetIterationTime(Seconds(Clock::now() - begin));
+        if (!ok)
+            state.SkipWithError("the export failed");
+    }
+}
+
+BENCHMARK_CAPTURE(BM_RecordsWindow, SQLite, Where::File)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RecordsWindow, PostgreSQL, Where::Server)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportRecords, SQLite, Where::File)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportRecords, PostgreSQL, Where::Server)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace sansu::bench
