@@ -4,11 +4,11 @@
 
 namespace sansu {
 
-SendResult SendOutbox(RecordsDatabase& machine, RecordsDatabase& server)
+SendResult SendOutbox(RecordsDatabase& machine, RecordsDatabase& server, const std::atomic<bool>* stop)
 {
     using Table = RecordsDatabase::Table;
     SendResult result;
-    for (;;) {
+    while (!stop || !*stop) {
         const std::optional<SheetRecord> next = machine.oldest(Table::Outbox);
         if (!next) {
             result.allSent = machine.lastError().isEmpty(); // empty, rather than unreadable
@@ -18,6 +18,7 @@ SendResult SendOutbox(RecordsDatabase& machine, RecordsDatabase& server)
             return result;
         ++result.sent;
     }
+    return result;
 }
 
 } // namespace sansu

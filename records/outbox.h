@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 namespace sansu {
 
 class RecordsDatabase;
@@ -8,11 +10,11 @@ class RecordsDatabase;
 // first. A sheet leaves the outbox only once the server has it, and the
 // server keeps a sheet once even when it arrives twice (the program stopped
 // between the two steps), so every sheet arrives exactly once. Stops at the
-// first sheet the server does not take.
+// first sheet the server does not take, or when `stop` is set.
 struct SendResult {
     int sent = 0;
     bool allSent = false;
 };
-SendResult SendOutbox(RecordsDatabase& machine, RecordsDatabase& server);
+SendResult SendOutbox(RecordsDatabase& machine, RecordsDatabase& server, const std::atomic<bool>* stop = nullptr);
 
 } // namespace sansu

@@ -34,6 +34,8 @@ public:
     PupilHistory read(const QString& pupilKey);
     void send();
     void close();
+    void sendSoon();
+    void done();
 
     std::atomic<bool> closing{false};
 
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<RecordsDatabase> server_;
     QTimer* retry_ = nullptr;
     bool serverDown_ = false;
+    bool sendQueued_ = false;
     bool toldMovedAside_ = false;
     bool toldCannotKeep_ = false;
 };
@@ -123,7 +126,7 @@ void RecordsWorker::write(const SheetRecord& sheet)
         kept = file_ && file_->insert(sheet, Table::Sheets);
     } else if (file_ && file_->insert(sheet, Table::Outbox)) {
         kept = true;
-        send();
+        sendSoon();
     } else {
         // Without the machine's outbox the sheet can only go straight to the server.
         kept = !closing && connectServer() && server_->insert(sheet, Table::Sheets);
@@ -133,13 +136,34 @@ void RecordsWorker::write(const SheetRecord& sheet)
     if (!kept)
         tell(RecordsNotice::CannotKeep);
 
-    const bool idle = store_.pending_.fetch_sub(1) == 1;
-    onStoreThread([store = &store_, sheet, kept, idle] {
+    onStoreThread([store = &store_, sheet, kept] {
         if (kept)
             emit store->sheetKept(sheet);
-        if (idle)
-            emit store->idleNow();
     });
+    done();
+}
+
+// The sheets written meanwhile go together, after the window has heard of them.
+void RecordsWorker::sendSoon()
+{
+    if (sendQueued_)
+        return;
+    sendQueued_ = true;
+    ++store_.pending_;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            sendQueued_ = false;
+            send();
+            done();
+        },
+        Qt::QueuedConnection);
+}
+
+void RecordsWorker::done()
+{
+    if (store_.pending_.fetch_sub(1) == 1)
+        onStoreThread([store = &store_] { emit store->idleNow(); });
 }
 
 void RecordsWorker::send()
@@ -147,7 +171,7 @@ void RecordsWorker::send()
     if (!file_ || closing)
         return;
     if (connectServer()) {
-        const SendResult result = SendOutbox(*file_, *server_);
+        const SendResult result = SendOutbox(*file_, *server_, &closing);
         if (!result.allSent && server_->connectionLost())
             lostServer(server_->lastError());
     }

@@ -53,6 +53,7 @@ ServerOptions ServerConnectOptions(const QString& connectionString)
     QStringList pairs;
     QString host;
     QString dbname;
+    bool connectTimeoutGiven = false;
     for (const PQconninfoOption* o = parsed.get(); o->keyword; ++o) {
         if (!o->val)
             continue;
@@ -70,12 +71,18 @@ ServerOptions ServerConnectOptions(const QString& connectionString)
                                  .arg(keyword);
             return result;
         }
+        connectTimeoutGiven = connectTimeoutGiven || keyword == QLatin1String("connect_timeout");
         if (keyword == QLatin1String("host"))
             host = value;
         else if (keyword == QLatin1String("dbname"))
             dbname = value;
         pairs << keyword + QLatin1Char('=') + Quoted(value);
     }
+    // A server that does not answer holds the records' thread (and, at the
+    // end of a run, the program's exit) no longer than this, unless the
+    // string or the environment says otherwise.
+    if (!connectTimeoutGiven && qEnvironmentVariableIsEmpty("PGCONNECT_TIMEOUT"))
+        pairs << QStringLiteral("connect_timeout='%1'").arg(kConnectTimeoutSeconds);
     result.options = pairs.join(QLatin1Char(' '));
     result.shown = QStringLiteral("host %1, database %2")
                        .arg(host.isEmpty() ? QStringLiteral("(default)") : host,

@@ -40,7 +40,7 @@ int DrawHeading(QPainter& painter, const RecordsViewInput& input)
 {
     painter.setFont(DesignFont(Face::Gothic, 16, true));
     painter.drawText(QRect(0, 0, kWidth, 28), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1さんの きろく").arg(input.pupilShown));
+                     RecordsHeading(input));
     painter.setFont(DesignFont(Face::Gothic, 9, false));
     const QDate today = QDate::currentDate();
     painter.drawText(QRect(0, 28, kWidth, 16), Qt::AlignRight | Qt::AlignVCenter,
@@ -90,7 +90,7 @@ QString WriteReport(const RecordsViewInput& input, const PupilHistory& history, 
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Point);
     pdf.setResolution(72);
-    pdf.setTitle(QStringLiteral("%1さんの きろく").arg(input.pupilShown));
+    pdf.setTitle(RecordsHeading(input));
     pdf.setCreator(QStringLiteral("sansu6"));
     QPainter painter;
     if (!painter.begin(&pdf))

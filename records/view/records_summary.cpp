@@ -62,15 +62,20 @@ std::vector<DayPoint> DaySeries(const std::vector<SheetRecord>& sheets, const QS
 
 int LatestRow(const std::vector<SummaryRow>& rows, const std::vector<SheetRecord>& sheets)
 {
-    if (sheets.empty())
-        return -1;
-    const auto latest = std::max_element(sheets.begin(), sheets.end(), [](const SheetRecord& a, const SheetRecord& b) {
-        return a.gradedAt < b.gradedAt;
-    });
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].drill.form == latest->form && rows[i].level == latest->level)
-            return static_cast<int>(i);
-    return -1;
+    int latest = -1;
+    qint64 when = 0;
+    for (const SheetRecord& s : sheets) {
+        if (latest >= 0 && s.gradedAt < when)
+            continue;
+        // Only a sheet of a drill the table shows.
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].drill.form == s.form && rows[i].level == s.level) {
+                latest = static_cast<int>(i);
+                when = s.gradedAt;
+            }
+        }
+    }
+    return latest;
 }
 
 QStringList SummaryHeadings()
@@ -103,6 +108,12 @@ QStringList SummaryCells(const SummaryRow& r, const QDate& today)
             or_none(r.bestScore, u"てん"),
             or_none(r.fastestFullMarks, u"びょう"),
             r.lastDay ? DayText(*r.lastDay, today) : kNone};
+}
+
+QString RecordsHeading(const RecordsViewInput& input)
+{
+    return input.pupilKey.isEmpty() ? input.pupilShown + QStringLiteral("の きろく")
+                                    : input.pupilShown + QStringLiteral("さんの きろく");
 }
 
 QString ChartCaption(const SummaryRow& row)

@@ -34,7 +34,7 @@ struct DayPoint {
 };
 std::vector<DayPoint> DaySeries(const std::vector<SheetRecord>& sheets, const QString& form, int level);
 
-// The row of the sheet graded last, or -1 without sheets.
+// The row of the sheet graded last (of the drills the rows show), or -1 without one.
 int LatestRow(const std::vector<SummaryRow>& rows, const std::vector<SheetRecord>& sheets);
 
 // The texts of the table, as a sixth grader reads them.
@@ -42,6 +42,8 @@ QStringList SummaryHeadings();
 QStringList SummaryCells(const SummaryRow& row, const QDate& today);
 QString LevelText(int level);
 QString DayText(const QDate& day, const QDate& today);
+// The heading of a pupil's records: たろうさんの きろく, （なまえなし）の きろく.
+QString RecordsHeading(const RecordsViewInput& input);
 // The chart's caption: 「分数のたし算」 レベル２
 QString ChartCaption(const SummaryRow& row);
 

@@ -65,7 +65,7 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     resize(Twips(10800), Twips(10200));
 
     auto* pupil = MakeLabel("lblPupil", 14.25, true, this);
-    pupil->setText(QStringLiteral("%1さんの きろく").arg(input_.pupilShown));
+    pupil->setText(RecordsHeading(input_));
     pupil->setAccessibleName(pupil->text());
 
     table_ = new QTableWidget(this);

@@ -56,8 +56,10 @@ TEST(ServerSetting, EveryKeywordReachesLibpqUnaltered)
         SCOPED_TRACE(conninfo.toStdString());
         const ServerOptions o = ServerConnectOptions(conninfo);
         ASSERT_TRUE(o.refusal.isEmpty()) << o.refusal.toStdString();
-        const auto expected = Parsed(conninfo);
+        auto expected = Parsed(conninfo);
         ASSERT_TRUE(expected);
+        // A wait for a silent server is added where the string names none.
+        expected->try_emplace("connect_timeout", std::to_string(kConnectTimeoutSeconds));
         EXPECT_EQ(Parsed(AsQtHandsItOn(o.options)), expected) << o.options.toStdString();
     }
 }

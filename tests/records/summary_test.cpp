@@ -1,0 +1,79 @@
+// What the records window and the report make of a pupil's sheets.
+#include "test_databases.h"
+
+#include "records/view/records_summary.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace sansu::test {
+namespace {
+
+const std::vector<DrillInfo> kDrills{
+    {QStringLiteral("Form3"), QStringLiteral("倍数、約数"), true},
+    {QStringLiteral("Form13"), QStringLiteral("タマちゃんの応用問題"), false},
+};
+
+// A sheet of `form` at `level` on day `day` of May 2024 (at `hour`).
+SheetRecord Sheet(const char* form, int level, int day, int score, int seconds, int most = 100, int hour = 15)
+{
+    SheetRecord s = MakeSheet(day * 100 + hour);
+    s.form = QLatin1String(form);
+    s.level = level;
+    s.score = score;
+    s.most = most;
+    s.seconds = seconds;
+    s.gradedAt = QDateTime(QDate(2024, 5, day), QTime(hour, 0)).toMSecsSinceEpoch();
+    return s;
+}
+
+TEST(RecordsSummary, EachDrillAndLevelHasItsRowWithBestScoreQuickestFullMarksAndLastDay)
+{
+    const std::vector<SheetRecord> sheets{
+        Sheet("Form3", 2, 3, 100, 300), Sheet("Form3", 2, 5, 80, 90), // quicker, but not full marks
+        Sheet("Form3", 2, 4, 100, 250), Sheet("Form13", 0, 6, 60, 400), Sheet("Form9", 1, 7, 100, 10),
+    };
+    const std::vector<SummaryRow> rows = SummaryRows(kDrills, sheets);
+    ASSERT_EQ(rows.size(), 4u); // three levels, then one row without a level
+    EXPECT_EQ(rows[1].level, 2);
+    EXPECT_EQ(rows[1].sheets, 3);
+    EXPECT_EQ(rows[1].bestScore, 100);
+    EXPECT_EQ(rows[1].fastestFullMarks, 250);
+    EXPECT_EQ(rows[1].lastDay, QDate(2024, 5, 5));
+    EXPECT_EQ(rows[0].sheets, 0);
+    EXPECT_FALSE(rows[0].bestScore);
+    EXPECT_EQ(rows[3].level, 0);
+    EXPECT_FALSE(rows[3].fastestFullMarks);
+    // The sheet of a drill no menu shows is not counted anywhere.
+    int counted = 0;
+    for (const SummaryRow& r : rows)
+        counted += r.sheets;
+    EXPECT_EQ(counted, 4);
+    EXPECT_EQ(LatestRow(rows, sheets), 3);
+
+    const QDate today(2024, 5, 20);
+    EXPECT_EQ(SummaryCells(rows[1], today),
+              (QStringList{QStringLiteral("倍数、約数"), QStringLiteral("２"), QStringLiteral("3かい"),
+                           QStringLiteral("100てん"), QStringLiteral("250びょう"), QStringLiteral("5月5日")}));
+    EXPECT_EQ(SummaryCells(rows[0], today).mid(2), QStringList(4, QStringLiteral("－")));
+    EXPECT_EQ(DayText(QDate(2023, 12, 24), today), QStringLiteral("2023年12月24日"));
+}
+
+TEST(RecordsSummary, AChartHasOnePointADayTheDaysBestSheet)
+{
+    const std::vector<SheetRecord> sheets{
+        Sheet("Form3", 1, 2, 70, 200, 100, 9), Sheet("Form3", 1, 2, 90, 260, 100, 10),
+        Sheet("Form3", 1, 2, 90, 240, 100, 11), Sheet("Form3", 1, 2, 40, 100, 100, 12),
+        Sheet("Form3", 2, 2, 100, 50), Sheet("Form3", 1, 9, 60, 180),
+    };
+    const std::vector<DayPoint> points = DaySeries(sheets, QStringLiteral("Form3"), 1);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].day, QDate(2024, 5, 2));
+    EXPECT_EQ(points[0].score, 90);
+    EXPECT_EQ(points[0].seconds, 240); // of the two best, the quicker
+    EXPECT_EQ(points[1].day, QDate(2024, 5, 9));
+    EXPECT_EQ(points[1].score, 60);
+}
+
+} // namespace
+} // namespace sansu::test
