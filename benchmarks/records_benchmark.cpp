@@ -14,10 +14,10 @@
 #include "support/records_history.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUuid>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -25,6 +25,8 @@
 
 namespace sansu::bench {
 namespace {
+
+using test::RealisticHistory;
 
 enum class Where { File, Server };
 
@@ -96,10 +98,14 @@ void BM_RecordsWindow(benchmark::State& state, Where where)
         QWidget* window = program.registry().showWindow(QStringLiteral("Records"));
         if (!window)
             return false;
-        QElapsedTimer waited;
-        waited.start();
-        while (!window->property("loaded").toBool() && waited.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        // Until the window says it shows the sheets (its class is the module's:
+        // the signal is found by name).
+        if (!window->property("loaded").toBool()) {
+            QEventLoop loop;
+            QObject::connect(window, SIGNAL(historyShown()), &loop, SLOT(quit()));
+            QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         window->repaint();
         QCoreApplication::processEvents();
         return window->property("loaded").toBool();

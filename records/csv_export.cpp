@@ -43,8 +43,7 @@ QString CsvWriter::textCell(const QString& text)
 
 void CsvWriter::write(const SheetRecord& s)
 {
-    const QString when =
-        QDateTime::fromMSecsSinceEpoch(s.gradedAt).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString when = times_.wall(s.gradedAt).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString row = textCell(PupilShown(s.pupilName)) + QLatin1Char(',') + textCell(s.title) + QLatin1Char(',')
                       + textCell(s.form) + QLatin1Char(',') + (s.level > 0 ? QString::number(s.level) : QString())
                       + QLatin1Char(',') + textCell(s.operation) + QLatin1Char(',') + QString::number(s.score)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/local_times.h"
 #include "records/sheet_record.h"
 
 #include <QByteArray>
@@ -31,6 +32,7 @@ private:
     void flushIfFull();
 
     QIODevice& out_;
+    LocalTimes times_;
     QByteArray buffer_;
     bool ok_ = true;
 };

@@ -185,12 +185,13 @@ bool RecordsDatabase::insert(const std::vector<SheetRecord>& sheets, Table table
     return false;
 }
 
-std::optional<std::vector<SheetRecord>> RecordsDatabase::sheetsOf(const QString& pupilKey, Table table)
+template <class Read>
+std::optional<std::vector<SheetRecord>> RecordsDatabase::selectOf(const QString& columns, const QString& pupilKey,
+                                                                  Table table, Read read)
 {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE pupil_key = ? ORDER BY graded_at, uid")
-                  .arg(SheetColumns(), TableName(table)));
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE pupil_key = ? ORDER BY graded_at, uid").arg(columns, TableName(table)));
     q.addBindValue(Text(pupilKey));
     if (!q.exec()) {
         fail(q);
@@ -198,8 +199,35 @@ std::optional<std::vector<SheetRecord>> RecordsDatabase::sheetsOf(const QString&
     }
     std::vector<SheetRecord> sheets;
     while (q.next())
-        sheets.push_back(ReadSheet(q));
+        sheets.push_back(read(q));
+    if (q.lastError().isValid()) {
+        fail(q);
+        return std::nullopt;
+    }
     return sheets;
+}
+
+std::optional<std::vector<SheetRecord>> RecordsDatabase::sheetsOf(const QString& pupilKey, Table table)
+{
+    return selectOf(SheetColumns(), pupilKey, table, ReadSheet);
+}
+
+std::optional<std::vector<SheetRecord>> RecordsDatabase::historyOf(const QString& pupilKey, Table table)
+{
+    return selectOf(QStringLiteral("uid, form, level, operation, score, most, seconds, graded_at"), pupilKey, table,
+                    [&pupilKey](const QSqlQuery& q) {
+                        SheetRecord s;
+                        s.uid = q.value(0).toString();
+                        s.pupilKey = pupilKey;
+                        s.form = q.value(1).toString();
+                        s.level = q.value(2).toInt();
+                        s.operation = q.value(3).toString();
+                        s.score = q.value(4).toInt();
+                        s.most = q.value(5).toInt();
+                        s.seconds = q.value(6).toInt();
+                        s.gradedAt = q.value(7).toLongLong();
+                        return s;
+                    });
 }
 
 bool RecordsDatabase::forEachSheet(const std::function<void(const SheetRecord&)>& visit, Table table)

@@ -51,6 +51,10 @@ public:
     bool insert(const std::vector<SheetRecord>& sheets, Table table = Table::Sheets);
     // The sheets of one pupil, in the order they were graded.
     std::optional<std::vector<SheetRecord>> sheetsOf(const QString& pupilKey, Table table = Table::Sheets);
+    // The same with only what a table or a chart of them needs (uid, drill,
+    // level, operation, score, most, seconds, time; the pupil's key): a
+    // window reads them quicker.
+    std::optional<std::vector<SheetRecord>> historyOf(const QString& pupilKey, Table table = Table::Sheets);
     // Every sheet, in the order graded, one at a time.
     bool forEachSheet(const std::function<void(const SheetRecord&)>& visit, Table table = Table::Sheets);
     // The sheet graded first among those waiting in the outbox.
@@ -72,6 +76,9 @@ private:
     RecordsDatabase(QSqlDatabase db, bool server);
     static Opening finishOpening(std::unique_ptr<RecordsDatabase> db);
     bool fail(const class QSqlQuery& q);
+    template <class Read>
+    std::optional<std::vector<SheetRecord>> selectOf(const QString& columns, const QString& pupilKey, Table table,
+                                                     Read read);
 
     QSqlDatabase db_;
     QString name_;

@@ -32,7 +32,7 @@ QString SheetTable(const char* name)
 const SchemaStep kSteps[] = {
     {1, {SheetTable("sheets"), SheetTable("outbox")}},
     // A pupil's sheets are read together, in the order they were graded.
-    {2, {QStringLiteral("CREATE INDEX sheets_by_pupil ON sheets (pupil_key, graded_at)")}},
+    {2, {QStringLiteral("CREATE INDEX sheets_by_pupil ON sheets (pupil_key, graded_at, uid)")}},
 };
 
 bool IsPostgres(const QSqlDatabase& db) { return db.driverName() == QLatin1String("QPSQL"); }

@@ -190,7 +190,7 @@ PupilHistory RecordsWorker::read(const QString& pupilKey)
 {
     PupilHistory history;
     if (!serverNamed()) {
-        const auto sheets = file_ ? file_->sheetsOf(pupilKey) : std::nullopt;
+        const auto sheets = file_ ? file_->historyOf(pupilKey) : std::nullopt;
         history.partial = !sheets;
         if (sheets)
             history.sheets = *sheets;
@@ -198,7 +198,7 @@ PupilHistory RecordsWorker::read(const QString& pupilKey)
     }
     std::optional<std::vector<SheetRecord>> fromServer;
     if (connectServer()) {
-        fromServer = server_->sheetsOf(pupilKey);
+        fromServer = server_->historyOf(pupilKey);
         if (!fromServer && server_->connectionLost())
             lostServer(server_->lastError());
     }
@@ -210,7 +210,7 @@ PupilHistory RecordsWorker::read(const QString& pupilKey)
         QSet<QString> seen;
         for (const SheetRecord& s : history.sheets)
             seen.insert(s.uid);
-        for (SheetRecord& s : file_->sheetsOf(pupilKey, Table::Outbox).value_or(std::vector<SheetRecord>{}))
+        for (SheetRecord& s : file_->historyOf(pupilKey, Table::Outbox).value_or(std::vector<SheetRecord>{}))
             if (!seen.contains(s.uid))
                 history.sheets.push_back(std::move(s));
         std::sort(history.sheets.begin(), history.sheets.end(), [](const SheetRecord& a, const SheetRecord& b) {

@@ -1,6 +1,7 @@
 #include "records/view/records_summary.h"
 
-#include <QDateTime>
+#include "records/local_times.h"
+
 #include <algorithm>
 #include <map>
 
@@ -9,7 +10,6 @@ namespace {
 
 const QString kNone = QStringLiteral("－");
 
-QDate DayOf(const SheetRecord& s) { return QDateTime::fromMSecsSinceEpoch(s.gradedAt).date(); }
 
 // Better: a higher score, then a shorter time.
 bool Better(const SheetRecord& a, const DayPoint& b) { return a.score > b.score || (a.score == b.score && a.seconds < b.seconds); }
@@ -29,6 +29,7 @@ std::vector<SummaryRow> SummaryRows(const std::vector<DrillInfo>& drills, const 
             rows.push_back(row);
         }
     }
+    LocalTimes times;
     for (const SheetRecord& s : sheets) {
         const auto it = index.find({s.form, s.level});
         if (it == index.end())
@@ -38,7 +39,8 @@ std::vector<SummaryRow> SummaryRows(const std::vector<DrillInfo>& drills, const 
         r.bestScore = std::max(r.bestScore.value_or(s.score), s.score);
         if (s.fullMarks())
             r.fastestFullMarks = std::min(r.fastestFullMarks.value_or(s.seconds), s.seconds);
-        r.lastDay = std::max(r.lastDay.value_or(DayOf(s)), DayOf(s));
+        const QDate day = times.day(s.gradedAt);
+        r.lastDay = std::max(r.lastDay.value_or(day), day);
     }
     return rows;
 }
@@ -46,10 +48,11 @@ std::vector<SummaryRow> SummaryRows(const std::vector<DrillInfo>& drills, const 
 std::vector<DayPoint> DaySeries(const std::vector<SheetRecord>& sheets, const QString& form, int level)
 {
     std::vector<DayPoint> points;
+    LocalTimes times;
     for (const SheetRecord& s : sheets) {
         if (s.form != form || s.level != level)
             continue;
-        const QDate day = DayOf(s);
+        const QDate day = times.day(s.gradedAt);
         auto it = std::lower_bound(points.begin(), points.end(), day,
                                    [](const DayPoint& p, const QDate& d) { return p.day < d; });
         if (it == points.end() || it->day != day)

@@ -33,15 +33,14 @@ protected:
         return window("Form1");
     }
 
-    // The sheets kept so far for the signed-in pupil.
+    // The sheets kept so far for the signed-in pupil, as the records file holds them.
     std::vector<SheetRecord> kept()
     {
         EXPECT_TRUE(program.records().waitForIdle(30000));
-        QObject context;
-        std::optional<PupilHistory> read;
-        program.records().readHistory(program.pupilKey(), &context, [&read](PupilHistory h) { read = std::move(h); });
-        EXPECT_TRUE(runUntil([&read] { return read.has_value(); }, 30000));
-        return read ? read->sheets : std::vector<SheetRecord>{};
+        const FileOpening file = OpenRecordsFile(RecordsFolder());
+        if (!file.opening.db)
+            return {};
+        return file.opening.db->sheetsOf(program.pupilKey()).value_or(std::vector<SheetRecord>{});
     }
 
     // Start (at `level`) and Grade of a drill window.

@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace sansu::test {
 namespace {
@@ -60,9 +61,18 @@ TEST(RecordsStore, KeepsTheSheetsHandedInAndReadsAPupilsBack)
     ASSERT_TRUE(store.waitForIdle(30000));
     EXPECT_EQ(heard.kept, (std::vector<SheetRecord>{a, b, c}));
     EXPECT_TRUE(heard.notices.empty());
+    // What a window needs of them, in the order graded.
     const PupilHistory taro = ReadHistory(store, a.pupilKey);
-    EXPECT_EQ(taro.sheets, (std::vector<SheetRecord>{a, c}));
+    ASSERT_EQ(taro.sheets.size(), 2u);
     EXPECT_FALSE(taro.partial);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const SheetRecord& read = taro.sheets[i];
+        const SheetRecord& kept = i == 0 ? a : c;
+        EXPECT_EQ(std::tie(read.uid, read.pupilKey, read.form, read.level, read.operation, read.score, read.most,
+                           read.seconds, read.gradedAt),
+                  std::tie(kept.uid, kept.pupilKey, kept.form, kept.level, kept.operation, kept.score, kept.most,
+                           kept.seconds, kept.gradedAt));
+    }
 }
 
 TEST(RecordsStore, AFolderThatCannotBeWrittenGivesOneNotice)

@@ -1,6 +1,7 @@
 // What the records window and the report make of a pupil's sheets.
 #include "test_databases.h"
 
+#include "records/local_times.h"
 #include "records/view/records_summary.h"
 
 #include <QDateTime>
@@ -73,6 +74,31 @@ TEST(RecordsSummary, AChartHasOnePointADayTheDaysBestSheet)
     EXPECT_EQ(points[0].seconds, 240); // of the two best, the quicker
     EXPECT_EQ(points[1].day, QDate(2024, 5, 9));
     EXPECT_EQ(points[1].score, 60);
+}
+
+} // namespace
+} // namespace sansu::test
+
+namespace sansu::test {
+namespace {
+
+TEST(RecordsSummary, LocalTimesAgreeWithTheTimeZoneAcrossItsChanges)
+{
+    // Summer time in spring and autumn, a zone without it, half-hour summer time.
+    for (const char* id : {"Europe/Berlin", "Asia/Tokyo", "Australia/Lord_Howe", "America/St_Johns"}) {
+        const QTimeZone zone(id);
+        ASSERT_TRUE(zone.isValid()) << id;
+        LocalTimes times(zone);
+        const qint64 start = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+        const qint64 end = QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+        int differing = 0;
+        for (qint64 ms = start; ms < end; ms += 7 * 60000 + 13000) {
+            const QDateTime expected = QDateTime::fromMSecsSinceEpoch(ms, zone);
+            const QDateTime wall = times.wall(ms);
+            differing += wall.date() != expected.date() || wall.time() != expected.time();
+        }
+        EXPECT_EQ(differing, 0) << id;
+    }
 }
 
 } // namespace
