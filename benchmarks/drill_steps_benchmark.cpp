@@ -8,6 +8,7 @@
 
 #include "frame/answer_box.h"
 #include "frame/drill_form.h"
+#include "records/records_store.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -57,6 +58,11 @@ struct OpenDrill {
             level3->setChecked(true);
         Settle();
     }
+
+    // Lets the records' writer keep the sheets graded so far. A pupil grades
+    // a sheet a minute, not hundreds a second: each step is timed with the
+    // writer idle, as it is for a pupil, and not against a queue of sheets.
+    void settleRecords() { program.records().waitForIdle(60000); }
 };
 
 // Runs `step` timed, then the repaint it causes, timed apart.
@@ -80,6 +86,7 @@ void BM_Start(benchmark::State& state, const QString& name)
         AnswerEveryBoxWrong(drill.form);
         drill.form->grade();
         Settle();
+        drill.settleRecords();
         TimeStep(state, [&] { drill.form->start(); }, paint);
     }
     state.counters["paint_ms"] = benchmark::Counter(paint * 1e3, benchmark::Counter::kAvgIterations);
@@ -93,6 +100,7 @@ void BM_Grade(benchmark::State& state, const QString& name)
         drill.form->start();
         AnswerEveryBoxWrong(drill.form);
         Settle();
+        drill.settleRecords();
         TimeStep(state, [&] { drill.form->grade(); }, paint);
     }
     state.counters["paint_ms"] = benchmark::Counter(paint * 1e3, benchmark::Counter::kAvgIterations);

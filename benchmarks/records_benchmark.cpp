@@ -10,6 +10,7 @@
 #include "records/records_access.h"
 #include "records/records_file.h"
 #include "records/server_setting.h"
+#include "records/records_store.h"
 #include "shell/program.h"
 #include "support/records_history.h"
 
@@ -78,6 +79,30 @@ private:
     QString schema_;
     QString conninfo_;
 };
+
+// What Grade's handler does more with the records: the program makes the
+// sheet's record (menu title, pupil, time, uid) and hands it to the writer
+// thread. Timed with the writer idle, as a pupil's next Grade finds it.
+void BM_HandOverSheet(benchmark::State& state)
+{
+    Records records(Where::File);
+    Program program;
+    program.signIn(QStringLiteral("たろう"));
+    const GradedSheet sheet{.form = QStringLiteral("Form6"), .level = 2, .operation = {}, .score = 84, .most = 100,
+                            .seconds = 95};
+    std::vector<double> times;
+    for (auto _ : state) {
+        program.records().waitForIdle(60000);
+        const auto begin = Clock::now();
+        program.sheetGraded(sheet, nullptr);
+        times.push_back(Seconds(Clock::now() - begin));
+        state.SetIterationTime(times.back());
+    }
+    program.records().waitForIdle(60000);
+    // On a busy machine a few hand-overs wait for the processor; the median does not.
+    state.counters["median_us"] = Median(times) * 1e6;
+}
+BENCHMARK(BM_HandOverSheet)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // From asking for the window until it has painted the pupil's sheets.
 void BM_RecordsWindow(benchmark::State& state, Where where)

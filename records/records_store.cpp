@@ -5,7 +5,7 @@
 #include "records/records_file.h"
 #include "records/server_setting.h"
 
-#include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <QThread>
@@ -251,8 +251,10 @@ RecordsStore::RecordsStore(Place place, QObject* parent)
 
 RecordsStore::~RecordsStore()
 {
-    // The sheets handed in are written first (the queue runs in order); the
-    // server gets what waits for it on the next run.
+    // The sheets handed in are written first (the queue runs in order, and
+    // the hand-overs still waiting on this thread join it now); the server
+    // gets what waits for it on the next run.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     worker_->closing = true;
     QMetaObject::invokeMethod(worker_, [w = worker_] { w->close(); }, Qt::QueuedConnection);
     thread_->wait();
@@ -262,7 +264,15 @@ RecordsStore::~RecordsStore()
 void RecordsStore::record(const SheetRecord& sheet)
 {
     ++pending_;
-    QMetaObject::invokeMethod(worker_, [w = worker_, sheet] { w->write(sheet); }, Qt::QueuedConnection);
+    // Handed to the writer once this thread is back in its event loop, after
+    // the repaint the handler asked for: woken at once, on a busy machine the
+    // writer would take the processor from the rest of Grade's handler.
+    QMetaObject::invokeMethod(
+        this,
+        [w = worker_, sheet] {
+            QMetaObject::invokeMethod(w, [w, sheet] { w->write(sheet); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 void RecordsStore::readHistory(const QString& pupilKey, QObject* context, std::function<void(PupilHistory)> done)

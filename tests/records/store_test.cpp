@@ -75,6 +75,18 @@ TEST(RecordsStore, KeepsTheSheetsHandedInAndReadsAPupilsBack)
     }
 }
 
+TEST(RecordsStore, ASheetHandedInAsTheProgramEndsIsKept)
+{
+    QTemporaryDir folder;
+    {
+        RecordsStore store({folder.path(), {}});
+        store.record(MakeSheet(1)); // no event loop runs before the end
+    }
+    const FileOpening file = OpenRecordsFile(folder.path());
+    ASSERT_TRUE(file.opening.db);
+    EXPECT_EQ(file.opening.db->sheetsOf(MakeSheet(1).pupilKey), std::vector<SheetRecord>{MakeSheet(1)});
+}
+
 TEST(RecordsStore, AFolderThatCannotBeWrittenGivesOneNotice)
 {
     QTemporaryDir home;
