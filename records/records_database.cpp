@@ -103,10 +103,14 @@ RecordsDatabase::Opening RecordsDatabase::openFile(const QString& path)
         return {nullptr, Status::Unavailable, records->db_.lastError().text()};
 
     // Write-ahead logging: a write killed half-way leaves the sheets written
-    // before intact, and readers do not wait for writers. Each commit reaches
-    // the disk before the sheet counts as kept.
+    // before intact, and readers do not wait for writers. A commit is in the
+    // log when the program goes on (so a killed program loses nothing it
+    // called kept); the log reaches the disk at checkpoints, not at every
+    // sheet, because waiting for the disk at every sheet took seconds on a
+    // busy machine. A power cut can take back the sheets since the last
+    // checkpoint, never the file's soundness.
     QSqlQuery q(records->db_);
-    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
         if (!q.exec(QLatin1String(pragma))) {
             const QSqlError e = q.lastError();
             return {nullptr, SaysCorrupt(e) ? Status::Corrupt : Status::Unavailable, e.text()};
