@@ -6,6 +6,7 @@
 #include "records/server_setting.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QThread>
@@ -307,12 +308,15 @@ void RecordsStore::retryServer()
 
 bool RecordsStore::waitForIdle(int ms)
 {
-    if (pending_.load() == 0)
-        return true;
-    QEventLoop loop;
-    connect(this, &RecordsStore::idleNow, &loop, &QEventLoop::quit);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    // An idleNow queued before a later sheet was handed in arrives while
+    // that sheet is still pending: wait on until the count is 0 in truth.
+    const QDeadlineTimer deadline(ms);
+    while (pending_.load() != 0 && !deadline.hasExpired()) {
+        QEventLoop loop;
+        connect(this, &RecordsStore::idleNow, &loop, &QEventLoop::quit);
+        QTimer::singleShot(deadline.remainingTime(), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     return pending_.load() == 0;
 }
 

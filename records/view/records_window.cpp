@@ -27,6 +27,11 @@ QLabel* MakeLabel(const char* name, double points, bool bold, QWidget* parent)
     label->setObjectName(QLatin1String(name));
     label->setFont(DesignFont(Face::Gothic, points, bold));
     label->setWordWrap(true);
+    // Air around the text: a glyph of these fonts may reach a pixel beyond
+    // the line it stands on, and the label's edge would cut it.
+    label->setMargin(Twips(30));
+    // Never squeezed below its text's height, however little room is left.
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     return label;
 }
 

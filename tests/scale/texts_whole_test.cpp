@@ -4,7 +4,8 @@
 // window paints it and once with nothing clipping it; ink of the second
 // outside the room its text has (inside the border and the air within it, and
 // not under a control stacked above it) is a text cut or running into its
-// border. Every text is also drawn at its readable floor size or larger.
+// border. A table's cells and headings have the room their texts ask for.
+// Every text is also drawn at its readable floor size or larger.
 #include "support/program_fixture.h"
 
 #include "frame/answer_box.h"
@@ -15,6 +16,8 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -183,6 +186,8 @@ protected:
                 checkBox(box);
             else if (auto* outline = dynamic_cast<RoundedOutline*>(w))
                 checkOutline(outline);
+            else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && !qobject_cast<QHeaderView*>(w))
+                checkItemView(view);
         }
         ++checkedStates;
     }
@@ -281,6 +286,48 @@ private:
             if (w && w != outline && w->isVisibleTo(outline->window()) && w->geometry().intersects(outline->geometry())) {
                 EXPECT_TRUE(inside.contains(w->geometry())) << Name(w) << " stands on the line of " << Name(outline);
             }
+        }
+    }
+
+    // A table's cells and headings each have the room their text asks for,
+    // so that none is cut short with an ellipsis.
+    static void checkItemView(QAbstractItemView* view)
+    {
+        const QAbstractItemModel* model = view->model();
+        if (!model)
+            return;
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const QModelIndex index = model->index(r, c);
+                const QString text = index.data().toString();
+                if (text.isEmpty())
+                    continue;
+                const QSize needs = view->sizeHintForIndex(index);
+                const QSize has = view->visualRect(index).size();
+                EXPECT_TRUE(needs.width() <= has.width() && needs.height() <= has.height())
+                    << Name(view) << " row " << r << " column " << c << ": \"" << text.toStdString() << "\" needs "
+                    << needs.width() << " x " << needs.height() << ", has " << has.width() << " x " << has.height();
+                const QFont font = index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>() : view->font();
+                expectReadable(view, text, font, font);
+            }
+        const auto* table = qobject_cast<const QTableView*>(view);
+        if (!table)
+            return;
+        for (const QHeaderView* header : {table->horizontalHeader(), table->verticalHeader()}) {
+            if (!header->isVisibleTo(view))
+                continue;
+            const Qt::Orientation along = header->orientation();
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i))
+                    continue;
+                const QString text = model->headerData(i, along).toString();
+                EXPECT_GE(header->sectionSize(i), header->sectionSizeHint(i))
+                    << Name(header) << " heading " << i << ": \"" << text.toStdString() << "\" cut short";
+                expectReadable(header, text, header->font(), header->font());
+            }
+            const int across = along == Qt::Horizontal ? header->height() : header->width();
+            const QSize hint = header->sizeHint();
+            EXPECT_GE(across, along == Qt::Horizontal ? hint.height() : hint.width()) << Name(header) << " too narrow";
         }
     }
 

@@ -44,6 +44,12 @@ QWidget* ProgramFixture::open(const QString& name)
 {
     QWidget* w = program.registry().showWindow(name);
     EXPECT_NE(w, nullptr) << "cannot open " << name.toStdString();
+    // A window that reads what it shows in the background (the records)
+    // tells by its property "loaded" when it shows it.
+    if (w && w->property("loaded").isValid()) {
+        EXPECT_TRUE(runUntil([w] { return w->property("loaded").toBool(); }, 30000))
+            << name.toStdString() << " never showed what it read";
+    }
     return w;
 }
 

@@ -29,6 +29,7 @@ protected:
     ~ProgramFixture() override;
 
     // Opens (or brings forward) a window by name; fails the test if unknown.
+    // A window that reads in the background is returned once it has read.
     QWidget* open(const QString& name);
     template <class T>
     T* open(const QString& name)
