@@ -41,7 +41,9 @@ QChartView* MakeChartView(const char* name, const QString& spoken, QWidget* pare
     view->setObjectName(QLatin1String(name));
     view->setAccessibleName(spoken);
     view->setRenderHint(QPainter::Antialiasing);
+    // A chart is read through its description; Tab passes it by.
     view->setFocusPolicy(Qt::NoFocus);
+    view->viewport()->setFocusPolicy(Qt::NoFocus);
     view->setMinimumHeight(Twips(2800));
     return view;
 }
@@ -84,6 +86,8 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control; the arrow keys move in the table.
+    table_->setTabKeyNavigation(false);
     table_->setStyleSheet(QStringLiteral("QTableWidget { background: white; gridline-color: #c0c0c0; }"
                                          "QHeaderView::section { background: #c0c0ff; border: 1px solid #8080c0;"
                                          " padding: 2px; }"

@@ -211,6 +211,56 @@ TEST_F(AccessibilityTest, EveryWindowIsAFrameNamedByItsCaptionWithEveryControlNa
     }
 }
 
+// Where Tab ends its round in windows that are not drills: a control added
+// to a designed window comes after the designed ones.
+const std::map<QString, QString> kLastInTab = {
+    {"Form1", "cmdRecords"},
+    {"Form2", "cmdRecords"},
+    {"Records", "cmdClose"},
+};
+
+TEST_F(AccessibilityTest, TabGoesRoundEveryOtherWindowThroughEachControlOnce)
+{
+    for (const QString& name : program.registry().names()) {
+        QWidget* w = open(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        SCOPED_TRACE(name.toStdString());
+        std::set<QWidget*> reachable;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            const auto* option = qobject_cast<QRadioButton*>(c);
+            if (Focusable(c, w) && (c->focusPolicy() & Qt::TabFocus) && (!option || option->isChecked()))
+                reachable.insert(c);
+        }
+        if (qobject_cast<DrillForm*>(w) || reachable.empty()) {
+            program.registry().closeAll();
+            settle();
+            continue;
+        }
+        activate(w);
+        QWidget* first = w->nextInFocusChain();
+        while (!reachable.count(first))
+            first = first->nextInFocusChain();
+        first->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> chain{first};
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            chain.push_back(QApplication::focusWidget());
+        } while (chain.back() != first && chain.size() <= reachable.size() + 1);
+        ASSERT_EQ(chain.back(), first) << "Tab comes round after each control once (" << chain.size() - 1
+                                       << " steps for " << reachable.size() << " controls)";
+        for (QWidget* c : chain)
+            reachable.erase(c);
+        for (QWidget* c : reachable)
+            ADD_FAILURE() << c->objectName().toStdString() << " (" << c->metaObject()->className() << " in "
+                          << c->parentWidget()->objectName().toStdString() << ") is never reached with Tab";
+        if (const auto last = kLastInTab.find(name); last != kLastInTab.end()) {
+            EXPECT_EQ(chain[chain.size() - 2]->objectName(), last->second);
+        }
+        program.registry().closeAll();
+        settle();
+    }
+}
+
 TEST_F(AccessibilityTest, GivenTermsAreReadOnlyText)
 {
     int given = 0;
