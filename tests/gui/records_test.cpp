@@ -11,6 +11,7 @@
 #include "records/records_file.h"
 #include "records/records_store.h"
 #include "shell/records_notice.h"
+#include "shell/warm_up.h"
 
 #include <QDir>
 #include <QFile>
@@ -179,6 +180,29 @@ TEST_F(RecordsTest, TheRecordsWindowShowsTheSheetJustGradedAndFollowsTheNext)
     startAndGrade(form, 2);
     EXPECT_TRUE(runUntil([table] { return table->item(1, 2)->text() == QStringLiteral("2かい"); }, 30000));
     records->close();
+}
+
+// Whether Qt Charts is in this process.
+bool ChartsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Charts");
+}
+
+TEST_F(RecordsTest, QtChartsIsLoadedOnlyWhenTheRecordsWindowIsMade)
+{
+    if (ChartsLoaded())
+        GTEST_SKIP() << "an earlier test of this process made the records window (ctest runs each test alone)";
+    // Start-up prepares what the menus open; a pupil signs in and grades a sheet.
+    program.warmUpWindows(0);
+    ASSERT_TRUE(runUntil([this] { return program.warmUp()->isDone(); }, 120000));
+    QWidget* menu = signIn(QStringLiteral("たろう"));
+    startAndGrade(openFromMenu("Form1", "Command1(1)", "Form3"), 1);
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_FALSE(ChartsLoaded()) << "Qt Charts was loaded before the records window was asked for";
+    click(menu, "cmdRecords");
+    EXPECT_NE(window("Records"), nullptr);
+    EXPECT_TRUE(ChartsLoaded());
 }
 
 TEST_F(RecordsTest, AFolderThatCannotBeWrittenLeavesTheDrillsWorkingWithOneNotice)
