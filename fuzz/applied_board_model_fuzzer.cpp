@@ -2,7 +2,7 @@
 // draws and typed texts: every click poses a question without dividing by
 // zero, the score is the number of boxes marked right, and the text Grade
 // writes in red into each box is right for it, so typing back every one
-// scores full marks.
+// scores a point for every box posed (a box never posed is not graded).
 #include "fuzz_input.h"
 
 #include "hundred/applied_board_model.h"
@@ -34,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int r = 0; r < Model::kSize; ++r)
         for (int c = 0; c < Model::kSize; ++c)
             texts[r][c] = fuzz::Widen(FormatSingle(model.cellAnswer(r, c)));
-    FUZZ_CHECK(model.grade(texts).value().score == 100);
+    FUZZ_CHECK(model.grade(texts).value().score == model.posedCount());
     return 0;
 }

@@ -54,7 +54,9 @@ public:
 private:
     Board<float> cells_{};
     bool started_ = false; // grading waits for the first Start or posed problem
-    Board<std::u16string> questions_{};
+    // Left to its own constructor: clang 14 crashes on a brace-initialised
+    // array of arrays of strings.
+    Board<std::u16string> questions_;
 };
 
 } // namespace sansu
