@@ -20,14 +20,11 @@ namespace {
 
 using Figures = QMap<QByteArray, double>;
 
-double Ms(std::int64_t ns) { return static_cast<double>(ns) / 1e6; }
-
 QString Beside(const char* program) { return QCoreApplication::applicationDirPath() + '/' + program; }
 
-// Runs a child to its end and reads its report. `startedNs` is the moment
-// just before the fork; a child that fails leaves the figures empty.
-Figures RunChild(const QString& program, const QStringList& arguments, std::int64_t* startedNs = nullptr,
-                 int scalePercent = 100)
+// Runs a child to its end and reads its report, adding `started_ns`, the
+// moment just before the fork. A child that fails leaves the figures empty.
+Figures RunChild(const QString& program, const QStringList& arguments, int scalePercent = 100)
 {
     QProcess child;
     if (scalePercent != 100) {
@@ -44,15 +41,71 @@ Figures RunChild(const QString& program, const QStringList& arguments, std::int6
                      child.readAllStandardError().constData());
         return {};
     }
-    if (startedNs)
-        *startedNs = started;
     Figures figures;
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() == 2)
             figures[parts[0]] = parts[1].toDouble();
     }
+    figures["started_ns"] = static_cast<double>(started);
     return figures;
+}
+
+// One child of a round: the program beside this executable, its arguments
+// and the scale it runs at.
+struct Child {
+    const char* program;
+    QStringList arguments;
+    int scalePercent = 100;
+};
+
+// What every child of one round reported, in the order they ran.
+using Round = std::vector<Figures>;
+
+// Runs `children` in turn once per iteration of `state`, so that all of
+// them see the same load, and gives every round's figures; the iteration's
+// time is what `seconds` reads from its round. A child that fails stops the
+// rounds and skips the benchmark with an error (no rounds come back).
+template <typename Seconds>
+std::vector<Round> AlternatedRounds(benchmark::State& state, const std::vector<Child>& children, Seconds seconds)
+{
+    std::vector<Round> rounds;
+    for (auto _ : state) {
+        Round round;
+        for (const Child& child : children) {
+            round.push_back(RunChild(Beside(child.program), child.arguments, child.scalePercent));
+            if (round.back().isEmpty()) {
+                state.SkipWithError("a child process failed");
+                return {};
+            }
+        }
+        state.SetIterationTime(seconds(round));
+        rounds.push_back(std::move(round));
+    }
+    return rounds;
+}
+
+// The median over `rounds` of what `value` reads from each round.
+template <typename Value>
+double MedianOver(const std::vector<Round>& rounds, Value value)
+{
+    std::vector<double> values;
+    values.reserve(rounds.size());
+    for (const Round& round : rounds)
+        values.push_back(value(round));
+    return Median(std::move(values));
+}
+
+// Milliseconds from child `i`'s fork to the moment it reported as `key`.
+auto SinceFork(std::size_t i, const char* key)
+{
+    return [i, key](const Round& round) { return (round[i][key] - round[i]["started_ns"]) / 1e6; };
+}
+
+// Child `i`'s figure `key`, divided by `unit` (1e6 for ns to ms).
+auto Reported(std::size_t i, const char* key, double unit)
+{
+    return [i, key, unit](const Round& round) { return round[i][key] / unit; };
 }
 
 // From fork to the window exposed (map) and painted, for the bare window, for
@@ -62,36 +115,30 @@ Figures RunChild(const QString& program, const QStringList& arguments, std::int6
 // program's medians as multiples of each floor's.
 void BM_StartUpToSplash(benchmark::State& state)
 {
-    std::vector<double> bareMap, barePaint, textMap, textPaint, map, paint;
-    for (auto _ : state) {
-        std::int64_t t0 = 0;
-        const Figures bare = RunChild(Beside("bare_qt_window"), {}, &t0);
-        std::int64_t t1 = 0;
-        const Figures program = RunChild(Beside("sansu_first_paint"), {QStringLiteral("splash")}, &t1);
-        std::int64_t t2 = 0;
-        const Figures text = RunChild(Beside("bare_qt_window"), {QStringLiteral("text")}, &t2);
-        if (bare.isEmpty() || program.isEmpty() || text.isEmpty()) {
-            state.SkipWithError("a child process failed");
-            return;
-        }
-        bareMap.push_back(Ms(static_cast<std::int64_t>(bare["exposed_ns"]) - t0));
-        barePaint.push_back(Ms(static_cast<std::int64_t>(bare["painted_ns"]) - t0));
-        map.push_back(Ms(static_cast<std::int64_t>(program["exposed_ns"]) - t1));
-        paint.push_back(Ms(static_cast<std::int64_t>(program["painted_ns"]) - t1));
-        textMap.push_back(Ms(static_cast<std::int64_t>(text["exposed_ns"]) - t2));
-        textPaint.push_back(Ms(static_cast<std::int64_t>(text["painted_ns"]) - t2));
-        state.SetIterationTime(paint.back() / 1e3);
-    }
-    state.counters["bare_map_ms"] = Median(bareMap);
-    state.counters["bare_paint_ms"] = Median(barePaint);
-    state.counters["text_map_ms"] = Median(textMap);
-    state.counters["text_paint_ms"] = Median(textPaint);
-    state.counters["map_ms"] = Median(map);
-    state.counters["paint_ms"] = Median(paint);
-    state.counters["map_ratio"] = Median(map) / Median(bareMap);
-    state.counters["paint_ratio"] = Median(paint) / Median(barePaint);
-    state.counters["text_map_ratio"] = Median(map) / Median(textMap);
-    state.counters["text_paint_ratio"] = Median(paint) / Median(textPaint);
+    enum { Bare, Program, Text };
+    const std::vector<Round> rounds = AlternatedRounds(
+        state,
+        {{"bare_qt_window", {}}, {"sansu_first_paint", {QStringLiteral("splash")}},
+         {"bare_qt_window", {QStringLiteral("text")}}},
+        [](const Round& round) { return SinceFork(Program, "painted_ns")(round) / 1e3; });
+    if (rounds.empty())
+        return;
+    const double bareMap = MedianOver(rounds, SinceFork(Bare, "exposed_ns"));
+    const double barePaint = MedianOver(rounds, SinceFork(Bare, "painted_ns"));
+    const double textMap = MedianOver(rounds, SinceFork(Text, "exposed_ns"));
+    const double textPaint = MedianOver(rounds, SinceFork(Text, "painted_ns"));
+    const double map = MedianOver(rounds, SinceFork(Program, "exposed_ns"));
+    const double paint = MedianOver(rounds, SinceFork(Program, "painted_ns"));
+    state.counters["bare_map_ms"] = bareMap;
+    state.counters["bare_paint_ms"] = barePaint;
+    state.counters["text_map_ms"] = textMap;
+    state.counters["text_paint_ms"] = textPaint;
+    state.counters["map_ms"] = map;
+    state.counters["paint_ms"] = paint;
+    state.counters["map_ratio"] = map / bareMap;
+    state.counters["paint_ratio"] = paint / barePaint;
+    state.counters["text_map_ratio"] = map / textMap;
+    state.counters["text_paint_ratio"] = paint / textPaint;
 }
 
 // The first opening of a window in a fresh process, from the call that opens
@@ -105,61 +152,53 @@ void BM_StartUpToSplash(benchmark::State& state)
 // median_ms / floor_ms. cold_ms is the window as the process's very first.
 void BM_FirstOpening(benchmark::State& state, const QString& name)
 {
-    std::vector<double> prepared, floor, scaled, unprepared, cold;
-    for (auto _ : state) {
-        const QStringList warm{QStringLiteral("window"), name, QStringLiteral("warm")};
-        const Figures p100 = RunChild(Beside("sansu_first_paint"), warm);
-        const Figures p200 = RunChild(Beside("sansu_first_paint"), warm, nullptr, 200);
-        const Figures menu = RunChild(Beside("sansu_first_paint"), {QStringLiteral("window"), name, QStringLiteral("menu")});
-        const Figures first = RunChild(Beside("sansu_first_paint"), {QStringLiteral("window"), name, QStringLiteral("cold")});
-        if (p100.isEmpty() || p200.isEmpty() || menu.isEmpty() || first.isEmpty()) {
-            state.SkipWithError("a child process failed");
-            return;
-        }
-        state.SetIterationTime(p100["open_ns"] / 1e9);
-        prepared.push_back(p100["open_ns"] / 1e6);
-        floor.push_back(p100["again_ns"] / 1e6);
-        scaled.push_back(p200["open_ns"] / 1e6);
-        unprepared.push_back(menu["open_ns"] / 1e6);
-        cold.push_back(first["open_ns"] / 1e6);
-    }
-    state.counters["median_ms"] = Median(prepared);
-    state.counters["floor_ms"] = Median(floor);
-    state.counters["over_floor"] = Median(prepared) / Median(floor);
-    state.counters["scaled_ms"] = Median(scaled);
-    state.counters["scaled_ratio"] = Median(scaled) / Median(prepared);
-    state.counters["unprepared_ms"] = Median(unprepared);
-    state.counters["cold_ms"] = Median(cold);
+    enum { Prepared, Scaled, Unprepared, Cold };
+    const QStringList warm{QStringLiteral("window"), name, QStringLiteral("warm")};
+    const std::vector<Round> rounds = AlternatedRounds(
+        state,
+        {{"sansu_first_paint", warm},
+         {"sansu_first_paint", warm, 200},
+         {"sansu_first_paint", {QStringLiteral("window"), name, QStringLiteral("menu")}},
+         {"sansu_first_paint", {QStringLiteral("window"), name, QStringLiteral("cold")}}},
+        Reported(Prepared, "open_ns", 1e9));
+    if (rounds.empty())
+        return;
+    const double prepared = MedianOver(rounds, Reported(Prepared, "open_ns", 1e6));
+    const double floor = MedianOver(rounds, Reported(Prepared, "again_ns", 1e6));
+    const double scaled = MedianOver(rounds, Reported(Scaled, "open_ns", 1e6));
+    state.counters["median_ms"] = prepared;
+    state.counters["floor_ms"] = floor;
+    state.counters["over_floor"] = prepared / floor;
+    state.counters["scaled_ms"] = scaled;
+    state.counters["scaled_ratio"] = scaled / prepared;
+    state.counters["unprepared_ms"] = MedianOver(rounds, Reported(Unprepared, "open_ns", 1e6));
+    state.counters["cold_ms"] = MedianOver(rounds, Reported(Cold, "open_ns", 1e6));
 }
 
 // Start and Grade of a drill in a fresh process, on whatever platform the
 // benchmark runs on (the goal is on a real X server), at 100 % and 200 % in
 // turn, each child the median of kStepRounds rounds with the pointer resting
 // in the window: grade_us (the iteration time) and grade_200_us against the
-// goal of 1 ms, start_us and start_200_us likewise.
+// goal of 1 ms, start_us and start_200_us likewise. A handler takes well
+// under a millisecond, so the number of rounds is fixed (kFreshRounds) rather
+// than left to the minimum time, which would ask for a hundred pairs of
+// fresh processes per drill; --benchmark_repetitions gives more.
 constexpr int kStepRounds = 9;
+constexpr int kFreshRounds = 3;
 
 void BM_StepsFresh(benchmark::State& state, const QString& name)
 {
-    std::vector<double> grade, grade200, start, start200;
+    enum { At100, At200 };
     const QStringList arguments{QStringLiteral("steps"), name, QString::number(kStepRounds)};
-    for (auto _ : state) {
-        const Figures at100 = RunChild(Beside("sansu_first_paint"), arguments);
-        const Figures at200 = RunChild(Beside("sansu_first_paint"), arguments, nullptr, 200);
-        if (at100.isEmpty() || at200.isEmpty()) {
-            state.SkipWithError("a child process failed");
-            return;
-        }
-        state.SetIterationTime(at100["grade_ns"] / 1e9);
-        grade.push_back(at100["grade_ns"] / 1e3);
-        grade200.push_back(at200["grade_ns"] / 1e3);
-        start.push_back(at100["start_ns"] / 1e3);
-        start200.push_back(at200["start_ns"] / 1e3);
-    }
-    state.counters["grade_us"] = Median(grade);
-    state.counters["grade_200_us"] = Median(grade200);
-    state.counters["start_us"] = Median(start);
-    state.counters["start_200_us"] = Median(start200);
+    const std::vector<Round> rounds = AlternatedRounds(
+        state, {{"sansu_first_paint", arguments}, {"sansu_first_paint", arguments, 200}},
+        Reported(At100, "grade_ns", 1e9));
+    if (rounds.empty())
+        return;
+    state.counters["grade_us"] = MedianOver(rounds, Reported(At100, "grade_ns", 1e3));
+    state.counters["grade_200_us"] = MedianOver(rounds, Reported(At200, "grade_ns", 1e3));
+    state.counters["start_us"] = MedianOver(rounds, Reported(At100, "start_ns", 1e3));
+    state.counters["start_200_us"] = MedianOver(rounds, Reported(At200, "start_ns", 1e3));
 }
 
 // Resident memory at the splash and with every drill window open and started
@@ -199,6 +238,7 @@ void RegisterFreshProcessBenchmarks(const QStringList& windows, const QStringLis
     for (const QString& name : drills)
         benchmark::RegisterBenchmark(("BM_StepsFresh/" + name.toStdString()).c_str(), BM_StepsFresh, name)
             ->UseManualTime()
+            ->Iterations(kFreshRounds)
             ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_MemoryWithEveryDrillOpen", BM_MemoryWithEveryDrillOpen)
         ->Iterations(1)
