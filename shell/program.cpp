@@ -166,7 +166,7 @@ void Program::sheetGraded(const GradedSheet& sheet, QWidget* window)
 void Program::showRecords(QWidget* button)
 {
     if (!registry_.showWindow(QStringLiteral("Records")))
-        RecordsNoticeLabel::showBelow(button, RecordsNoticeLabel::cannotOpenText());
+        RecordsNotices::showBelow(button, RecordsNotices::cannotOpenText());
 }
 
 void Program::showNotice(RecordsNotice what)
@@ -182,7 +182,7 @@ void Program::showNotice(RecordsNotice what)
         window = registry_.openWindow(QLatin1String(page));
     }
     if (window && window->isVisible())
-        RecordsNoticeLabel::show(window, RecordsNoticeLabel::text(what));
+        RecordsNotices::show(window, RecordsNotices::text(what));
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event)

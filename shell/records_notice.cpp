@@ -1,27 +1,15 @@
 #include "shell/records_notice.h"
 
 #include "records/records_store.h"
-#include "shell/notice_look.h"
 
 namespace sansu {
 namespace {
 
 const QString kName = QStringLiteral("RecordsNotice");
-constexpr int kMargin = 6;
 
 } // namespace
 
-RecordsNoticeLabel::RecordsNoticeLabel(QWidget* window)
-    : QLabel(window)
-{
-    setObjectName(kName);
-    setAccessibleName(QStringLiteral("おしらせ"));
-    DressAsNotice(this);
-    timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
-}
-
-QString RecordsNoticeLabel::text(RecordsNotice what)
+QString RecordsNotices::text(RecordsNotice what)
 {
     switch (what) {
     case RecordsNotice::MovedAside: return QStringLiteral("こわれた きろくは べつに しまって、あたらしく きろくします");
@@ -30,33 +18,16 @@ QString RecordsNoticeLabel::text(RecordsNotice what)
     return {};
 }
 
-QString RecordsNoticeLabel::cannotOpenText() { return QStringLiteral("きろくを ひらけません"); }
+QString RecordsNotices::cannotOpenText() { return QStringLiteral("きろくを ひらけません"); }
 
-RecordsNoticeLabel* RecordsNoticeLabel::place(QWidget* window, const QString& text)
+Notice* RecordsNotices::show(QWidget* window, const QString& text)
 {
-    auto* notice = window->findChild<RecordsNoticeLabel*>(kName, Qt::FindDirectChildrenOnly);
-    if (!notice)
-        notice = new RecordsNoticeLabel(window);
-    notice->setText(text);
-    notice->adjustSize();
-    notice->raise();
-    notice->QLabel::show();
-    notice->timer_.start(kShownFor);
-    return notice;
+    return Notice::showAtFoot(window, kName, text, kShownFor);
 }
 
-RecordsNoticeLabel* RecordsNoticeLabel::show(QWidget* window, const QString& text)
+Notice* RecordsNotices::showBelow(QWidget* button, const QString& text)
 {
-    RecordsNoticeLabel* notice = place(window, text);
-    notice->move(kMargin, qMax(0, window->height() - notice->height() - kMargin));
-    return notice;
-}
-
-RecordsNoticeLabel* RecordsNoticeLabel::showBelow(QWidget* button, const QString& text)
-{
-    RecordsNoticeLabel* notice = place(button->window(), text);
-    notice->move(NoticePlaceBelow(button, notice->size()));
-    return notice;
+    return Notice::showBelow(button, kName, text, kShownFor);
 }
 
 } // namespace sansu

@@ -88,7 +88,7 @@ TEST_F(PrintButtonTest, TheNoticeGoesAwayByItselfAndIsNotPrinted)
 {
     QWidget* form1 = open("Form1");
     settle();
-    PrintNotice* shown = PrintNotice::showBelow(find(form1, "Command2"), PrintOutcome::Printed, std::chrono::milliseconds(1));
+    Notice* shown = PrintNotice::showBelow(find(form1, "Command2"), PrintOutcome::Printed, std::chrono::milliseconds(1));
     EXPECT_TRUE(shown->isVisible());
     EXPECT_TRUE(runUntil([&] { return !shown->isVisible(); }, 10000));
 

@@ -32,10 +32,10 @@ TEST_F(ScreenshotsRecords, RecordsWindowWithMonthsOfSheets)
 TEST_F(ScreenshotsRecords, RecordsNotices)
 {
     QWidget* form = open("Form3");
-    RecordsNoticeLabel::show(form, RecordsNoticeLabel::text(RecordsNotice::MovedAside));
+    RecordsNotices::show(form, RecordsNotices::text(RecordsNotice::MovedAside));
     saveScreenshot(form, "Form3_records_notice.png");
     QWidget* menu = open("Form2");
-    RecordsNoticeLabel::showBelow(find(menu, "cmdRecords"), RecordsNoticeLabel::cannotOpenText());
+    RecordsNotices::showBelow(find(menu, "cmdRecords"), RecordsNotices::cannotOpenText());
     saveScreenshot(menu, "Form2_records_notice.png");
 }
 
