@@ -182,14 +182,16 @@ TEST_F(RecordsTest, TheRecordsWindowShowsTheSheetJustGradedAndFollowsTheNext)
     records->close();
 }
 
-// Whether Qt Charts is in this process.
-bool ChartsLoaded()
+// Whether a library whose file name begins with `name` is in this process.
+bool Loaded(const char* name)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Charts");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QByteArray("/") + name);
 }
 
-TEST_F(RecordsTest, QtChartsIsLoadedOnlyWhenTheRecordsWindowIsMade)
+bool ChartsLoaded() { return Loaded("libQt6Charts"); }
+
+TEST_F(RecordsTest, QtChartsAndThePrintServersLibraryAreLoadedOnlyWhenAskedFor)
 {
     if (ChartsLoaded())
         GTEST_SKIP() << "an earlier test of this process made the records window (ctest runs each test alone)";
@@ -200,6 +202,8 @@ TEST_F(RecordsTest, QtChartsIsLoadedOnlyWhenTheRecordsWindowIsMade)
     startAndGrade(openFromMenu("Form1", "Command1(1)", "Form3"), 1);
     ASSERT_EQ(kept().size(), 1u);
     EXPECT_FALSE(ChartsLoaded()) << "Qt Charts was loaded before the records window was asked for";
+    // Nor is the print server's library, with all it brings, before a page is sent.
+    EXPECT_FALSE(Loaded("libcups.so")) << "the print server's library was loaded without a page to print";
     click(menu, "cmdRecords");
     EXPECT_NE(window("Records"), nullptr);
     EXPECT_TRUE(ChartsLoaded());
