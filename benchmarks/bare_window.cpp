@@ -1,6 +1,6 @@
 // The floor for start-up: the least a Qt Widgets program does to put a window
 // on screen. It reports, like sansu_first_paint, when its window was exposed
-// and when it had painted, and ends.
+// and when it had painted, and its resident memory then (kB), and ends.
 //   bare_qt_window        an empty window
 //   bare_qt_window text   the same window with one line of Japanese text, in
 //                         an installed Japanese face: the least a program
@@ -31,5 +31,6 @@ int main(int argc, char** argv)
         return 1;
     sansu::bench::Report("exposed_ns", probe.exposedNs());
     sansu::bench::Report("painted_ns", probe.paintedNs());
+    sansu::bench::Report("rss_kb", sansu::bench::StatusKb("VmRSS"));
     return 0;
 }

@@ -32,9 +32,15 @@
 //                                   starts as the program does, then opens
 //                                   every drill window and presses Start in
 //                                   each at level 3, and reports the resident
-//                                   memory at the splash and with all open (kB);
-//                                   with "prepared", once the windows have
-//                                   been prepared at the splash, and then too
+//                                   memory at the splash and with all open (kB):
+//                                   all of it, the anonymous part, the pages of
+//                                   files (libraries, fonts), what the windows'
+//                                   pixels take, and whether Qt Charts got
+//                                   loaded (it must not: the records window is
+//                                   not opened). With "prepared", once the
+//                                   windows have been prepared at the splash,
+//                                   and then too. SANSU_SMAPS_DUMP=FILE also
+//                                   saves /proc/self/smaps at the end there.
 #include "paint_probe.h"
 
 #include "frame/answer_box.h"
@@ -50,6 +56,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,19 +68,13 @@ namespace {
 using sansu::bench::NowNs;
 using sansu::bench::PaintProbe;
 using sansu::bench::Report;
+using sansu::bench::StatusKb;
 
-// A field of /proc/self/status ("VmRSS"), in kB.
-std::int64_t StatusKb(const char* field)
+// Whether a library whose file name holds `name` is mapped into this process.
+bool LibraryMapped(const char* name)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
 }
 
 void Settle()
@@ -221,6 +222,10 @@ int Memory(sansu::Program& program, bool prepared)
     }
     int drills = 0;
     for (const QString& name : program.registry().names()) {
+        // Not the pupil's records: their window brings libraries of its own,
+        // loaded only when it opens.
+        if (name == QLatin1String("Records"))
+            continue;
         QWidget* w = program.registry().showWindow(name);
         auto* drill = qobject_cast<sansu::DrillForm*>(w);
         if (!drill) {
@@ -237,7 +242,23 @@ int Memory(sansu::Program& program, bool prepared)
     Settle();
     Report("drills", drills);
     Report("drills_rss_kb", StatusKb("VmRSS"));
+    Report("drills_anon_kb", StatusKb("RssAnon"));
+    Report("drills_file_kb", StatusKb("RssFile"));
     Report("peak_rss_kb", StatusKb("VmHWM"));
+    // What the open windows' pixels take (four bytes a device pixel).
+    std::int64_t pixels = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) {
+            const qreal ratio = w->devicePixelRatioF();
+            pixels += std::llround(w->width() * ratio) * std::llround(w->height() * ratio);
+        }
+    Report("window_pixels_kb", pixels * 4 / 1024);
+    Report("charts_loaded", LibraryMapped("libQt6Charts") ? 1 : 0);
+    if (const char* dump = std::getenv("SANSU_SMAPS_DUMP")) {
+        QFile smaps(QStringLiteral("/proc/self/smaps")), out(QString::fromLocal8Bit(dump));
+        if (smaps.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+            out.write(smaps.readAll());
+    }
     return 0;
 }
 

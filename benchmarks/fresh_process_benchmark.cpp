@@ -12,6 +12,7 @@
 #include <QProcessEnvironment>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -201,27 +202,43 @@ void BM_StepsFresh(benchmark::State& state, const QString& name)
     state.counters["start_200_us"] = MedianOver(rounds, Reported(At200, "start_ns", 1e3));
 }
 
-// Resident memory at the splash and with every drill window open and started
-// at level 3, in MB; prepared_MB and prepared_all_drills_MB the same in a
-// process that prepared the windows at the splash first (as the program does
-// while the pupil is at the splash, the sign-in and the menu).
+// Resident memory with every drill window open and started at level 3, in
+// MB (all_drills_MB, the goal's figure), against its floor: a bare window
+// with one line of Japanese text, the least a Qt program that draws Japanese
+// holds (floor_MB, over_floor_MB). Beside it what the windows' pixels take,
+// the anonymous and the file-backed part (on X the pixels are shared memory,
+// in neither), whether Qt Charts was loaded (it must stay out until the
+// records window opens), and the same figures in a process that prepared the windows at the splash first (as the program does while the
+// pupil is at the splash, the sign-in and the menu). Medians of alternated
+// rounds: floor, program, prepared program.
 void BM_MemoryWithEveryDrillOpen(benchmark::State& state)
 {
-    Figures figures, prepared;
+    std::map<QByteArray, std::vector<double>> mb;
+    double charts = 0;
     for (auto _ : state) {
-        figures = RunChild(Beside("sansu_first_paint"), {QStringLiteral("rss")});
-        prepared = RunChild(Beside("sansu_first_paint"), {QStringLiteral("rss"), QStringLiteral("prepared")});
-        if (figures.isEmpty() || prepared.isEmpty()) {
-            state.SkipWithError("the child process failed");
+        const Figures floor = RunChild(Beside("bare_qt_window"), {QStringLiteral("text")});
+        const Figures figures = RunChild(Beside("sansu_first_paint"), {QStringLiteral("rss")});
+        const Figures prepared = RunChild(Beside("sansu_first_paint"), {QStringLiteral("rss"), QStringLiteral("prepared")});
+        if (floor.isEmpty() || figures.isEmpty() || prepared.isEmpty()) {
+            state.SkipWithError("a child process failed");
             return;
         }
+        mb["floor_MB"].push_back(floor["rss_kb"] / 1024.0);
+        mb["splash_MB"].push_back(figures["splash_rss_kb"] / 1024.0);
+        mb["all_drills_MB"].push_back(figures["drills_rss_kb"] / 1024.0);
+        mb["over_floor_MB"].push_back((figures["drills_rss_kb"] - floor["rss_kb"]) / 1024.0);
+        mb["anon_MB"].push_back(figures["drills_anon_kb"] / 1024.0);
+        mb["files_MB"].push_back(figures["drills_file_kb"] / 1024.0);
+        mb["window_pixels_MB"].push_back(figures["window_pixels_kb"] / 1024.0);
+        mb["peak_MB"].push_back(figures["peak_rss_kb"] / 1024.0);
+        mb["prepared_MB"].push_back(prepared["prepared_rss_kb"] / 1024.0);
+        mb["prepared_all_drills_MB"].push_back(prepared["drills_rss_kb"] / 1024.0);
+        charts = std::max({charts, figures["charts_loaded"], prepared["charts_loaded"]});
+        state.counters["drills"] = figures["drills"];
     }
-    state.counters["drills"] = figures["drills"];
-    state.counters["splash_MB"] = figures["splash_rss_kb"] / 1024.0;
-    state.counters["all_drills_MB"] = figures["drills_rss_kb"] / 1024.0;
-    state.counters["peak_MB"] = figures["peak_rss_kb"] / 1024.0;
-    state.counters["prepared_MB"] = prepared["prepared_rss_kb"] / 1024.0;
-    state.counters["prepared_all_drills_MB"] = prepared["drills_rss_kb"] / 1024.0;
+    for (auto& [name, values] : mb)
+        state.counters[name.constData()] = Median(values);
+    state.counters["charts_loaded"] = charts;
 }
 
 } // namespace
@@ -241,7 +258,7 @@ void RegisterFreshProcessBenchmarks(const QStringList& windows, const QStringLis
             ->Iterations(kFreshRounds)
             ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_MemoryWithEveryDrillOpen", BM_MemoryWithEveryDrillOpen)
-        ->Iterations(1)
+        ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
 }
 

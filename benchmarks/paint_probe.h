@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -27,6 +28,20 @@ inline void Report(const char* name, std::int64_t value)
 {
     std::printf("%s %lld\n", name, static_cast<long long>(value));
     std::fflush(stdout);
+}
+
+// A field of /proc/self/status ("VmRSS"), in kB.
+inline std::int64_t StatusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }
 
 // Watches every window of the application from its creation on. The first
