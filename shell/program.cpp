@@ -3,6 +3,7 @@
 #include "elevator/elevator_drills.h"
 #include "fraction/fraction_drills.h"
 #include "frame/accessible_roles.h"
+#include "frame/control_factory.h"
 #include "frame/fonts.h"
 #include "hundred/hundred_drills.h"
 #include "kernel/random_source.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QTimer>
@@ -68,9 +70,11 @@ void Program::configureApplication(QApplication& app)
     app.setApplicationName(QStringLiteral("sansu6"));
     // Every window carries the program's own icon, so that window managers
     // and task bars show it whether or not the program is installed.
+    // Read as the PNGs they are: an icon given files asks the image plug-ins
+    // what each file is, and so loads every one of them.
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/sansu/icons/%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(ReadPng(QStringLiteral(":/sansu/icons/%1.png").arg(size))));
     QApplication::setWindowIcon(icon);
     // The program decides itself when it ends (no window visible any more).
     app.setQuitOnLastWindowClosed(false);

@@ -170,17 +170,6 @@ QWidget* makeOption(const ControlDef& def, QWidget* parent)
     return option;
 }
 
-// Every picture is a PNG of the program's own, made at the size it is shown
-// at 100 % and again at twice that size (name@2x.png). Naming the format
-// spares the toolkit its search through the image plug-ins, each loaded to
-// be asked whether it reads the file before the built-in PNG reader is tried.
-QImage ReadPng(const QString& path)
-{
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
 // A picture as many device pixels as it covers: at 100 % the PNG as it is;
 // on a scaled display the larger PNG, reduced where the scale is less than
 // twice, so that its edges stay sharp instead of being stretched. A picture
@@ -341,6 +330,13 @@ void PaintBackground(QWidget* window, QRgb colour)
     palette.setColor(QPalette::Window, QColor(colour));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+}
+
+QImage ReadPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace sansu

@@ -2,6 +2,7 @@
 
 #include "frame/control_def.h"
 
+#include <QImage>
 #include <QWidget>
 #include <span>
 
@@ -26,5 +27,11 @@ void CenterOnScreen(QWidget* window);
 
 // Fills a window's background with a colour.
 void PaintBackground(QWidget* window, QRgb colour);
+
+// Reads one of the program's own pictures, a PNG. Naming the format spares
+// the toolkit its search through the image plug-ins, each loaded (with the
+// JPEG and SVG libraries behind them) to be asked whether it reads the file
+// before the built-in PNG reader is tried.
+QImage ReadPng(const QString& path);
 
 } // namespace sansu

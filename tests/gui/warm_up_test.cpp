@@ -6,6 +6,8 @@
 #include "frame/text_fit.h"
 #include "shell/warm_up.h"
 
+#include <QFile>
+
 namespace sansu::test {
 namespace {
 
@@ -43,6 +45,25 @@ TEST_F(WarmUpTest, PreparedWindowsOpenWithoutMeasuringATextAndLeaveNothingBehind
         w->close();
         settle();
     }
+}
+
+// Whether a library or plug-in whose path holds `name` is in this process.
+bool Mapped(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+TEST_F(WarmUpTest, TheProgramsPicturesAndIconLoadNoImagePlugIn)
+{
+    // Every window the menus open is made and drawn, with all its pictures;
+    // the program's icon was set at start-up.
+    ASSERT_NE(open(QStringLiteral("Form1")), nullptr);
+    program.warmUpWindows(0);
+    ASSERT_TRUE(runUntil([this] { return program.warmUp()->isDone(); }, 120000));
+    ASSERT_FALSE(QApplication::windowIcon().isNull());
+    for (const char* plugIn : {"/imageformats/", "libQt6Svg", "libjpeg"})
+        EXPECT_FALSE(Mapped(plugIn)) << plugIn << " was loaded to read a PNG of the program's own";
 }
 
 } // namespace
