@@ -12,7 +12,6 @@
 #include <QProcessEnvironment>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -213,31 +212,31 @@ void BM_StepsFresh(benchmark::State& state, const QString& name)
 // rounds: floor, program, prepared program.
 void BM_MemoryWithEveryDrillOpen(benchmark::State& state)
 {
-    std::map<QByteArray, std::vector<double>> mb;
+    enum { Floor, Program, Prepared };
+    const std::vector<Round> rounds = AlternatedRounds(
+        state,
+        {{"bare_qt_window", {QStringLiteral("text")}}, {"sansu_first_paint", {QStringLiteral("rss")}},
+         {"sansu_first_paint", {QStringLiteral("rss"), QStringLiteral("prepared")}}},
+        [](const Round&) { return 0.0; });
+    if (rounds.empty())
+        return;
+    const auto mb = [&rounds](std::size_t i, const char* key) { return MedianOver(rounds, Reported(i, key, 1024)); };
+    state.counters["drills"] = rounds.front()[Program]["drills"];
+    state.counters["floor_MB"] = mb(Floor, "rss_kb");
+    state.counters["splash_MB"] = mb(Program, "splash_rss_kb");
+    state.counters["all_drills_MB"] = mb(Program, "drills_rss_kb");
+    state.counters["over_floor_MB"] = MedianOver(rounds, [](const Round& round) {
+        return (round[Program]["drills_rss_kb"] - round[Floor]["rss_kb"]) / 1024;
+    });
+    state.counters["anon_MB"] = mb(Program, "drills_anon_kb");
+    state.counters["files_MB"] = mb(Program, "drills_file_kb");
+    state.counters["window_pixels_MB"] = mb(Program, "window_pixels_kb");
+    state.counters["peak_MB"] = mb(Program, "peak_rss_kb");
+    state.counters["prepared_MB"] = mb(Prepared, "prepared_rss_kb");
+    state.counters["prepared_all_drills_MB"] = mb(Prepared, "drills_rss_kb");
     double charts = 0;
-    for (auto _ : state) {
-        const Figures floor = RunChild(Beside("bare_qt_window"), {QStringLiteral("text")});
-        const Figures figures = RunChild(Beside("sansu_first_paint"), {QStringLiteral("rss")});
-        const Figures prepared = RunChild(Beside("sansu_first_paint"), {QStringLiteral("rss"), QStringLiteral("prepared")});
-        if (floor.isEmpty() || figures.isEmpty() || prepared.isEmpty()) {
-            state.SkipWithError("a child process failed");
-            return;
-        }
-        mb["floor_MB"].push_back(floor["rss_kb"] / 1024.0);
-        mb["splash_MB"].push_back(figures["splash_rss_kb"] / 1024.0);
-        mb["all_drills_MB"].push_back(figures["drills_rss_kb"] / 1024.0);
-        mb["over_floor_MB"].push_back((figures["drills_rss_kb"] - floor["rss_kb"]) / 1024.0);
-        mb["anon_MB"].push_back(figures["drills_anon_kb"] / 1024.0);
-        mb["files_MB"].push_back(figures["drills_file_kb"] / 1024.0);
-        mb["window_pixels_MB"].push_back(figures["window_pixels_kb"] / 1024.0);
-        mb["peak_MB"].push_back(figures["peak_rss_kb"] / 1024.0);
-        mb["prepared_MB"].push_back(prepared["prepared_rss_kb"] / 1024.0);
-        mb["prepared_all_drills_MB"].push_back(prepared["drills_rss_kb"] / 1024.0);
-        charts = std::max({charts, figures["charts_loaded"], prepared["charts_loaded"]});
-        state.counters["drills"] = figures["drills"];
-    }
-    for (auto& [name, values] : mb)
-        state.counters[name.constData()] = Median(values);
+    for (const Round& round : rounds)
+        charts = std::max({charts, round[Program]["charts_loaded"], round[Prepared]["charts_loaded"]});
     state.counters["charts_loaded"] = charts;
 }
 
