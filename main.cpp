@@ -3,6 +3,7 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -17,7 +18,9 @@ int main(int argc, char* argv[])
     QObject::connect(&program, &sansu::Program::finished, app.get(), &QApplication::quit, Qt::QueuedConnection);
     program.start();
     // Once the splash is up (well within this), in the time the pupil
-    // spends at the splash, the sign-in and the menu.
+    // spends at the splash, the sign-in and the menu: the windows' icon,
+    // then the windows the menus open.
+    QTimer::singleShot(300, &sansu::Program::setWindowIcon);
     program.warmUpWindows(300);
     return app->exec();
 }

@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     sansu::ReadFontConfiguration();
     QApplication app(argc, argv);
     sansu::Program::configureApplication(app);
+    sansu::Program::setWindowIcon();
     QStringList windows;
     QStringList drills;
     {

@@ -276,6 +276,8 @@ int main(int argc, char** argv)
     const char* mode = argc > 1 ? argv[1] : "";
     if (std::strcmp(mode, "splash") == 0)
         return Splash(program);
+    // The program gives its windows their icon once the splash is up.
+    sansu::Program::setWindowIcon();
     if (std::strcmp(mode, "window") == 0 && argc > 2)
         return Window(program, QString::fromLocal8Bit(argv[2]), argc > 3 ? argv[3] : "");
     if (std::strcmp(mode, "grab") == 0 && argc > 3)

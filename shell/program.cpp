@@ -68,16 +68,19 @@ void Program::configureApplication(QApplication& app)
     app.setDesktopFileName(AppId());
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setApplicationName(QStringLiteral("sansu6"));
-    // Every window carries the program's own icon, so that window managers
-    // and task bars show it whether or not the program is installed.
+    // The program decides itself when it ends (no window visible any more).
+    app.setQuitOnLastWindowClosed(false);
+}
+
+void Program::setWindowIcon()
+{
     // Read as the PNGs they are: an icon given files asks the image plug-ins
-    // what each file is, and so loads every one of them.
+    // what each file is, and so loads every one of them. Windows already
+    // shown take it too (the toolkit tells each of them).
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128})
         icon.addPixmap(QPixmap::fromImage(ReadPng(QStringLiteral(":/sansu/icons/%1.png").arg(size))));
     QApplication::setWindowIcon(icon);
-    // The program decides itself when it ends (no window visible any more).
-    app.setQuitOnLastWindowClosed(false);
 }
 
 void Program::registerWindows()

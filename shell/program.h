@@ -31,6 +31,11 @@ public:
 
     // Application-wide settings: style, font substitutions.
     static void configureApplication(QApplication& app);
+    // Gives every window, shown or to come, the program's own icon, so that
+    // window managers and task bars show it whether or not the program is
+    // installed. Reading its pictures costs the splash about a tenth of its
+    // start-up, so the program does it once the splash is up.
+    static void setWindowIcon();
 
     // Shows the splash screen.
     void start();

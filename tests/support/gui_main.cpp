@@ -41,6 +41,7 @@ int main(int argc, char* argv[])
     sansu::ReadFontConfiguration();
     QApplication app(argc, argv);
     sansu::Program::configureApplication(app);
+    sansu::Program::setWindowIcon();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
