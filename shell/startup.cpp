@@ -69,12 +69,20 @@ public:
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         if (qEnvironmentVariableIsEmpty("DISPLAY") || (!platform.isEmpty() && !platform.startsWith("xcb")))
             return;
-        constexpr int kAttempts = 10; // a reset takes a few milliseconds
+        // A reset takes a few milliseconds, more on a busy machine. A
+        // connection made during one is accepted and then cut off, so it is
+        // held only once the server has answered a request on it.
+        constexpr int kAttempts = 50;
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
             xcb_connection_t* held = xcb_connect(nullptr, nullptr);
             if (!xcb_connection_has_error(held)) {
-                connection_ = held;
-                return;
+                xcb_get_input_focus_reply_t* answer = xcb_get_input_focus_reply(held, xcb_get_input_focus(held), nullptr);
+                const bool answered = answer != nullptr;
+                std::free(answer);
+                if (answered && !xcb_connection_has_error(held)) {
+                    connection_ = held;
+                    return;
+                }
             }
             xcb_disconnect(held);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
