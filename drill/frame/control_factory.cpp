@@ -100,7 +100,8 @@ int boxTextWidth(const QLineEdit* box)
 // height. The box is back at its designed size once its text fits there.
 void fitBoxText(QLineEdit* box, const QFont& designed)
 {
-    const QRect designedRect = box->geometry().marginsRemoved(Grown(box));
+    const QMargins grown = Grown(box);
+    const QRect designedRect = box->geometry().marginsRemoved(grown);
     const int chrome = box->width() - boxTextWidth(box);
     // What a box mostly holds, a number that fits as designed, is told
     // without measuring more.
@@ -111,7 +112,7 @@ void fitBoxText(QLineEdit* box, const QFont& designed)
             + chrome - designedRect.width();
         grow = Across(need, FreeRoom(box, designedRect, Twips(30)), box->alignment());
     }
-    if (grow != Grown(box))
+    if (grow != grown)
         Grow(box, designedRect, grow);
     const int width = boxTextWidth(box);
     if (!grow.isNull())

@@ -68,6 +68,7 @@ TextFit FitLabel::fit() const
         cachedFont_ = font();
         cachedAlign_ = alignment();
         cached_ = FitText(cachedText_, cachedFont_, room, cachedAlign_);
+        cachedInk_.reset();
     }
     return cached_;
 }
@@ -106,7 +107,9 @@ QRectF FitLabel::inkRect() const
         return {};
     const TextFit f = fit();
     const QRect room = textRoom();
-    return InkRect(f.lines, f.font, room.size(), alignment()).translated(room.topLeft() + f.shift);
+    if (!cachedInk_)
+        cachedInk_ = InkRect(f.lines, f.font, room.size(), alignment());
+    return cachedInk_->translated(room.topLeft() + f.shift);
 }
 
 void FitLabel::drawText(QPainter& painter) const

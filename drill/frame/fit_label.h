@@ -3,6 +3,7 @@
 #include "frame/text_fit.h"
 
 #include <QLabel>
+#include <optional>
 
 class QPainter;
 
@@ -45,6 +46,10 @@ private:
     mutable QFont cachedFont_;
     mutable Qt::Alignment cachedAlign_;
     mutable TextFit cached_;
+    // Where the kept layout's glyphs lie in the text's room, measured once
+    // per layout: the controls around the label ask for it whenever a box
+    // beside it grows.
+    mutable std::optional<QRectF> cachedInk_;
 };
 
 } // namespace sansu

@@ -375,8 +375,13 @@ bool IsNumberCharacter(QChar c)
     return (u >= '0' && u <= '9') || u == '.' || u == '-' || u == '+' || u == ',';
 }
 
+namespace {
+thread_local qint64 measuredInks = 0;
+} // namespace
+
 QRectF InkRect(const QStringList& lines, const QFont& font, QSize room, Qt::Alignment align)
 {
+    ++measuredInks;
     const QFontMetricsF fm(font);
     PieceWidths widths(fm);
     return inkRect(lines, widths, room, align);
@@ -582,6 +587,8 @@ TextFit keptFit(FitKey key, const std::function<TextFit()>& measure)
 } // namespace
 
 qint64 MeasuredFitCount() { return measuredFits; }
+
+qint64 MeasuredInkCount() { return measuredInks; }
 
 TextFit FitOneLine(const QString& text, const QFont& designed, int width)
 {

@@ -72,6 +72,8 @@ QList<QPointF> LineOrigins(const QStringList& lines, const QFont& font, QSize ro
 // empty space above and below their glyphs, so this, not the line height,
 // tells whether a text is cut at the top or bottom of its box.
 QRectF InkRect(const QStringList& lines, const QFont& font, QSize room, Qt::Alignment align);
+// How many times InkRect has measured so far.
+qint64 MeasuredInkCount();
 
 // Digits and the signs written with them: text whose plain width, the sum of
 // its characters' advances, is never less than its shaped width.

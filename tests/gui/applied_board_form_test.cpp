@@ -6,6 +6,8 @@
 
 #include "frame/control_def.h"
 #include "frame/fit_label.h"
+#include "frame/text_fit.h"
+#include "hundred/applied_board_form.h"
 #include "hundred/hundred_board.h"
 #include "kernel/format_number.h"
 
@@ -41,8 +43,30 @@ protected:
     QLineEdit* cell(int row, int column) { return find<QLineEdit>(form, boxName(row, column)); }
     static QColor textColour(const QLineEdit* box) { return box->palette().color(QPalette::Text); }
     void clickBox(int row, int column) { QTest::mouseClick(cell(row, column), Qt::LeftButton); }
+    // Poses a box with the draw whose answer, as Grade writes it, is widest.
+    void poseWidest(int row, int column)
+    {
+        Draws& widestDraws = widest[row * kSize + column];
+        if (widestDraws.empty()) {
+            const QFontMetrics design(cell(0, 0)->font());
+            int wide = -1;
+            ForEveryDraw(AppliedProblemAt(row, column), [&](const Draws& draws, const PosedProblem& posed) {
+                const QString shown = QString::fromStdString(FormatSingle(NearestSingle(posed.answer)));
+                const int w = design.horizontalAdvance(shown);
+                if (w > wide) {
+                    wide = w;
+                    widestDraws = draws;
+                }
+            });
+        }
+        const std::vector<int> ranges = DrawRanges(AppliedProblemAt(row, column));
+        for (std::size_t i = 0; i < widestDraws.size(); ++i)
+            random.push(widestDraws[i], ranges[i]);
+        clickBox(row, column);
+    }
 
     QWidget* form = nullptr;
+    std::map<int, Draws> widest; // by box, row * kSize + column
 };
 
 TEST_F(AppliedBoardFormTest, OpensWithTheBoardAndTheOpeningText)
@@ -210,24 +234,9 @@ TEST_F(AppliedBoardFormTest, EveryQuestionFitsTheQuestionArea)
 TEST_F(AppliedBoardFormTest, EveryCorrectionIsSeenWholeInItsBox)
 {
     click(form, "Command1");
-    const QFontMetrics design(cell(0, 0)->font());
     for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c) {
-            int widest = -1;
-            Draws widestDraws;
-            ForEveryDraw(AppliedProblemAt(r, c), [&](const Draws& draws, const PosedProblem& posed) {
-                const QString shown = QString::fromStdString(FormatSingle(NearestSingle(posed.answer)));
-                const int w = design.horizontalAdvance(shown);
-                if (w > widest) {
-                    widest = w;
-                    widestDraws = draws;
-                }
-            });
-            const std::vector<int> ranges = DrawRanges(AppliedProblemAt(r, c));
-            for (std::size_t i = 0; i < widestDraws.size(); ++i)
-                random.push(widestDraws[i], ranges[i]);
-            clickBox(r, c);
-        }
+        for (int c = 0; c < kSize; ++c)
+            poseWidest(r, c);
     }
     ASSERT_EQ(random.remaining(), 0u);
     click(form, "Command3");
@@ -252,6 +261,69 @@ TEST_F(AppliedBoardFormTest, EveryCorrectionIsSeenWholeInItsBox)
     // The next Start gives every box its own type back.
     click(form, "Command1");
     EXPECT_EQ(cell(2, 1)->font(), cell(0, 0)->font());
+}
+
+// Grade changes only the boxes it corrects: a box graded right, or never
+// posed, gets no new text, cursor, font, colour, place or size. And the
+// labels around the board, which bound the room a wide correction may take,
+// are measured once, not again at every Grade.
+TEST_F(AppliedBoardFormTest, GradeTouchesOnlyTheBoxesItCorrects)
+{
+    struct Touches : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            switch (event->type()) {
+            case QEvent::FontChange:
+            case QEvent::PaletteChange:
+            case QEvent::Move:
+            case QEvent::Resize: ++count; break;
+            default: break;
+            }
+            return false;
+        }
+    };
+    const auto& model = static_cast<AppliedBoardForm*>(form)->model();
+    for (int round = 0; round < 2; ++round) {
+        click(form, "Command1");
+        Touches touches;
+        std::vector<QLineEdit*> kept;
+        // Rows 0 to 8 posed, every other box answered right; row 9 never posed.
+        for (int r = 0; r < kSize - 1; ++r) {
+            for (int c = 0; c < kSize; ++c) {
+                poseWidest(r, c);
+                if ((r + c) % 2 == 0)
+                    type(form, boxName(r, c), QString::fromStdString(FormatSingle(model.cellAnswer(r, c))));
+                else
+                    type(form, boxName(r, c), QStringLiteral("9"));
+            }
+        }
+        for (int r = 0; r < kSize; ++r) {
+            for (int c = 0; c < kSize; ++c) {
+                if (r == kSize - 1 || (r + c) % 2 == 0)
+                    kept.push_back(cell(r, c));
+            }
+        }
+        type(form, boxName(kSize - 1, 4), QStringLiteral("12345678")); // wide, but never posed
+        std::vector<QString> texts;
+        for (QLineEdit* box : kept) {
+            box->installEventFilter(&touches);
+            QObject::connect(box, &QLineEdit::cursorPositionChanged, &touches, [&touches] { ++touches.count; });
+            texts.push_back(box->text());
+        }
+        const qint64 inks = MeasuredInkCount();
+        click(form, "Command3");
+        ASSERT_EQ(text(form, "Label9"), QStringLiteral("45  てん "));
+        EXPECT_EQ(touches.count, 0) << "round " << round;
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(kept[i]->text(), texts[i]) << kept[i]->objectName().toStdString();
+        EXPECT_EQ(textColour(cell(0, 1)), kRed); // a correction was written
+        if (round == 1) {
+            EXPECT_EQ(MeasuredInkCount(), inks);
+        }
+        for (QLineEdit* box : kept)
+            box->removeEventFilter(&touches);
+    }
 }
 
 } // namespace
