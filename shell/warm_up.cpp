@@ -1,5 +1,7 @@
 #include "shell/warm_up.h"
 
+#include "frame/answer_box.h"
+#include "frame/control_factory.h"
 #include "kernel/random_source.h"
 
 #include <QImage>
@@ -33,6 +35,14 @@ void WarmUp::step()
         QImage image((QSizeF(pending_->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         pending_->render(&image);
+        // The sizes and widths its answer boxes take for a correction too
+        // wide for them, which Grade would otherwise load.
+        for (const AnswerBox* box : pending_->findChildren<AnswerBox*>()) {
+            if (!boxFonts_.contains(box->font())) {
+                boxFonts_.insert(box->font());
+                LoadBoxFonts(box->font());
+            }
+        }
         pending_.reset();
     } else {
         while (next_ < windows_.size() && !pending_) {

@@ -2,7 +2,9 @@
 
 #include "shell/window_registry.h"
 
+#include <QFont>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     DrillContext context_;
     std::unique_ptr<QWidget> pending_; // made, not drawn yet
+    QSet<QFont> boxFonts_;             // answer boxes' fonts whose smaller ones are loaded
     QTimer* timer_;
 };
 

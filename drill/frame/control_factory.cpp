@@ -136,6 +136,21 @@ void fitCaption(QAbstractButton* button, int room)
     button->setFont(FitOneLine(button->text(), button->font(), room).font);
 }
 
+} // namespace
+
+void LoadBoxFonts(const QFont& designed)
+{
+    // Laying out the characters of a number loads the font they are drawn in.
+    const QString number = QStringLiteral("0123456789.-");
+    const QList<double> sizes = FitSizes(designed);
+    for (qsizetype i = 1; i < sizes.size(); ++i)
+        QFontMetricsF(KeptFont(designed, sizes[i], designed.stretch())).horizontalAdvance(number);
+    for (int stretch = kNarrowestStretch; stretch < 100; stretch += kStretchStep)
+        QFontMetricsF(KeptFont(designed, sizes.back(), stretch)).horizontalAdvance(number);
+}
+
+namespace {
+
 QWidget* makeTextBox(const ControlDef& def, QWidget* parent, bool answer)
 {
     QLineEdit* box = answer ? new AnswerBox(parent) : new QLineEdit(parent);

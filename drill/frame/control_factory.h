@@ -19,6 +19,12 @@ void PlaceControl(const ControlDef& def, QWidget* widget);
 
 void BuildControls(std::span<const ControlDef> defs, QWidget* parent);
 
+// Loads every font a text box designed in `designed` takes for a number that
+// does not fit it at that size (its smaller sizes, and its narrower widths
+// at the smallest), so that the first such number, a correction Grade
+// writes, does not wait for them.
+void LoadBoxFonts(const QFont& designed);
+
 // Sets the text of a label; a label that sizes itself to its text resizes.
 void SetLabelText(QLabel* label, const QString& text);
 

@@ -590,6 +590,8 @@ qint64 MeasuredFitCount() { return measuredFits; }
 
 qint64 MeasuredInkCount() { return measuredInks; }
 
+QList<double> FitSizes(const QFont& designed) { return sizes(designed); }
+
 TextFit FitOneLine(const QString& text, const QFont& designed, int width)
 {
     // What a box mostly holds, a number that fits, is told without laying

@@ -35,6 +35,8 @@ inline constexpr double kSmallestFitShare = 0.7;
 inline constexpr double kReadablePoints = 8.25;
 // The smallest size a text designed at `designed` points is drawn at.
 double SmallestSize(double designed);
+// The sizes a text designed in `designed` may be drawn at, largest first.
+QList<double> FitSizes(const QFont& designed);
 
 // Lays a text out in a box of `room` pixels.
 //
