@@ -129,7 +129,9 @@ int Window(sansu::Program& program, const QString& name, const char* before)
             bare->resize(492, 283);
             bare->show();
         } else {
-            program.registry().showWindow(QStringLiteral("Form1"));
+            // The first menu page itself comes after the sign-in.
+            program.registry().showWindow(name == QLatin1String("Form1") ? QStringLiteral("frmLogin")
+                                                                         : QStringLiteral("Form1"));
         }
         if (!probe.waitForPaint())
             return 1;
