@@ -88,7 +88,8 @@ void Program::registerWindows()
     // A screen reader sees every window as a frame named by its caption.
     InstallAccessibleRoles();
     registry_.add(ShellWindows(*this));
-    menuWindows_ = {QStringLiteral("Form2"), QStringLiteral("Form18")};
+    // The first menu page comes first: the pupil meets it right after the sign-in.
+    menuWindows_ = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form18")};
     for (const auto& drills : {NumberDrills(), FractionDrills(), RatioGeometryDrills(), ElevatorDrills(), HundredDrills()}) {
         registry_.add(drills);
         for (const WindowEntry& e : drills)

@@ -86,7 +86,7 @@ private:
     RandomSource& random_;
     WindowRegistry registry_;
     PrintService printing_;
-    QStringList menuWindows_; // what the menus open
+    QStringList menuWindows_; // the first menu page and what the menus open
     std::unique_ptr<WarmUp> warmUp_;
     QString pupilName_;
     QString pupilKey_;

@@ -47,6 +47,18 @@ TEST_F(WarmUpTest, PreparedWindowsOpenWithoutMeasuringATextAndLeaveNothingBehind
     }
 }
 
+TEST_F(WarmUpTest, TheFirstMenuPageIsPreparedWhileThePupilSignsIn)
+{
+    ASSERT_NE(open(QStringLiteral("frmLogin")), nullptr);
+    program.warmUpWindows(0);
+    ASSERT_TRUE(runUntil([this] { return program.warmUp()->isDone(); }, 120000));
+    const qint64 measured = MeasuredFitCount();
+    QWidget* menu = open(QStringLiteral("Form1"));
+    ASSERT_NE(menu, nullptr);
+    menu->grab();
+    EXPECT_EQ(MeasuredFitCount(), measured) << "the menu page's texts were fitted at its opening";
+}
+
 // Whether a library or plug-in whose path holds `name` is in this process.
 bool Mapped(const char* name)
 {
