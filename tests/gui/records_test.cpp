@@ -1,6 +1,7 @@
 // The records through the real windows: what a graded sheet reports, the
 // sign-in name, the records window, and the notices of a records folder
 // that cannot be written or a damaged records file.
+#include "support/mapped.h"
 #include "support/program_fixture.h"
 #include "support/read_only_folder.h"
 #include "support/scoped_environment.h"
@@ -182,14 +183,7 @@ TEST_F(RecordsTest, TheRecordsWindowShowsTheSheetJustGradedAndFollowsTheNext)
     records->close();
 }
 
-// Whether a library whose file name begins with `name` is in this process.
-bool Loaded(const char* name)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QByteArray("/") + name);
-}
-
-bool ChartsLoaded() { return Loaded("libQt6Charts"); }
+bool ChartsLoaded() { return Mapped("/libQt6Charts"); }
 
 TEST_F(RecordsTest, QtChartsAndThePrintServersLibraryAreLoadedOnlyWhenAskedFor)
 {
@@ -203,7 +197,7 @@ TEST_F(RecordsTest, QtChartsAndThePrintServersLibraryAreLoadedOnlyWhenAskedFor)
     ASSERT_EQ(kept().size(), 1u);
     EXPECT_FALSE(ChartsLoaded()) << "Qt Charts was loaded before the records window was asked for";
     // Nor is the print server's library, with all it brings, before a page is sent.
-    EXPECT_FALSE(Loaded("libcups.so")) << "the print server's library was loaded without a page to print";
+    EXPECT_FALSE(Mapped("/libcups.so")) << "the print server's library was loaded without a page to print";
     click(menu, "cmdRecords");
     EXPECT_NE(window("Records"), nullptr);
     EXPECT_TRUE(ChartsLoaded());

@@ -1,12 +1,11 @@
 // While the pupil is at the menu the windows are prepared: made unseen,
 // drawn once and let go, leaving the program as it was but for what opening
 // them would keep anyway, so that a first opening measures no text.
+#include "support/mapped.h"
 #include "support/program_fixture.h"
 
 #include "frame/text_fit.h"
 #include "shell/warm_up.h"
-
-#include <QFile>
 
 namespace sansu::test {
 namespace {
@@ -57,13 +56,6 @@ TEST_F(WarmUpTest, TheFirstMenuPageIsPreparedWhileThePupilSignsIn)
     ASSERT_NE(menu, nullptr);
     menu->grab();
     EXPECT_EQ(MeasuredFitCount(), measured) << "the menu page's texts were fitted at its opening";
-}
-
-// Whether a library or plug-in whose path holds `name` is in this process.
-bool Mapped(const char* name)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
 }
 
 TEST_F(WarmUpTest, TheProgramsPicturesAndIconLoadNoImagePlugIn)
