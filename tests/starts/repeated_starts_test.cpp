@@ -10,20 +10,50 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <atomic>
+#include <csignal>
+#include <ctime>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <pthread.h>
 #include <thread>
 #include <xcb/xcb.h>
 
 namespace sansu::test {
 namespace {
 
+// A connection the server cuts off during a reset raises SIGPIPE on the
+// next request written to it, which would end this test: blocked on the
+// calling thread while it lasts, and one raised meanwhile taken away.
+class SigpipeBlocked {
+public:
+    SigpipeBlocked()
+    {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
+    }
+    ~SigpipeBlocked()
+    {
+        const timespec now{0, 0};
+        while (sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
+        }
+        pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+    }
+    SigpipeBlocked(const SigpipeBlocked&) = delete;
+    SigpipeBlocked& operator=(const SigpipeBlocked&) = delete;
+
+private:
+    sigset_t pipe_{};
+    sigset_t before_{};
+};
+
 // Connects, asks the server one thing and leaves, again and again.
 class ComingAndGoing {
 public:
     ComingAndGoing()
         : thread_([this] {
+            const SigpipeBlocked cutOff;
             while (!stop_.load()) {
                 xcb_connection_t* c = xcb_connect(nullptr, nullptr);
                 if (!xcb_connection_has_error(c))
@@ -54,6 +84,7 @@ using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 // from ever resetting). False also when the server cut the connection off.
 bool ShowsAWindow(qint64 pid)
 {
+    const SigpipeBlocked cutOff;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     bool shown = false;
     if (!xcb_connection_has_error(c)) {
