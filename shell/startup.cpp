@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "frame/fonts.h"
+#include "shell/sigpipe_blocked.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -9,10 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
-#include <csignal>
-#include <ctime>
 #include <mutex>
-#include <pthread.h>
 #include <thread>
 #include <vector>
 #include <xcb/xcb.h>
@@ -57,34 +55,6 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
     }
     held->push_back({type, QString::fromUtf8(context.category ? context.category : ""), message});
 }
-
-// Writing to a connection the other end has just closed raises SIGPIPE,
-// which ends the program. Blocked on this thread while it lasts; one raised
-// meanwhile is taken away before it is unblocked again.
-class SigpipeBlocked {
-public:
-    SigpipeBlocked()
-    {
-        sigemptyset(&pipe_);
-        sigaddset(&pipe_, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
-    }
-    ~SigpipeBlocked()
-    {
-        if (sigismember(&before_, SIGPIPE))
-            return; // blocked already: left as it was
-        const timespec now{0, 0};
-        while (sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
-        }
-        pthread_sigmask(SIG_SETMASK, &before_, nullptr);
-    }
-    SigpipeBlocked(const SigpipeBlocked&) = delete;
-    SigpipeBlocked& operator=(const SigpipeBlocked&) = delete;
-
-private:
-    sigset_t pipe_{};
-    sigset_t before_{};
-};
 
 // An X server resets itself when its last client leaves, and a client that
 // connects during the reset is cut off before its first request is answered:

@@ -4,49 +4,22 @@
 // whenever its last client leaves, and cuts off a client that connected just
 // then before its first request is answered. SANSU_STARTS sets the number of
 // starts (10 unless set; 0 runs none).
+#include "shell/sigpipe_blocked.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <atomic>
-#include <csignal>
-#include <ctime>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
-#include <pthread.h>
 #include <thread>
 #include <xcb/xcb.h>
 
 namespace sansu::test {
 namespace {
-
-// A connection the server cuts off during a reset raises SIGPIPE on the
-// next request written to it, which would end this test: blocked on the
-// calling thread while it lasts, and one raised meanwhile taken away.
-class SigpipeBlocked {
-public:
-    SigpipeBlocked()
-    {
-        sigemptyset(&pipe_);
-        sigaddset(&pipe_, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
-    }
-    ~SigpipeBlocked()
-    {
-        const timespec now{0, 0};
-        while (sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
-        }
-        pthread_sigmask(SIG_SETMASK, &before_, nullptr);
-    }
-    SigpipeBlocked(const SigpipeBlocked&) = delete;
-    SigpipeBlocked& operator=(const SigpipeBlocked&) = delete;
-
-private:
-    sigset_t pipe_{};
-    sigset_t before_{};
-};
 
 // Connects, asks the server one thing and leaves, again and again.
 class ComingAndGoing {
