@@ -29,9 +29,11 @@
 //                                   the window as after a click: the medians
 //                                   of ROUNDS rounds (start_ns, grade_ns)
 //   sansu_first_paint rss [prepared]
-//                                   starts as the program does, then opens
-//                                   every drill window and presses Start in
-//                                   each at level 3, and reports the resident
+//                                   starts as the program does, goes in as a
+//                                   pupil does (the splash clicked away, the
+//                                   sign-in accepted: the records store opens),
+//                                   then opens every drill window and presses
+//                                   Start in each at level 3, and reports the resident
 //                                   memory at the splash and with all open (kB):
 //                                   all of it, the anonymous part, the pages of
 //                                   files (libraries, fonts), what the windows'
@@ -45,6 +47,7 @@
 
 #include "frame/answer_box.h"
 #include "frame/drill_form.h"
+#include "shell/login_form.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 #include "shell/warm_up.h"
@@ -222,16 +225,27 @@ int Memory(sansu::Program& program, bool prepared)
         Settle();
         Report("prepared_rss_kb", StatusKb("VmRSS"));
     }
+    // The pupil's way in: the splash is clicked away and the sign-in is
+    // accepted (it hides, and the first menu page shows).
+    if (QWidget* splash = program.registry().openWindow(QStringLiteral("frmSplash")))
+        QTest::keyClick(splash, Qt::Key_Return);
+    Settle();
+    auto* login = qobject_cast<sansu::LoginForm*>(program.registry().openWindow(QStringLiteral("frmLogin")));
+    if (!login)
+        return 1;
+    login->acceptsPassword = [](const QString&) { return true; };
+    login->ok();
+    Settle();
     int drills = 0;
     for (const QString& name : program.registry().names()) {
         // Not the pupil's records: their window brings libraries of its own,
-        // loaded only when it opens.
-        if (name == QLatin1String("Records"))
+        // loaded only when it opens. Nor the two windows passed on the way in.
+        if (name == QLatin1String("Records") || name == QLatin1String("frmSplash") || name == QLatin1String("frmLogin"))
             continue;
         QWidget* w = program.registry().showWindow(name);
         auto* drill = qobject_cast<sansu::DrillForm*>(w);
         if (!drill) {
-            if (w && name != QLatin1String("frmSplash"))
+            if (w)
                 w->close();
             continue;
         }
@@ -256,6 +270,8 @@ int Memory(sansu::Program& program, bool prepared)
         }
     Report("window_pixels_kb", pixels * 4 / 1024);
     Report("charts_loaded", LibraryMapped("libQt6Charts") ? 1 : 0);
+    // The records store, opened at the sign-in, is part of the way in.
+    Report("store_loaded", LibraryMapped("libsqlite3") ? 1 : 0);
     if (const char* dump = std::getenv("SANSU_SMAPS_DUMP")) {
         QFile smaps(QStringLiteral("/proc/self/smaps")), out(QString::fromLocal8Bit(dump));
         if (smaps.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))

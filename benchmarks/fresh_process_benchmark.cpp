@@ -201,7 +201,9 @@ void BM_StepsFresh(benchmark::State& state, const QString& name)
     state.counters["start_200_us"] = MedianOver(rounds, Reported(At200, "start_ns", 1e3));
 }
 
-// Resident memory with every drill window open and started at level 3, in
+// Resident memory, once in as a pupil goes in (the splash clicked away, the
+// sign-in accepted, so the records store is open: store_loaded), with every
+// drill window open and started at level 3, in
 // MB (all_drills_MB, the goal's figure), against its floor: a bare window
 // with one line of Japanese text, the least a Qt program that draws Japanese
 // holds (floor_MB, over_floor_MB). Beside it what the windows' pixels take,
@@ -238,6 +240,7 @@ void BM_MemoryWithEveryDrillOpen(benchmark::State& state)
     for (const Round& round : rounds)
         charts = std::max({charts, round[Program]["charts_loaded"], round[Prepared]["charts_loaded"]});
     state.counters["charts_loaded"] = charts;
+    state.counters["store_loaded"] = rounds.front()[Program]["store_loaded"];
 }
 
 } // namespace

@@ -77,6 +77,9 @@ void LoginForm::ok()
     program_.signIn(user_->text());
     program_.registry().showWindow(QStringLiteral("Form1"));
     hide();
+    // Nor its window and pixels, which the pupil does not see again: the
+    // dialog itself stays, and would get a new window if it were shown.
+    destroy();
 }
 
 void LoginForm::cancel()

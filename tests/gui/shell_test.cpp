@@ -74,6 +74,8 @@ TEST_F(ShellTest, ClickOnTheFreeSplashSurfaceOpensTheSignInAndClosesTheSplash)
     ASSERT_NE(login, nullptr);
     EXPECT_TRUE(login->isVisible());
     EXPECT_EQ(window("frmSplash"), nullptr);
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), QStringLiteral("frmSplash")) << "the splash is deleted, with its pixels and pictures";
     EXPECT_FALSE(program.hasFinished());
 }
 
@@ -137,6 +139,7 @@ TEST_P(UserNameTest, TheRightPasswordOpensTheFirstMenuPageWhateverTheUserName)
     EXPECT_TRUE(login->loginSucceeded());
     EXPECT_TRUE(login->isHidden());
     EXPECT_EQ(window("frmLogin"), login) << "the dialog stays loaded";
+    EXPECT_EQ(login->windowHandle(), nullptr) << "but gives back its window and its pixels";
     ASSERT_NE(window("Form1"), nullptr);
     EXPECT_TRUE(window("Form1")->isVisible());
     EXPECT_FALSE(program.hasFinished());
