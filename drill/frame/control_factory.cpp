@@ -25,6 +25,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace sansu {
@@ -98,37 +99,88 @@ int boxTextWidth(const QLineEdit* box)
 // the design leaves beside the box; only what still does not fit is drawn
 // smaller, down to a size a child reads, and then narrower as well, at that
 // height. The box is back at its designed size once its text fits there.
-void fitBoxText(QLineEdit* box, const QFont& designed)
-{
-    const QMargins grown = Grown(box);
-    const QRect designedRect = box->geometry().marginsRemoved(grown);
-    const int chrome = box->width() - boxTextWidth(box);
-    // What a box mostly holds, a number that fits as designed, is told
-    // without measuring more.
-    TextFit fit = FitOneLine(box->text(), designed, designedRect.width() - chrome);
-    QMargins grow;
-    if (!fit.fits || fit.font.pointSizeF() < designed.pointSizeF()) {
-        const int need = static_cast<int>(std::ceil(QFontMetricsF(designed).horizontalAdvance(box->text())))
-            + chrome - designedRect.width();
-        grow = Across(need, FreeRoom(box, designedRect, Twips(30)), box->alignment());
+//
+// A box is fitted on every change of its text, a hundred at once when a
+// board is graded, so each box keeps what does not change between its texts:
+// its designed font and the advances of the number characters in it, how
+// much of its width its frame and margins take, and the room it has grown by
+// (which only its fitting changes).
+class BoxFit {
+public:
+    BoxFit(QLineEdit* box, const QFont& designed)
+        : box_(box), designed_(designed), chrome_(box->width() - boxTextWidth(box)), grown_(Grown(box))
+    {
+        const QFontMetricsF fm(designed);
+        for (std::size_t i = 0; i < kNumberCharacters.size(); ++i)
+            advances_[i] = fm.horizontalAdvance(QChar(kNumberCharacters[i]));
     }
-    if (grow != grown)
-        Grow(box, designedRect, grow);
-    const int width = boxTextWidth(box);
-    if (!grow.isNull())
-        fit = FitOneLine(box->text(), designed, width);
-    QFont font = fit.font;
-    if (!fit.fits) {
-        // Narrower in steps, rounded down so that it fits, which keeps the
-        // narrowed fonts few.
-        const qreal wide = QFontMetricsF(font).horizontalAdvance(box->text());
-        int stretch = static_cast<int>(width * 100 / wide);
-        stretch -= stretch % kStretchStep;
-        font = KeptFont(font, font.pointSizeF(), std::max(kNarrowestStretch, stretch));
+
+    void operator()()
+    {
+        const QString text = box_->text();
+        const QRect designedRect = box_->geometry().marginsRemoved(grown_);
+        // What a box mostly holds, a number that fits as designed, is told
+        // without measuring more.
+        TextFit fit = plainlyFits(text, designedRect.width() - chrome_)
+                        ? TextFit{.font = designed_, .lines = {text}}
+                        : FitOneLine(text, designed_, designedRect.width() - chrome_);
+        QMargins grow;
+        if (!fit.fits || fit.font.pointSizeF() < designed_.pointSizeF()) {
+            // Only a box with room beside it needs to know by how much its
+            // text is too wide.
+            const QMargins free = FreeRoomAcross(box_, designedRect, Twips(30));
+            if (free.left() > 0 || free.right() > 0) {
+                const int need = static_cast<int>(std::ceil(QFontMetricsF(designed_).horizontalAdvance(text)))
+                    + chrome_ - designedRect.width();
+                grow = Across(need, free, box_->alignment());
+            }
+        }
+        if (grow != grown_) {
+            Grow(box_, designedRect, grow);
+            grown_ = grow;
+        }
+        const int width = box_->width() - chrome_;
+        Q_ASSERT(width == boxTextWidth(box_));
+        if (!grow.isNull())
+            fit = FitOneLine(text, designed_, width);
+        QFont font = fit.font;
+        if (!fit.fits) {
+            // Narrower in steps, rounded down so that it fits, which keeps the
+            // narrowed fonts few.
+            const qreal wide = QFontMetricsF(font).horizontalAdvance(text);
+            int stretch = static_cast<int>(width * 100 / wide);
+            stretch -= stretch % kStretchStep;
+            font = KeptFont(font, font.pointSizeF(), std::max(kNarrowestStretch, stretch));
+        }
+        if (font != box_->font())
+            box_->setFont(font);
     }
-    if (font != box->font())
-        box->setFont(font);
-}
+
+private:
+    // The characters a number is written with (see IsNumberCharacter).
+    static constexpr std::array<char16_t, 14> kNumberCharacters{u'0', u'1', u'2', u'3', u'4', u'5', u'6',
+                                                                 u'7', u'8', u'9', u'.', u'-', u'+', u','};
+
+    // Whether `text` is a number that fits `width` in the designed font by
+    // the sum of its characters' advances, as FitOneLine first tells it.
+    bool plainlyFits(const QString& text, int width) const
+    {
+        qreal sum = 0;
+        for (const QChar c : text) {
+            const auto at = std::find(kNumberCharacters.begin(), kNumberCharacters.end(), c.unicode());
+            if (at == kNumberCharacters.end())
+                return false;
+            sum += advances_[static_cast<std::size_t>(at - kNumberCharacters.begin())];
+        }
+        return sum <= width;
+    }
+
+    QLineEdit* box_;
+    QFont designed_;
+    int chrome_;
+    QMargins grown_;
+    std::array<qreal, kNumberCharacters.size()> advances_{};
+};
 
 // Buttons and option buttons keep their one-line caption inside them.
 void fitCaption(QAbstractButton* button, int room)
@@ -308,8 +360,9 @@ void PlaceControl(const ControlDef& def, QWidget* w)
         w->adjustSize();
 
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
-        fitBoxText(box, font);
-        QObject::connect(box, &QLineEdit::textChanged, box, [box, font] { fitBoxText(box, font); });
+        BoxFit fit(box, font);
+        fit();
+        QObject::connect(box, &QLineEdit::textChanged, box, std::move(fit));
     } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
         QStyleOptionButton o;
         o.initFrom(option);

@@ -22,19 +22,21 @@ QRect reach(const QWidget* other)
     return label->inkRect().toAlignedRect().translated(label->pos());
 }
 
-} // namespace
-
-QMargins FreeRoom(const QWidget* control, const QRect& designed, int gap)
+// The room around `designed`, or across only (top and bottom left at 0).
+QMargins freeRoom(const QWidget* control, const QRect& designed, int gap, bool acrossOnly)
 {
     const QWidget* parent = control->parentWidget();
     if (!parent)
         return {};
     // The parent's edges first, then every other control beside, above or below.
     int left = designed.left() - gap;
-    int top = designed.top() - gap;
+    int top = acrossOnly ? 0 : designed.top() - gap;
     int right = parent->width() - 1 - designed.right() - gap;
-    int bottom = parent->height() - 1 - designed.bottom() - gap;
+    int bottom = acrossOnly ? 0 : parent->height() - 1 - designed.bottom() - gap;
     for (const QObject* child : parent->children()) {
+        // Across, once neither side has room left, no other control can give it back.
+        if (acrossOnly && left <= 0 && right <= 0)
+            break;
         const auto* other = qobject_cast<const QWidget*>(child);
         if (!other || other == control || other->isWindow() || other->isHidden())
             continue;
@@ -43,17 +45,31 @@ QMargins FreeRoom(const QWidget* control, const QRect& designed, int gap)
         // as a rule drawn across a box, bounds neither.
         const QRect r = reach(other);
         const bool beside = r.top() <= designed.bottom() && r.bottom() >= designed.top();
-        const bool aboveOrBelow = r.left() <= designed.right() && r.right() >= designed.left();
         if (beside && r.left() < designed.left() && r.right() < designed.right())
             left = std::min(left, designed.left() - r.right() - 1 - gap);
         if (beside && r.right() > designed.right() && r.left() > designed.left())
             right = std::min(right, r.left() - designed.right() - 1 - gap);
+        if (acrossOnly)
+            continue;
+        const bool aboveOrBelow = r.left() <= designed.right() && r.right() >= designed.left();
         if (aboveOrBelow && r.top() < designed.top() && r.bottom() < designed.bottom())
             top = std::min(top, designed.top() - r.bottom() - 1 - gap);
         if (aboveOrBelow && r.bottom() > designed.bottom() && r.top() > designed.top())
             bottom = std::min(bottom, r.top() - designed.bottom() - 1 - gap);
     }
     return {std::max(left, 0), std::max(top, 0), std::max(right, 0), std::max(bottom, 0)};
+}
+
+} // namespace
+
+QMargins FreeRoom(const QWidget* control, const QRect& designed, int gap)
+{
+    return freeRoom(control, designed, gap, false);
+}
+
+QMargins FreeRoomAcross(const QWidget* control, const QRect& designed, int gap)
+{
+    return freeRoom(control, designed, gap, true);
 }
 
 QMargins Grown(const QWidget* control) { return control->property(kGrown).value<QMargins>(); }

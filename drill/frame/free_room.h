@@ -14,6 +14,10 @@ namespace sansu {
 // count, up and down only those above or below it; a control that already
 // overlaps `designed` is part of its design and does not count.
 QMargins FreeRoom(const QWidget* control, const QRect& designed, int gap);
+// The same room to the left and right only (top and bottom 0), for a
+// control that grows across: cheaper, since it stops looking once neither
+// side has any.
+QMargins FreeRoomAcross(const QWidget* control, const QRect& designed, int gap);
 
 // The extra room a control has been given past its designed rectangle, kept
 // with it so that its design is known however often it grows or shrinks back.
