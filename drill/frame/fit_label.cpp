@@ -112,6 +112,13 @@ QRectF FitLabel::inkRect() const
     return cachedInk_->translated(room.topLeft() + f.shift);
 }
 
+QRect FitLabel::inkBounds() const
+{
+    if (text().isEmpty() || !fit().fits)
+        return inkRect().toAlignedRect();
+    return textRoom().adjusted(-1, -1, 1, 1);
+}
+
 void FitLabel::drawText(QPainter& painter) const
 {
     if (text().isEmpty())

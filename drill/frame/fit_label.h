@@ -30,6 +30,10 @@ public:
     void drawText(QPainter& painter) const;
     // Where the text's glyphs lie, in the label's coordinates.
     QRectF inkRect() const;
+    // A rectangle the glyphs lie in, told without measuring where: a text
+    // that fits its room is fitted to lie inside it, so that room with a
+    // pixel to spare on each side; otherwise where they lie.
+    QRect inkBounds() const;
 
     // Takes as much of the room the design leaves above and below the label
     // as its text needs to be drawn at its designed size (wrapped where it

@@ -11,15 +11,22 @@ namespace {
 
 constexpr char kGrown[] = "sansuGrown";
 
-// What of another control must stay clear: a text on no ground of its own
-// (a sign between two terms) only where its glyphs lie; anything else, or a
+// A label of which only where its glyphs lie must stay clear: a text on no
+// ground of its own (a sign between two terms). Of anything else, or of a
 // label still without text, its whole rectangle.
-QRect reach(const QWidget* other)
+const FitLabel* inkOnly(const QWidget* other)
 {
     const auto* label = qobject_cast<const FitLabel*>(other);
     if (!label || label->text().isEmpty() || label->autoFillBackground() || label->frameWidth() > 0)
-        return other->geometry();
-    return label->inkRect().toAlignedRect().translated(label->pos());
+        return nullptr;
+    return label;
+}
+
+// What of another control must stay clear.
+QRect reach(const QWidget* other)
+{
+    const FitLabel* label = inkOnly(other);
+    return label ? label->inkRect().toAlignedRect().translated(label->pos()) : other->geometry();
 }
 
 // The room around `designed`, or across only (top and bottom left at 0).
@@ -33,29 +40,48 @@ QMargins freeRoom(const QWidget* control, const QRect& designed, int gap, bool a
     int top = acrossOnly ? 0 : designed.top() - gap;
     int right = parent->width() - 1 - designed.right() - gap;
     int bottom = acrossOnly ? 0 : parent->height() - 1 - designed.bottom() - gap;
-    for (const QObject* child : parent->children()) {
-        // Across, once neither side has room left, no other control can give it back.
-        if (acrossOnly && left <= 0 && right <= 0)
-            break;
-        const auto* other = qobject_cast<const QWidget*>(child);
-        if (!other || other == control || other->isWindow() || other->isHidden())
-            continue;
+    const auto bound = [&](const QRect& r) {
         // A control on one side of `designed` (touching or overlapping it)
         // bounds the room on that side; one reaching past both sides, such
         // as a rule drawn across a box, bounds neither.
-        const QRect r = reach(other);
         const bool beside = r.top() <= designed.bottom() && r.bottom() >= designed.top();
         if (beside && r.left() < designed.left() && r.right() < designed.right())
             left = std::min(left, designed.left() - r.right() - 1 - gap);
         if (beside && r.right() > designed.right() && r.left() > designed.left())
             right = std::min(right, r.left() - designed.right() - 1 - gap);
         if (acrossOnly)
-            continue;
+            return;
         const bool aboveOrBelow = r.left() <= designed.right() && r.right() >= designed.left();
         if (aboveOrBelow && r.top() < designed.top() && r.bottom() < designed.bottom())
             top = std::min(top, designed.top() - r.bottom() - 1 - gap);
         if (aboveOrBelow && r.bottom() > designed.bottom() && r.top() > designed.top())
             bottom = std::min(bottom, r.top() - designed.bottom() - 1 - gap);
+    };
+    // Across, once neither side has room left, no other control can give it
+    // back. The controls whose rectangle is all they reach are looked at
+    // first: most often a box's neighbours leave it no room on either side,
+    // and then no label need be asked where its glyphs lie.
+    const auto noRoomAcross = [&] { return acrossOnly && left <= 0 && right <= 0; };
+    QList<const FitLabel*> labels;
+    for (const QObject* child : parent->children()) {
+        if (noRoomAcross())
+            return {};
+        const auto* other = qobject_cast<const QWidget*>(child);
+        if (!other || other == control || other->isWindow() || other->isHidden())
+            continue;
+        if (const FitLabel* label = acrossOnly ? inkOnly(other) : nullptr)
+            labels << label;
+        else
+            bound(reach(other));
+    }
+    for (const FitLabel* label : labels) {
+        if (noRoomAcross())
+            return {};
+        // One whose glyphs cannot lie beside `designed` need not be asked
+        // where they lie.
+        const QRect bounds = label->inkBounds().translated(label->pos());
+        if (bounds.top() <= designed.bottom() && bounds.bottom() >= designed.top())
+            bound(reach(label));
     }
     return {std::max(left, 0), std::max(top, 0), std::max(right, 0), std::max(bottom, 0)};
 }
