@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <QResource>
 #include <QScreen>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace sansu {
 namespace {
@@ -248,11 +250,11 @@ QPixmap LoadPicture(const QString& path, QSize pixels, qreal ratio)
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    QImage image = ReadPng(path);
+    QImage image = ReadPicture(path);
     if (pixels.width() > image.width() || pixels.height() > image.height()) {
         QString larger = path;
         larger.insert(larger.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
-        if (QImage twice = ReadPng(larger); !twice.isNull())
+        if (QImage twice = ReadPicture(larger); !twice.isNull())
             image = std::move(twice);
     }
     if (!pixels.isEmpty() && image.size() != pixels)
@@ -406,6 +408,29 @@ QImage ReadPng(const QString& path)
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+QImage ReadPicture(const QString& png)
+{
+    const qsizetype dot = png.lastIndexOf(QLatin1Char('.'));
+    const QResource pixels(dot < 0 ? QString() : png.first(dot) + QStringLiteral(".pixels"));
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression)
+        return ReadPng(png);
+    // "SANSUPIX", the width and the height, then the rows, premultiplied.
+    const auto* data = reinterpret_cast<const char*>(pixels.data());
+    quint32 size[2] = {};
+    const qint64 header = 8 + qint64(sizeof size);
+    if (pixels.size() < header || std::memcmp(data, "SANSUPIX", 8) != 0)
+        return ReadPng(png);
+    std::memcpy(size, data + 8, sizeof size);
+    const qint64 row = qint64(size[0]) * 4;
+    if (size[0] == 0 || size[1] == 0 || size[0] > 16384 || size[1] > 16384 || pixels.size() != header + row * size[1])
+        return ReadPng(png);
+    const QSize pictureSize{int(size[0]), int(size[1])};
+    QImage image(pictureSize, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), data + header + row * y, std::size_t(row));
+    return image;
 }
 
 } // namespace sansu

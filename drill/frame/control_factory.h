@@ -40,4 +40,10 @@ void PaintBackground(QWidget* window, QRgb colour);
 // before the built-in PNG reader is tried.
 QImage ReadPng(const QString& path);
 
+// Reads one of the program's pictures, named by its PNG: from the pixels
+// stored beside it (the same name ending in .pixels, made from the PNG at
+// build time) when the program holds them, so that nothing is decoded, or
+// else from the PNG.
+QImage ReadPicture(const QString& png);
+
 } // namespace sansu

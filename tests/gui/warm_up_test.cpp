@@ -4,8 +4,11 @@
 #include "support/mapped.h"
 #include "support/program_fixture.h"
 
+#include "frame/control_factory.h"
 #include "frame/text_fit.h"
 #include "shell/warm_up.h"
+
+#include <QResource>
 
 namespace sansu::test {
 namespace {
@@ -68,6 +71,31 @@ TEST_F(WarmUpTest, TheProgramsPicturesAndIconLoadNoImagePlugIn)
     ASSERT_FALSE(QApplication::windowIcon().isNull());
     for (const char* plugIn : {"/imageformats/", "libQt6Svg", "libjpeg"})
         EXPECT_FALSE(Mapped(plugIn)) << plugIn << " was loaded to read a PNG of the program's own";
+}
+
+// The splash's picture is read from pixels stored at build time rather than
+// decoded from its PNG: they must be the PNG's pixels exactly, at both sizes,
+// and stored uncompressed (a compressed copy would be passed over for the
+// PNG, and start-up would decode it again).
+TEST(StoredPictures, TheSplashPictureIsStoredAsItsPngsPixelsUncompressed)
+{
+    for (const char* name : {"logo", "logo@2x"}) {
+        SCOPED_TRACE(name);
+        const QString png = QStringLiteral(":/sansu/%1.png").arg(QLatin1String(name));
+        const QResource stored(QStringLiteral(":/sansu/%1.pixels").arg(QLatin1String(name)));
+        ASSERT_TRUE(stored.isValid());
+        EXPECT_EQ(stored.compressionAlgorithm(), QResource::NoCompression);
+        const QImage decoded = ReadPng(png).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(decoded.isNull());
+        const QImage read = ReadPicture(png);
+        EXPECT_EQ(read.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(read, decoded);
+    }
+    // A picture stored only as a PNG is read from it.
+    const QImage bear = ReadPicture(QStringLiteral(":/sansu/bear.png"));
+    EXPECT_FALSE(bear.isNull());
+    EXPECT_EQ(bear.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              ReadPng(QStringLiteral(":/sansu/bear.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 } // namespace
