@@ -11,7 +11,7 @@
 #include "bench_support.h"
 
 #include "frame/fonts.h"
-#include "shell/page_printer.h"
+#include "printer/qt_printer.h"
 #include "shell/program.h"
 
 #include <QApplication>

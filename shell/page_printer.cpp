@@ -1,12 +1,9 @@
 #include "shell/page_printer.h"
 
-#include "shell/print_job.h"
-
 #include <QBuffer>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QWidget>
 
 namespace sansu {
@@ -174,16 +171,6 @@ QByteArray PageAsPdf(const PageRecording& page, const QPageLayout& layout)
             return {};
     }
     return pdf;
-}
-
-bool PrintRecording(const PageRecording& page, QPrinter& printer)
-{
-    const QByteArray pdf = PageAsPdf(page, printer.pageLayout());
-    if (pdf.isEmpty())
-        return false;
-    if (!printer.outputFileName().isEmpty())
-        return WriteWholeFile(printer.outputFileName(), pdf);
-    return SubmitToQueue(printer.printerName(), page.title, pdf);
 }
 
 } // namespace sansu

@@ -10,7 +10,6 @@
 
 class QPageLayout;
 class QPainter;
-class QPrinter;
 class QWidget;
 
 namespace sansu {
@@ -50,13 +49,5 @@ void DrawRecording(const PageRecording& page, QPainter& painter);
 // so that the recorded texts keep their size against the rest of the page;
 // texts and shapes stay sharp at any resolution all the same.
 QByteArray PageAsPdf(const PageRecording& page, const QPageLayout& layout);
-
-// Prints a recorded page on the printer's page layout, to the file the
-// printer writes (its output file name) or else as a job to its print queue.
-// On any thread. True only when the whole page got there: a file cut off by a
-// full disk is removed again, and a queue that does not take the job is
-// reported. The page goes to the queue as this program's own PDF document,
-// so that every write on its way is checked.
-bool PrintRecording(const PageRecording& page, QPrinter& printer);
 
 } // namespace sansu

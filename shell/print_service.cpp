@@ -1,20 +1,10 @@
 #include "shell/print_service.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QThread>
 #include <QTimer>
 #include <utility>
 
 namespace sansu {
-
-std::unique_ptr<QPrinter> OpenDefaultPrinter()
-{
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return nullptr;
-    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-}
 
 PrintService::PrintService(QObject* parent)
     : QObject(parent)
@@ -54,15 +44,14 @@ bool PrintService::print(PageRecording page, std::function<void(PrintOutcome)> d
     givenUp_ = std::make_shared<std::atomic<bool>>(false);
     done_ = std::move(done);
     worker_ = QThread::create([open = openPrinter_, page = std::move(page), outcome, givenUp = givenUp_] {
-        const std::unique_ptr<QPrinter> printer = open();
+        const std::unique_ptr<Printer> printer = open();
         if (givenUp->load())
             return; // the pupil was told that the printer does not answer
         if (!printer) {
             outcome->store(PrintOutcome::NoPrinter);
             return;
         }
-        printer->setDocName(page.title);
-        outcome->store(PrintRecording(page, *printer) ? PrintOutcome::Printed : PrintOutcome::Failed);
+        outcome->store(printer->print(page) ? PrintOutcome::Printed : PrintOutcome::Failed);
     });
     worker_->setObjectName(QStringLiteral("printing"));
     connect(worker_, &QThread::finished, worker_, &QObject::deleteLater);

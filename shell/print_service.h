@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/page_printer.h"
+#include "shell/printer.h"
 
 #include <QObject>
 #include <atomic>
@@ -8,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
 class QThread;
 class QTimer;
 
@@ -32,7 +32,7 @@ class PrintService : public QObject {
 public:
     // Opens the printer a page goes to; nullptr when there is none. Runs on
     // the printing thread.
-    using OpenPrinter = std::function<std::unique_ptr<QPrinter>()>;
+    using OpenPrinter = std::function<std::unique_ptr<Printer>()>;
 
     // How long a page may take before the pupil is told that the printer
     // does not answer.
@@ -71,9 +71,5 @@ private:
     std::function<void(PrintOutcome)> done_; // for the page on its way, until it is reported
     std::shared_ptr<std::atomic<bool>> givenUp_;
 };
-
-// The system's default printer; nullptr when there is none or the print
-// server does not answer.
-std::unique_ptr<QPrinter> OpenDefaultPrinter();
 
 } // namespace sansu

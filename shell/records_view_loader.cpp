@@ -1,9 +1,8 @@
 #include "shell/records_view_loader.h"
 
 #include "records/records_view.h"
+#include "shell/module_files.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QPluginLoader>
 
@@ -14,14 +13,8 @@ RecordsView* LoadRecordsView(QString* error)
     static RecordsView* loaded = nullptr;
     if (loaded)
         return loaded;
-    // Relative to the program: the installed place, then a build tree's
-    // plugins/ beside the program or beside its tests' folder.
-    const QDir program(QCoreApplication::applicationDirPath());
-    const QString file = QStringLiteral("libsansu_records_view.so");
     QStringList tried;
-    for (const QString& folder : {QStringLiteral(SANSU_RECORDS_VIEW_DIR), QStringLiteral("plugins"),
-                                  QStringLiteral("../plugins")}) {
-        const QString path = QDir::cleanPath(program.filePath(folder + QLatin1Char('/') + file));
+    for (const QString& path : ModuleFiles(QStringLiteral("libsansu_records_view.so"))) {
         if (!QFileInfo::exists(path)) {
             tried << path;
             continue;

@@ -77,7 +77,7 @@ TEST_F(PrintButtonTest, EachPrintButtonPrintsItsPageAndSaysSo)
 
 TEST_F(PrintButtonTest, WithoutAPrinterTheNoticeSaysSo)
 {
-    program.printService().setOpenPrinter([] { return std::unique_ptr<QPrinter>(); });
+    program.printService().setOpenPrinter([] { return std::unique_ptr<Printer>(); });
     QWidget* form2 = open("Form2");
     settle();
     EXPECT_EQ(pressAndWait(form2, "Command2"), PrintOutcome::NoPrinter);
@@ -118,7 +118,7 @@ TEST_P(FullDiskPrintTest, TheNoticeSaysItFailedAndNoCutOffFileStays)
     settle();
 
     const QString pdf = folder.path() + QStringLiteral("/page.pdf");
-    program.printService().setOpenPrinter([pdf] { return PdfPrinter(pdf); });
+    program.printService().setOpenPrinter([pdf] { return std::make_unique<QtPrinter>(PdfPrinter(pdf)); });
     EXPECT_EQ(pressAndWait(form2, "Command2"), PrintOutcome::Failed) << "to a PDF file";
     expectNotice(form2, "Command2", PrintOutcome::Failed);
     EXPECT_EQ(folder.entries(), before) << "to a PDF file";

@@ -12,7 +12,7 @@ namespace sansu::test {
 ProgramFixture::ProgramFixture()
 {
     program.printService().setOpenPrinter([folder = printed_.path(), count = std::make_shared<std::atomic<int>>()] {
-        return PdfPrinter(QStringLiteral("%1/page%2.pdf").arg(folder).arg(++*count));
+        return std::make_unique<QtPrinter>(PdfPrinter(QStringLiteral("%1/page%2.pdf").arg(folder).arg(++*count)));
     });
 }
 

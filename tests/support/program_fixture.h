@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printer/qt_printer.h"
 #include "shell/program.h"
 #include "support/scripted_random.h"
 
