@@ -56,8 +56,8 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QRadioButton>
-#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -85,6 +85,19 @@ void Settle()
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+    }
+}
+
+// A left click in the middle of `w`, delivered as the window system's would
+// be (this program does not link the test library, which the program does
+// not load either).
+void Click(QWidget* w)
+{
+    const QPointF at = QRectF(w->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &click);
     }
 }
 
@@ -201,7 +214,7 @@ int Steps(sansu::Program& program, const QString& name, int rounds)
         starts.push_back(NowNs() - begin);
         for (sansu::AnswerBox* box : AnswerBoxes(form)) {
             // A board poses a box's problem on the click.
-            QTest::mouseClick(box, Qt::LeftButton);
+            Click(box);
             box->setText(QStringLiteral("987"));
         }
         Settle();
