@@ -56,6 +56,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <algorithm>
@@ -90,7 +91,7 @@ void Settle()
 
 // A left click in the middle of `w`, delivered as the window system's would
 // be (this program does not link the test library, which the program does
-// not load either).
+// not load either; neither is its key press below).
 void Click(QWidget* w)
 {
     const QPointF at = QRectF(w->rect()).center();
@@ -98,6 +99,15 @@ void Click(QWidget* w)
         QMouseEvent click(type, at, w->mapToGlobal(at), Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &click);
+    }
+}
+
+// A key pressed and let go on `w`, delivered as the window system's would be.
+void PressKey(QWidget* w, Qt::Key key)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent press(type, key, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
     }
 }
 
@@ -241,7 +251,7 @@ int Memory(sansu::Program& program, bool prepared)
     // The pupil's way in: the splash is clicked away and the sign-in is
     // accepted (it hides, and the first menu page shows).
     if (QWidget* splash = program.registry().openWindow(QStringLiteral("frmSplash")))
-        QTest::keyClick(splash, Qt::Key_Return);
+        PressKey(splash, Qt::Key_Return);
     Settle();
     auto* login = qobject_cast<sansu::LoginForm*>(program.registry().openWindow(QStringLiteral("frmLogin")));
     if (!login)
