@@ -147,10 +147,15 @@ void RecordsWindow::showHistory(PupilHistory history)
         note_->setText(QStringLiteral("サーバーに つながらないので、この パソコンの きろくだけ です。"));
     else
         note_->clear();
-    // The drill just practised is the one to look at.
-    const int latest = LatestRow(rows_, history_.sheets);
-    table_->setCurrentCell(std::max(latest, 0), 0);
-    showCharts(table_->currentRow());
+    // The drill just practised is the one to look at. Choosing another row
+    // draws its charts (see the table's current cell); a row chosen already
+    // has them drawn again here, from the history just read. Either way each
+    // chart is made once.
+    const int latest = std::max(LatestRow(rows_, history_.sheets), 0);
+    if (table_->currentRow() == latest && table_->currentColumn() == 0)
+        showCharts(latest);
+    else
+        table_->setCurrentCell(latest, 0);
     emit historyShown();
 }
 

@@ -19,9 +19,35 @@
 #include <QGraphicsView>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <set>
 
 namespace sansu::test {
 namespace {
+
+// Counts the charts made while it lives: a chart (Qt Charts' QChart, which
+// these tests do not link) announces itself by the child objects it makes.
+class ChartsMade : public QObject {
+public:
+    ChartsMade() { qApp->installEventFilter(this); }
+    ~ChartsMade() override { qApp->removeEventFilter(this); }
+    int count() const { return made_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A chart let go of may leave its place to the next one: one is
+        // counted while it lives.
+        if (event->type() == QEvent::ChildAdded && watched->inherits("QChart") && live_.insert(watched).second) {
+            ++made_;
+            connect(watched, &QObject::destroyed, this, [this, watched] { live_.erase(watched); });
+        }
+        return false;
+    }
+
+private:
+    std::set<QObject*> live_;
+    int made_ = 0;
+};
 
 class RecordsTest : public ProgramFixture {
 protected:
@@ -177,9 +203,34 @@ TEST_F(RecordsTest, TheRecordsWindowShowsTheSheetJustGradedAndFollowsTheNext)
             red += drawn.pixelColor(x, y) == QColor(Qt::red);
     EXPECT_GT(red, 10) << "no point of the score drawn";
 
-    // Another sheet while the window is open.
+    // Another sheet while the window is open: its charts are made again,
+    // once each.
+    ChartsMade made;
     startAndGrade(form, 2);
     EXPECT_TRUE(runUntil([table] { return table->item(1, 2)->text() == QStringLiteral("2かい"); }, 30000));
+    EXPECT_EQ(made.count(), 2) << "the score and time charts";
+    records->close();
+}
+
+// Opened anew, the window draws its two charts once: choosing the row of the
+// drill just practised draws them, and nothing draws them again.
+TEST_F(RecordsTest, OpeningTheRecordsDrawsEachChartOnce)
+{
+    QWidget* menu = signIn(QStringLiteral("はなこ"));
+    QWidget* form = openFromMenu("Form1", "Command1(1)", "Form3");
+    const std::size_t before = kept().size();
+    startAndGrade(form, 2);
+    ASSERT_EQ(kept().size(), before + 1);
+    ChartsMade made;
+    click(menu, "cmdRecords");
+    QWidget* records = window("Records");
+    ASSERT_NE(records, nullptr);
+    ASSERT_TRUE(runUntil([records] { return records->property("loaded").toBool(); }, 30000));
+    ASSERT_EQ(find<QTableWidget>(records, "tblRecords")->currentRow(), 1);
+    // Besides the two drawn, a chart view may make an empty chart of its own.
+    const auto views = records->findChildren<QGraphicsView*>().size();
+    EXPECT_GE(made.count(), 2);
+    EXPECT_LE(made.count(), 2 + views) << "a chart drawn twice";
     records->close();
 }
 
