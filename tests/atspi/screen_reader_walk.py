@@ -169,6 +169,14 @@ def main():
     for kind in ("object:state-changed:focused", "object:state-changed:showing", "window:activate"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # In a sanitizer build this run does not look for leaks: the toolkit's
+    # accessibility bridge holds each key event until the screen reader's
+    # registry has answered for it, and does not free one still held when the
+    # program ends (a key event and its text, allocated in the toolkit), which
+    # happens or not by the timing of the answers. Every other test of the
+    # program looks for leaks.
+    asan = os.environ.get("ASAN_OPTIONS")
+    env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
     program = subprocess.Popen([path], env=env)
 
     # The splash is a frame named by its caption; Enter is its click.
