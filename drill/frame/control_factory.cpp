@@ -159,20 +159,16 @@ public:
     }
 
 private:
-    // The characters a number is written with (see IsNumberCharacter).
-    static constexpr std::array<char16_t, 14> kNumberCharacters{u'0', u'1', u'2', u'3', u'4', u'5', u'6',
-                                                                 u'7', u'8', u'9', u'.', u'-', u'+', u','};
-
     // Whether `text` is a number that fits `width` in the designed font by
     // the sum of its characters' advances, as FitOneLine first tells it.
     bool plainlyFits(const QString& text, int width) const
     {
         qreal sum = 0;
         for (const QChar c : text) {
-            const auto at = std::find(kNumberCharacters.begin(), kNumberCharacters.end(), c.unicode());
-            if (at == kNumberCharacters.end())
+            const int at = NumberCharacterIndex(c.unicode());
+            if (at < 0)
                 return false;
-            sum += advances_[static_cast<std::size_t>(at - kNumberCharacters.begin())];
+            sum += advances_[static_cast<std::size_t>(at)];
         }
         return sum <= width;
     }

@@ -369,12 +369,6 @@ QStringList phraseLines(const QString& text, PieceWidths& widths, qreal width, B
 
 } // namespace
 
-bool IsNumberCharacter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= '0' && u <= '9') || u == '.' || u == '-' || u == '+' || u == ',';
-}
-
 namespace {
 thread_local qint64 measuredInks = 0;
 } // namespace

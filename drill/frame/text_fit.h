@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 
 namespace sansu {
 
@@ -79,7 +81,21 @@ qint64 MeasuredInkCount();
 
 // Digits and the signs written with them: text whose plain width, the sum of
 // its characters' advances, is never less than its shaped width.
-bool IsNumberCharacter(QChar c);
+inline constexpr std::array<char16_t, 14> kNumberCharacters{u'0', u'1', u'2', u'3', u'4', u'5', u'6',
+                                                             u'7', u'8', u'9', u'.', u'-', u'+', u','};
+
+// Where `u` stands in kNumberCharacters, or -1 when it is not one of them.
+constexpr int NumberCharacterIndex(char16_t u)
+{
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    for (std::size_t i = 10; i < kNumberCharacters.size(); ++i)
+        if (kNumberCharacters[i] == u)
+            return static_cast<int>(i);
+    return -1;
+}
+
+inline bool IsNumberCharacter(QChar c) { return NumberCharacterIndex(c.unicode()) >= 0; }
 
 // `font` at `points` and `stretch` (a percentage of its normal width), the
 // same font object every time it is asked for. The toolkit lets go of a face
