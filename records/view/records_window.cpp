@@ -5,13 +5,13 @@
 #include "frame/fonts.h"
 #include "frame/twips.h"
 #include "records/view/records_charts.h"
+#include "records/view/records_table.h"
 
 #include <QChartView>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace sansu {
@@ -75,7 +75,7 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     pupil->setText(RecordsHeading(input_));
     pupil->setAccessibleName(pupil->text());
 
-    table_ = new QTableWidget(this);
+    table_ = new RecordsTable(this);
     table_->setObjectName(QStringLiteral("tblRecords"));
     table_->setAccessibleName(QStringLiteral("ドリルごとの きろく"));
     table_->setFont(DesignFont(Face::Gothic, 9.75, true));
@@ -92,8 +92,11 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
                                          "QHeaderView::section { background: #c0c0ff; border: 1px solid #8080c0;"
                                          " padding: 2px; }"
                                          "QTableWidget::item:selected { background: #ffc0ff; color: black; }"));
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The columns are sized to their texts when the table is filled (and
+    // here to their headings), not again at every layout.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_->fitToTexts();
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { showCharts(row); });
 
     note_ = MakeLabel("lblNote", 9.75, true, this);
@@ -133,6 +136,14 @@ void RecordsWindow::read()
     source_.readHistory(input_.pupilKey, this, [this](PupilHistory h) { showHistory(std::move(h)); });
 }
 
+// Sheets read before the window was shown are shown now: the chosen row in view.
+void RecordsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (loaded_)
+        table_->bringIntoView(table_->currentRow());
+}
+
 int RecordsWindow::chosenRow() const { return table_->currentRow(); }
 
 void RecordsWindow::showHistory(PupilHistory history)
@@ -156,6 +167,7 @@ void RecordsWindow::showHistory(PupilHistory history)
         showCharts(latest);
     else
         table_->setCurrentCell(latest, 0);
+    table_->bringIntoView(latest);
     emit historyShown();
 }
 
@@ -181,7 +193,7 @@ void RecordsWindow::fillTable()
             table_->setItem(r, c, item);
         }
     }
-    table_->resizeRowsToContents();
+    table_->fitToTexts();
 }
 
 void RecordsWindow::showCharts(int row)

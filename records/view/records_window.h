@@ -9,9 +9,10 @@
 class QChartView;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 namespace sansu {
+
+class RecordsTable;
 
 // Records ("きろく"): one pupil's sheets at a glance. A table of the fifteen
 // drills in menu order, by level (sheets done, best score, quickest time
@@ -38,6 +39,9 @@ signals:
     // The sheets read are shown (the window has painted them by the next paint).
     void historyShown();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void read();
     void fillTable();
@@ -49,7 +53,7 @@ private:
     std::vector<SummaryRow> rows_;
     bool loaded_ = false;
 
-    QTableWidget* table_ = nullptr;
+    RecordsTable* table_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* caption_ = nullptr;
     QChartView* score_ = nullptr;

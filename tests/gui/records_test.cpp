@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QGraphicsView>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <set>
 
@@ -231,6 +232,43 @@ TEST_F(RecordsTest, OpeningTheRecordsDrawsEachChartOnce)
     const auto views = records->findChildren<QGraphicsView*>().size();
     EXPECT_GE(made.count(), 2);
     EXPECT_LE(made.count(), 2 + views) << "a chart drawn twice";
+    records->close();
+}
+
+// The row of the drill just practised, chosen for the charts, is one the
+// pupil sees, even far down the table; and the table is sized as the toolkit
+// sizes it, from every cell's text, though it keeps the sizes it measured.
+TEST_F(RecordsTest, TheRecordsTableShowsTheChosenRowAndIsSizedToItsTexts)
+{
+    QWidget* menu = signIn(QStringLiteral("じろう"));
+    startAndGrade(openFromMenu("Form2", "Command1(4)", "Form14"), 3);
+    ASSERT_FALSE(kept().empty());
+    click(menu, "cmdRecords");
+    QWidget* records = window("Records");
+    ASSERT_NE(records, nullptr);
+    ASSERT_TRUE(runUntil([records] { return records->property("loaded").toBool(); }, 30000));
+    settle();
+    auto* table = find<QTableWidget>(records, "tblRecords");
+    ASSERT_GT(table->currentRow(), 20) << "a drill far down the table";
+    const QRect chosen = table->visualRect(table->currentIndex());
+    EXPECT_TRUE(table->viewport()->rect().contains(chosen))
+        << "the chosen row at " << chosen.y() << ".." << chosen.bottom() << " of a view " << table->viewport()->height()
+        << " high";
+
+    QList<int> widths, heights;
+    for (int c = 0; c < table->columnCount(); ++c)
+        widths << table->columnWidth(c);
+    for (int r = 0; r < table->rowCount(); ++r)
+        heights << table->rowHeight(r);
+    // Measured again by the toolkit's own delegate, keeping nothing.
+    table->setItemDelegate(new QStyledItemDelegate(table));
+    for (int c = 1; c < table->columnCount(); ++c)
+        table->resizeColumnToContents(c);
+    table->resizeRowsToContents();
+    for (int c = 0; c < table->columnCount(); ++c)
+        EXPECT_EQ(widths[c], table->columnWidth(c)) << "column " << c;
+    for (int r = 0; r < table->rowCount(); ++r)
+        EXPECT_EQ(heights[r], table->rowHeight(r)) << "row " << r;
     records->close();
 }
 

@@ -1,0 +1,90 @@
+#include "records/view/records_table.h"
+
+#include <QHash>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace sansu {
+namespace {
+
+// What the size of a cell of the table's font depends on: its text and
+// alignment, its room, and what a style sheet may style it by (state, place
+// in the row, features such as wrapping).
+struct CellLook {
+    QString text;
+    int alignment = 0;
+    QSize room;
+    int features = 0;
+    int state = 0;
+    int position = 0;
+    bool operator==(const CellLook&) const = default;
+};
+
+size_t qHash(const CellLook& look, size_t seed = 0)
+{
+    return qHashMulti(seed, look.text, look.alignment, look.room.width(), look.room.height(), look.features, look.state,
+                      look.position);
+}
+
+// The toolkit's delegate, remembering the size of each look it measured.
+// The table's cells hold text only, in the table's font: a cell with a font,
+// a picture, a check box or a size of its own is measured every time.
+class KeptSizes : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        for (const int role : {Qt::FontRole, Qt::DecorationRole, Qt::CheckStateRole, Qt::SizeHintRole})
+            if (index.data(role).isValid())
+                return QStyledItemDelegate::sizeHint(option, index);
+        // Sizes measured in another font are let go of.
+        if (option.font != font_) {
+            sizes_.clear();
+            font_ = option.font;
+        }
+        const CellLook key{.text = index.data(Qt::DisplayRole).toString(),
+                           .alignment = index.data(Qt::TextAlignmentRole).toInt(),
+                           .room = option.rect.size(),
+                           .features = static_cast<int>(option.features),
+                           .state = static_cast<int>(option.state),
+                           .position = static_cast<int>(option.viewItemPosition)};
+        if (const auto kept = sizes_.constFind(key); kept != sizes_.constEnd())
+            return *kept;
+        // A few dozen looks are kept; a table whose texts keep changing starts afresh.
+        if (sizes_.size() > 4096)
+            sizes_.clear();
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        sizes_.insert(key, size);
+        return size;
+    }
+
+private:
+    mutable QFont font_;
+    mutable QHash<CellLook, QSize> sizes_;
+};
+
+} // namespace
+
+RecordsTable::RecordsTable(QWidget* parent)
+    : QTableWidget(parent)
+{
+    setItemDelegate(new KeptSizes(this));
+}
+
+void RecordsTable::fitToTexts()
+{
+    for (int c = 1; c < columnCount(); ++c)
+        resizeColumnToContents(c);
+    resizeRowsToContents();
+}
+
+void RecordsTable::bringIntoView(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    executeDelayedItemsLayout();
+    scrollTo(model()->index(row, 0), QAbstractItemView::PositionAtCenter);
+}
+
+} // namespace sansu

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTableWidget>
+
+namespace sansu {
+
+// The records window's table. Its cells are sized to their texts, as the
+// toolkit sizes them, but each text is measured once at a width: the table
+// holds a few dozen different texts in some two hundred and fifty cells
+// ("－", the levels, the same dates), and the toolkit asks every cell for its
+// size again whenever the table is filled or laid out.
+class RecordsTable : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit RecordsTable(QWidget* parent = nullptr);
+
+    // Columns but the first (which takes the room left) as wide as their
+    // headings and cells, rows as tall as their cells: once, after a fill.
+    void fitToTexts();
+
+    // Scrolls so that `row` is in view, in the middle where the table's ends
+    // allow. The table lays its rows out late, after its first paint, and
+    // then paints again; this lays them out at once.
+    void bringIntoView(int row);
+};
+
+} // namespace sansu
