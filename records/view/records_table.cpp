@@ -1,5 +1,6 @@
 #include "records/view/records_table.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -64,11 +65,54 @@ private:
     mutable QHash<CellLook, QSize> sizes_;
 };
 
+// The toolkit's header, remembering its size: the table asks for it at
+// every change of its geometry (some twenty times as it opens), and the
+// header measures its headings again each time. What it measures is its
+// headings' texts in its font and style, so those let it measure afresh.
+class KeptHeader : public QHeaderView {
+public:
+    explicit KeptHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+        // As the table's own header is.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+        connect(this, &QHeaderView::sectionCountChanged, this, [this] { kept_ = {}; });
+    }
+
+    void setModel(QAbstractItemModel* model) override
+    {
+        QHeaderView::setModel(model);
+        kept_ = {};
+        if (model)
+            connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { kept_ = {}; });
+    }
+
+    QSize sizeHint() const override
+    {
+        if (!kept_.isValid())
+            kept_ = QHeaderView::sizeHint();
+        return kept_;
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            kept_ = {};
+        return QHeaderView::event(event);
+    }
+
+private:
+    mutable QSize kept_;
+};
+
 } // namespace
 
 RecordsTable::RecordsTable(QWidget* parent)
     : QTableWidget(parent)
 {
+    setHorizontalHeader(new KeptHeader(this));
     setItemDelegate(new KeptSizes(this));
 }
 

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -269,6 +270,13 @@ TEST_F(RecordsTest, TheRecordsTableShowsTheChosenRowAndIsSizedToItsTexts)
         EXPECT_EQ(widths[c], table->columnWidth(c)) << "column " << c;
     for (int r = 0; r < table->rowCount(); ++r)
         EXPECT_EQ(heights[r], table->rowHeight(r)) << "row " << r;
+    // The header keeps its size too, measured afresh when its headings change.
+    QHeaderView* header = table->horizontalHeader();
+    const QSize twoLines = header->sizeHint();
+    EXPECT_EQ(twoLines, header->QHeaderView::sizeHint());
+    table->setHorizontalHeaderItem(2, new QTableWidgetItem(QStringLiteral("やった\nかず\nぜんぶ")));
+    EXPECT_EQ(header->sizeHint(), header->QHeaderView::sizeHint());
+    EXPECT_GT(header->sizeHint().height(), twoLines.height()) << "a third line";
     records->close();
 }
 
