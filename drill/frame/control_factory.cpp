@@ -130,7 +130,7 @@ public:
         if (!fit.fits || fit.font.pointSizeF() < designed_.pointSizeF()) {
             // Only a box with room beside it needs to know by how much its
             // text is too wide.
-            const QMargins free = FreeRoomAcross(box_, designedRect, Twips(30));
+            const QMargins free = FreeRoomAcross(box_, designedRect, Twips(30), &beside_);
             if (free.left() > 0 || free.right() > 0) {
                 const int need = static_cast<int>(std::ceil(QFontMetricsF(designed_).horizontalAdvance(text)))
                     + chrome_ - designedRect.width();
@@ -177,6 +177,7 @@ private:
     QFont designed_;
     int chrome_;
     QMargins grown_;
+    AcrossBounds beside_; // what left it no more room across the last time
     std::array<qreal, kNumberCharacters.size()> advances_{};
 };
 
@@ -348,7 +349,9 @@ void PlaceControl(const ControlDef& def, QWidget* w)
         w->setAccessibleName(def.spoken);
     if (!def.spokenDetail.isEmpty())
         w->setAccessibleDescription(def.spokenDetail);
-    const QFont font = DesignFont(def.style.font.face, def.style.font.points, def.style.font.bold);
+    const FontDef& f = def.style.font;
+    const QFont font =
+        qobject_cast<QLineEdit*>(w) ? TextBoxFont(f.face, f.points, f.bold) : DesignFont(f.face, f.points, f.bold);
     w->setFont(font);
     if (def.kind != Kind::Line && def.kind != Kind::Shape && def.kind != Kind::Button
         && def.kind != Kind::Frame)

@@ -84,4 +84,21 @@ QFont DesignFont(Face face, double points, bool bold)
     return font;
 }
 
+bool UnshapedTextBoxes(Face face) { return face == Face::Gothic; }
+
+QFont TextBoxFont(Face face, double points, bool bold)
+{
+    // A text box lays its text out on every change, a hundred at once when a
+    // board is graded, and shaping it (HarfBuzz) was most of that. The Gothic
+    // faces draw numbers and kana in the same glyphs at the same places
+    // without it (IPAexGothic, when it stands in, kerns a few pairs of Latin
+    // letters only when shaped); the bold Mincho face moves a point or comma
+    // nearer a minus sign when shaped, so its boxes keep shaping. The fonts a
+    // box's text is fitted with are made from this one and keep it.
+    QFont font = DesignFont(face, points, bold);
+    if (UnshapedTextBoxes(face))
+        font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 } // namespace sansu

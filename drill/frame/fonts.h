@@ -22,4 +22,10 @@ QStringList DesignFaces();
 
 QFont DesignFont(Face face, double points, bool bold);
 
+// A text box's font: the design font, laid out without shaping where the face
+// draws numbers the same without it (see TextBoxFont in fonts.cpp).
+QFont TextBoxFont(Face face, double points, bool bold);
+// Whether text boxes in `face` lay their texts out without shaping.
+bool UnshapedTextBoxes(Face face);
+
 } // namespace sansu

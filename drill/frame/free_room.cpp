@@ -29,8 +29,13 @@ QRect reach(const QWidget* other)
     return label ? label->inkRect().toAlignedRect().translated(label->pos()) : other->geometry();
 }
 
+qint64 lookedAt = 0;
+
 // The room around `designed`, or across only (top and bottom left at 0).
-QMargins freeRoom(const QWidget* control, const QRect& designed, int gap, bool acrossOnly)
+// Across, `last` holds the controls that bounded the room on the left and
+// right the last time: they are looked at first, and are set to those that
+// bound it now.
+QMargins freeRoom(const QWidget* control, const QRect& designed, int gap, bool acrossOnly, AcrossBounds* last)
 {
     const QWidget* parent = control->parentWidget();
     if (!parent)
@@ -40,15 +45,24 @@ QMargins freeRoom(const QWidget* control, const QRect& designed, int gap, bool a
     int top = acrossOnly ? 0 : designed.top() - gap;
     int right = parent->width() - 1 - designed.right() - gap;
     int bottom = acrossOnly ? 0 : parent->height() - 1 - designed.bottom() - gap;
-    const auto bound = [&](const QRect& r) {
+    const QWidget* leftBy = nullptr;
+    const QWidget* rightBy = nullptr;
+    const auto bound = [&](const QWidget* other, const QRect& r) {
+        ++lookedAt;
         // A control on one side of `designed` (touching or overlapping it)
         // bounds the room on that side; one reaching past both sides, such
         // as a rule drawn across a box, bounds neither.
         const bool beside = r.top() <= designed.bottom() && r.bottom() >= designed.top();
-        if (beside && r.left() < designed.left() && r.right() < designed.right())
-            left = std::min(left, designed.left() - r.right() - 1 - gap);
-        if (beside && r.right() > designed.right() && r.left() > designed.left())
-            right = std::min(right, r.left() - designed.right() - 1 - gap);
+        if (beside && r.left() < designed.left() && r.right() < designed.right()
+            && designed.left() - r.right() - 1 - gap < left) {
+            left = designed.left() - r.right() - 1 - gap;
+            leftBy = other;
+        }
+        if (beside && r.right() > designed.right() && r.left() > designed.left()
+            && r.left() - designed.right() - 1 - gap < right) {
+            right = r.left() - designed.right() - 1 - gap;
+            rightBy = other;
+        }
         if (acrossOnly)
             return;
         const bool aboveOrBelow = r.left() <= designed.right() && r.right() >= designed.left();
@@ -57,32 +71,61 @@ QMargins freeRoom(const QWidget* control, const QRect& designed, int gap, bool a
         if (aboveOrBelow && r.bottom() > designed.bottom() && r.top() > designed.top())
             bottom = std::min(bottom, r.top() - designed.bottom() - 1 - gap);
     };
+    const auto counts = [&](const QWidget* other) {
+        return other && other != control && other->parentWidget() == parent && !other->isWindow() && !other->isHidden();
+    };
+    // A label whose glyphs cannot lie beside `designed` need not be asked
+    // where they lie.
+    const auto boundByInk = [&](const FitLabel* label) {
+        const QRect bounds = label->inkBounds().translated(label->pos());
+        if (bounds.top() <= designed.bottom() && bounds.bottom() >= designed.top())
+            bound(label, reach(label));
+    };
     // Across, once neither side has room left, no other control can give it
-    // back. The controls whose rectangle is all they reach are looked at
-    // first: most often a box's neighbours leave it no room on either side,
-    // and then no label need be asked where its glyphs lie.
-    const auto noRoomAcross = [&] { return acrossOnly && left <= 0 && right <= 0; };
+    // back.
+    const auto noRoomAcross = [&] {
+        if (!acrossOnly || left > 0 || right > 0)
+            return false;
+        if (last)
+            *last = {leftBy, rightBy};
+        return true;
+    };
+    // Most often the controls that left a box no room last time still leave
+    // it none.
+    if (acrossOnly && last) {
+        for (const QWidget* other : {last->left.data(), last->right.data()}) {
+            if (!counts(other))
+                continue;
+            if (const FitLabel* label = inkOnly(other))
+                boundByInk(label);
+            else
+                bound(other, reach(other));
+        }
+        if (noRoomAcross())
+            return {};
+    }
+    // The controls whose rectangle is all they reach are looked at first:
+    // most often a box's neighbours leave it no room on either side, and then
+    // no label need be asked where its glyphs lie.
     QList<const FitLabel*> labels;
     for (const QObject* child : parent->children()) {
         if (noRoomAcross())
             return {};
         const auto* other = qobject_cast<const QWidget*>(child);
-        if (!other || other == control || other->isWindow() || other->isHidden())
+        if (!counts(other))
             continue;
         if (const FitLabel* label = acrossOnly ? inkOnly(other) : nullptr)
             labels << label;
         else
-            bound(reach(other));
+            bound(other, reach(other));
     }
     for (const FitLabel* label : labels) {
         if (noRoomAcross())
             return {};
-        // One whose glyphs cannot lie beside `designed` need not be asked
-        // where they lie.
-        const QRect bounds = label->inkBounds().translated(label->pos());
-        if (bounds.top() <= designed.bottom() && bounds.bottom() >= designed.top())
-            bound(reach(label));
+        boundByInk(label);
     }
+    if (acrossOnly && last)
+        *last = {leftBy, rightBy};
     return {std::max(left, 0), std::max(top, 0), std::max(right, 0), std::max(bottom, 0)};
 }
 
@@ -90,13 +133,15 @@ QMargins freeRoom(const QWidget* control, const QRect& designed, int gap, bool a
 
 QMargins FreeRoom(const QWidget* control, const QRect& designed, int gap)
 {
-    return freeRoom(control, designed, gap, false);
+    return freeRoom(control, designed, gap, false, nullptr);
 }
 
-QMargins FreeRoomAcross(const QWidget* control, const QRect& designed, int gap)
+QMargins FreeRoomAcross(const QWidget* control, const QRect& designed, int gap, AcrossBounds* last)
 {
-    return freeRoom(control, designed, gap, true);
+    return freeRoom(control, designed, gap, true, last);
 }
+
+qint64 RoomBoundsLookedAt() { return lookedAt; }
 
 QMargins Grown(const QWidget* control) { return control->property(kGrown).value<QMargins>(); }
 

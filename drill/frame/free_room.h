@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
-
-class QWidget;
+#include <QWidget>
 
 namespace sansu {
 
@@ -14,10 +14,20 @@ namespace sansu {
 // count, up and down only those above or below it; a control that already
 // overlaps `designed` is part of its design and does not count.
 QMargins FreeRoom(const QWidget* control, const QRect& designed, int gap);
+// The controls that bounded a control's room across on the left and on the
+// right, kept with it between lookups.
+struct AcrossBounds {
+    QPointer<const QWidget> left;
+    QPointer<const QWidget> right;
+};
 // The same room to the left and right only (top and bottom 0), for a
 // control that grows across: cheaper, since it stops looking once neither
-// side has any.
-QMargins FreeRoomAcross(const QWidget* control, const QRect& designed, int gap);
+// side has any. Given `last`, the controls that bounded the room the last
+// time are looked at first (the same neighbours mostly still leave none),
+// and `last` is set to those that bound it now.
+QMargins FreeRoomAcross(const QWidget* control, const QRect& designed, int gap, AcrossBounds* last = nullptr);
+// How many controls' rectangles or glyphs the lookups have taken into account.
+qint64 RoomBoundsLookedAt();
 
 // The extra room a control has been given past its designed rectangle, kept
 // with it so that its design is known however often it grows or shrinks back.

@@ -3,6 +3,7 @@
 #include "support/program_fixture.h"
 
 #include "frame/control_def.h"
+#include "frame/control_factory.h"
 #include "frame/drill_form.h"
 #include "frame/text_fit.h"
 #include "frame/twips.h"
@@ -320,6 +321,26 @@ TEST_F(DrillFrameTest, AnswerBoxesKeepEveryNumberInsideTheirBorder)
                                                                     << w->objectName().toStdString();
         if (!c.wider) {
             EXPECT_EQ(box->geometry(), designedRect) << c.typed.toStdString();
+        }
+    }
+}
+
+// A text box lays its text out without shaping in the faces that allow it,
+// in its designed font and in every font a long number is fitted with.
+TEST_F(DrillFrameTest, TextBoxesLayOutUnshapedInTheFacesThatAllowIt)
+{
+    for (const Face face : {Face::Gothic, Face::Mincho}) {
+        // A window no larger than the box: a long number is drawn smaller.
+        QWidget window;
+        const ControlDef def{"Text1", Kind::Answer, 0, 0, 735, 345, {}, {.font = {face, 12, true}}};
+        auto* box = static_cast<QLineEdit*>(BuildControl(def, &window));
+        window.resize(box->size());
+        const qreal designed = box->font().pointSizeF();
+        for (const QString& typed : {QStringLiteral("7"), QStringLiteral("12345678901234567"), QStringLiteral("8")}) {
+            box->setText(typed);
+            EXPECT_EQ(bool(box->font().styleStrategy() & QFont::PreferNoShaping), UnshapedTextBoxes(face))
+                << typed.toStdString() << (face == Face::Gothic ? " in Gothic" : " in Mincho");
+            EXPECT_EQ(box->font().pointSizeF() < designed, typed.size() > 10) << typed.toStdString();
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <vector>
 
 namespace sansu {
@@ -81,6 +82,63 @@ TEST(FreeRoom, TheRoomAcrossIsTheRoomLeftAndRightAndMeasuresOnlyLabelsBesideTheB
         EXPECT_EQ(MeasuredInkCount() - before, c.inksMeasured) << c.name;
         const QMargins all = FreeRoom(box, designed, gap);
         EXPECT_EQ(across, QMargins(all.left(), 0, all.right(), 0)) << c.name;
+    }
+}
+
+// Given the controls that bounded the room the last time, the room across is
+// still the room left and right whatever became of them since; when they
+// still leave none, they are all that is looked at.
+TEST(FreeRoom, TheRoomAcrossFromTheLastBoundsIsTheRoomAcrossWhateverBecameOfThem)
+{
+    const QRect designed(100, 50, 40, 20);
+    const int gap = 2;
+    struct Case {
+        const char* name;
+        std::function<void(QWidget* left, QWidget* right, FitLabel* beyond)> change;
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](QWidget*, QWidget*, FitLabel*) {}, true},
+        {"the left neighbour hidden", [](QWidget* l, QWidget*, FitLabel*) { l->hide(); }, false},
+        {"the right neighbour moved away", [](QWidget*, QWidget* r, FitLabel*) { r->move(300, 50); }, false},
+        {"the left neighbour deleted", [](QWidget* l, QWidget*, FitLabel*) { delete l; }, false},
+        {"both hidden, the label beyond emptied",
+         [](QWidget* l, QWidget* r, FitLabel* b) {
+             l->hide();
+             r->hide();
+             b->clear();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(400, 200);
+        // Controls above the box, looked at before its neighbours.
+        for (int i = 0; i < 4; ++i)
+            (new QWidget(&window))->setGeometry(20 + 50 * i, 5, 40, 20);
+        auto* beyond = new FitLabel(&window);
+        beyond->setFont(DesignFont(Face::Gothic, 9, false));
+        beyond->setText(QStringLiteral("7"));
+        beyond->setGeometry(10, 50, 40, 20);
+        auto* box = new QLineEdit(&window);
+        box->setGeometry(designed);
+        auto* left = new QLineEdit(&window);
+        left->setGeometry(70, 50, 32, 20);
+        auto* right = new QLineEdit(&window);
+        right->setGeometry(138, 50, 32, 20);
+
+        AcrossBounds last;
+        EXPECT_EQ(FreeRoomAcross(box, designed, gap, &last), QMargins()) << c.name;
+        EXPECT_EQ(last.left, left) << c.name;
+        EXPECT_EQ(last.right, right) << c.name;
+        c.change(left, right, beyond);
+        const QMargins all = FreeRoom(box, designed, gap);
+        const qint64 before = RoomBoundsLookedAt();
+        EXPECT_EQ(FreeRoomAcross(box, designed, gap, &last), QMargins(all.left(), 0, all.right(), 0)) << c.name;
+        if (c.unchanged) {
+            EXPECT_EQ(RoomBoundsLookedAt() - before, 2) << c.name;
+        }
+        EXPECT_EQ(FreeRoomAcross(box, designed, gap, &last), FreeRoomAcross(box, designed, gap)) << c.name;
     }
 }
 

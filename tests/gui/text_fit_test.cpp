@@ -4,6 +4,8 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace sansu {
@@ -188,6 +190,50 @@ TEST(TextFit, ShapingNeverWidensANumberInAnyFaceTheWindowsUse)
             }
         }
     }
+}
+
+// Text boxes in some faces lay their texts out without shaping; a number must
+// come out in the same glyphs at the same places as shaped, in every size and
+// width a box is fitted with, or those boxes would look different for it.
+TEST(TextFit, NumbersLaidOutUnshapedMatchTheShapedOnes)
+{
+    const auto glyphs = [](const QString& text, const QFont& font) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        std::vector<std::pair<QList<quint32>, QList<QPointF>>> runs;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            runs.emplace_back(run.glyphIndexes(), run.positions());
+        return runs;
+    };
+    const QString characters = QStringLiteral("+,-.0123456789");
+    QStringList numbers{QStringLiteral("1234567.89"), QStringLiteral("-0.0625"), QStringLiteral("1,000,000")};
+    for (const QChar a : characters)
+        for (const QChar b : characters)
+            numbers << QString(a) + b + a;
+    int faces = 0;
+    for (const Face face : {Face::Gothic, Face::Mincho}) {
+        if (!UnshapedTextBoxes(face))
+            continue;
+        ++faces;
+        for (const bool bold : {false, true}) {
+            const QFont designed = TextBoxFont(face, 12, bold);
+            ASSERT_TRUE(designed.styleStrategy() & QFont::PreferNoShaping);
+            for (const double points : FitSizes(designed)) {
+                for (const int stretch : {100, 80, 60}) {
+                    const QFont unshaped = KeptFont(designed, points, stretch);
+                    QFont shaped = unshaped;
+                    shaped.setStyleStrategy(QFont::PreferDefault);
+                    for (const QString& n : numbers)
+                        ASSERT_EQ(glyphs(n, unshaped), glyphs(n, shaped))
+                            << n.toStdString() << " in " << QFontInfo(shaped).family().toStdString() << " at "
+                            << points << (bold ? " bold" : "") << ", width " << stretch;
+                }
+            }
+        }
+    }
+    EXPECT_GT(faces, 0);
 }
 
 TEST(TextFit, GlyphsReachingAboveTheAscentAreMovedIntoTheBox)
