@@ -25,6 +25,7 @@ TEST_F(ScreenshotsRecords, RecordsWindowWithMonthsOfSheets)
     type(login, "txtUserName", name);
     click(login, "cmdOK");
     QWidget* records = open("Records");
+    ASSERT_NE(records, nullptr) << "the records window's module was not built or not found";
     ASSERT_TRUE(runUntil([records] { return records->property("loaded").toBool(); }, 30000));
     saveScreenshot(records, "Records.png");
 }
