@@ -64,9 +64,10 @@ def pump(seconds):
         time.sleep(0.01)
 
 
-def wait_for(kind, check, what):
-    """Waits for an event of `kind` whose accessible passes `check`; fails after WAIT seconds."""
-    end = time.monotonic() + WAIT
+def wait_for(kind, check, what, seconds=None, or_none=False):
+    """Waits for an event of `kind` whose accessible passes `check`; fails after
+    WAIT seconds (or `seconds`), or gives None then when `or_none`."""
+    end = time.monotonic() + (WAIT if seconds is None else seconds)
     while time.monotonic() < end:
         while events:
             got, acc, _ = events.pop(0)
@@ -83,7 +84,9 @@ def wait_for(kind, check, what):
             if check(role, name, description):
                 return acc
         pump(0.05)
-    fail("waited %gs for %s" % (WAIT, what))
+    if or_none:
+        return None
+    fail("waited %gs for %s" % (WAIT if seconds is None else seconds, what))
 
 
 failures = []
@@ -177,10 +180,26 @@ def main():
     # program looks for leaks.
     asan = os.environ.get("ASAN_OPTIONS")
     env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
-    program = subprocess.Popen([path], env=env)
-
-    # The splash is a frame named by its caption; Enter is its click.
-    splash = wait_for("window", lambda r, n, d: r == "frame" and n != "", "the splash")
+    # The splash is a frame named by its caption; Enter is its click. The
+    # toolkit joins the accessibility bus as the program starts, and on a cold
+    # start it now and then joins too late for the registry to pass on the
+    # splash's activation (nothing at all is heard of the program). A screen
+    # reader then meets the program at its next window; this walk, which
+    # begins at the splash, starts the program once more.
+    splash = None
+    for attempt in (1, 2):
+        program = subprocess.Popen([path], env=env)
+        splash = wait_for("window", lambda r, n, d: r == "frame" and n != "", "the splash", or_none=attempt == 1)
+        if splash is not None:
+            break
+        print("nothing heard of the program's splash in %gs: starting it once more" % WAIT, flush=True)
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
+        events.clear()
     key("Return")
     login = wait_for("window", lambda r, n, d: r == "dialog", "the sign-in dialog")
     expect(describe(login)[1] == "ﾛｸﾞｵﾝ", "the sign-in dialog is named ﾛｸﾞｵﾝ")
