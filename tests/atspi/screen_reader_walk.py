@@ -64,10 +64,10 @@ def pump(seconds):
         time.sleep(0.01)
 
 
-def wait_for(kind, check, what, seconds=None, or_none=False):
+def wait_for(kind, check, what, or_none=False):
     """Waits for an event of `kind` whose accessible passes `check`; fails after
-    WAIT seconds (or `seconds`), or gives None then when `or_none`."""
-    end = time.monotonic() + (WAIT if seconds is None else seconds)
+    WAIT seconds, or gives None then when `or_none`."""
+    end = time.monotonic() + WAIT
     while time.monotonic() < end:
         while events:
             got, acc, _ = events.pop(0)
@@ -86,7 +86,7 @@ def wait_for(kind, check, what, seconds=None, or_none=False):
         pump(0.05)
     if or_none:
         return None
-    fail("waited %gs for %s" % (WAIT if seconds is None else seconds, what))
+    fail("waited %gs for %s" % (WAIT, what))
 
 
 failures = []
@@ -180,12 +180,12 @@ def main():
     # program looks for leaks.
     asan = os.environ.get("ASAN_OPTIONS")
     env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
-    # The splash is a frame named by its caption; Enter is its click. The
-    # toolkit joins the accessibility bus as the program starts, and on a cold
-    # start it now and then joins too late for the registry to pass on the
-    # splash's activation (nothing at all is heard of the program). A screen
-    # reader then meets the program at its next window; this walk, which
-    # begins at the splash, starts the program once more.
+    # The splash is a frame named by its caption; Enter is its click. Once in
+    # a while nothing at all is heard of a freshly started program (most
+    # likely the toolkit joined the accessibility bus, which it does as the
+    # program starts, too late for the splash's activation to be passed on).
+    # This walk, which begins at the splash, then starts the program once
+    # more; a program that never shows its splash still fails.
     splash = None
     for attempt in (1, 2):
         program = subprocess.Popen([path], env=env)
