@@ -15,11 +15,15 @@
 //                                   the same after the first menu page has
 //                                   been shown and painted, as a pupil meets it
 //   sansu_first_paint window NAME warm
-//                                   the same once the windows have been
+//                                   the same once a pupil has signed in (the
+//                                   records open) and the windows have been
 //                                   prepared while the menu was shown (WarmUp)
 //                                   Each also reports again_ns: the window
 //                                   closed and opened once more, the floor a
-//                                   first opening can come down to.
+//                                   first opening can come down to. The
+//                                   records window also reports open_ns_shown
+//                                   and again_ns_shown: until it has painted
+//                                   the pupil's sheets, read after it opens.
 //   sansu_first_paint grab NAME FILE
 //                                   opens window NAME and saves what it shows
 //                                   as a PNG, to compare builds pixel by pixel
@@ -37,9 +41,9 @@
 //                                   memory at the splash and with all open (kB):
 //                                   all of it, the anonymous part, the pages of
 //                                   files (libraries, fonts), what the windows'
-//                                   pixels take, and whether Qt Charts got
-//                                   loaded (it must not: the records window is
-//                                   not opened). With "prepared", once the
+//                                   pixels take, and whether the records
+//                                   window's module got loaded (it must not:
+//                                   the records window is not opened). With "prepared", once the
 //                                   windows have been prepared at the splash,
 //                                   and then too. SANSU_SMAPS_DUMP=FILE also
 //                                   saves /proc/self/smaps at the end there.
@@ -58,6 +62,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
@@ -65,6 +71,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -133,14 +140,62 @@ void PrepareWindows(sansu::Program& program)
 }
 
 // Opens window `name` and reports how long it took to paint, as `figure`.
+// The records window reads the pupil's sheets after it opens and shows them
+// when they are read (its property "loaded"): when the first paint of the
+// window with its sheets shown is done.
+class ShownProbe final : public QObject {
+public:
+    ShownProbe() { qApp->installEventFilter(this); }
+    ~ShownProbe() override { qApp->removeEventFilter(this); }
+    ShownProbe(const ShownProbe&) = delete;
+    ShownProbe& operator=(const ShownProbe&) = delete;
+
+    void watch(QWidget* window) { window_ = window; }
+    // Runs the event loop until then; 0 after `ms` milliseconds without it.
+    std::int64_t waitForShown(int ms = 20000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (shown_ == 0 && waited.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        return shown_;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && window_ && !paintSeen_ && window_->property("loaded").toBool()) {
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == window_) {
+                paintSeen_ = true;
+                QTimer::singleShot(0, this, [this] { shown_ = NowNs(); });
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    bool paintSeen_ = false;
+    std::int64_t shown_ = 0;
+};
+
 bool OpenAndReport(sansu::Program& program, const QString& name, const char* figure)
 {
     PaintProbe probe;
+    ShownProbe shown;
     const std::int64_t begin = NowNs();
-    program.registry().showWindow(name);
+    QWidget* w = program.registry().showWindow(name);
+    shown.watch(w);
     if (!probe.waitForPaint())
         return false;
     Report(figure, probe.paintedNs() - begin);
+    if (w && w->property("loaded").isValid()) {
+        const std::int64_t at = shown.waitForShown();
+        if (at == 0)
+            return false;
+        // (the same paint as the first when the sheets were read before)
+        Report((std::string(figure) + "_shown").c_str(), std::max(at, probe.paintedNs()) - begin);
+    }
     return true;
 }
 
@@ -163,8 +218,12 @@ int Window(sansu::Program& program, const QString& name, const char* before)
             return 1;
         bare.reset();
         Settle();
-        if (first == QLatin1String("warm"))
+        if (first == QLatin1String("warm")) {
+            // A pupil has signed in (without a name): the records open in the
+            // background while the menu shows, as the windows are prepared.
+            program.signIn(QString());
             PrepareWindows(program);
+        }
     }
     if (!program.registry().knows(name))
         return 2;
@@ -292,7 +351,7 @@ int Memory(sansu::Program& program, bool prepared)
             pixels += std::llround(w->width() * ratio) * std::llround(w->height() * ratio);
         }
     Report("window_pixels_kb", pixels * 4 / 1024);
-    Report("charts_loaded", LibraryMapped("libQt6Charts") ? 1 : 0);
+    Report("records_view_loaded", LibraryMapped("libsansu_records_view") ? 1 : 0);
     // The records store, opened at the sign-in, is part of the way in.
     Report("store_loaded", LibraryMapped("libsqlite3") ? 1 : 0);
     if (const char* dump = std::getenv("SANSU_SMAPS_DUMP")) {

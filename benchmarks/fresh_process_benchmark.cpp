@@ -150,6 +150,8 @@ void BM_StartUpToSplash(benchmark::State& state)
 // preparation (unprepared_ms). floor_ms is the window opened again in the
 // prepared process, what a first opening can come down to; over_floor is
 // median_ms / floor_ms. cold_ms is the window as the process's very first.
+// The prepared process has a pupil signed in, as the program has at the menu
+// (the records are open).
 void BM_FirstOpening(benchmark::State& state, const QString& name)
 {
     enum { Prepared, Scaled, Unprepared, Cold };
@@ -173,6 +175,10 @@ void BM_FirstOpening(benchmark::State& state, const QString& name)
     state.counters["scaled_ratio"] = scaled / prepared;
     state.counters["unprepared_ms"] = MedianOver(rounds, Reported(Unprepared, "open_ns", 1e6));
     state.counters["cold_ms"] = MedianOver(rounds, Reported(Cold, "open_ns", 1e6));
+    // A window that reads what it shows after it opens (the records): until
+    // its first paint with it shown.
+    if (rounds.front()[Prepared].contains("open_ns_shown"))
+        state.counters["shown_ms"] = MedianOver(rounds, Reported(Prepared, "open_ns_shown", 1e6));
 }
 
 // Start and Grade of a drill in a fresh process, on whatever platform the
@@ -208,8 +214,8 @@ void BM_StepsFresh(benchmark::State& state, const QString& name)
 // with one line of Japanese text, the least a Qt program that draws Japanese
 // holds (floor_MB, over_floor_MB). Beside it what the windows' pixels take,
 // the anonymous and the file-backed part (on X the pixels are shared memory,
-// in neither), whether Qt Charts was loaded (it must stay out until the
-// records window opens), and the same figures in a process that prepared the windows at the splash first (as the program does while the
+// in neither), whether the records window's module was loaded (it must stay
+// out until the records window opens), and the same figures in a process that prepared the windows at the splash first (as the program does while the
 // pupil is at the splash, the sign-in and the menu). Medians of alternated
 // rounds: floor, program, prepared program.
 void BM_MemoryWithEveryDrillOpen(benchmark::State& state)
@@ -236,10 +242,10 @@ void BM_MemoryWithEveryDrillOpen(benchmark::State& state)
     state.counters["peak_MB"] = mb(Program, "peak_rss_kb");
     state.counters["prepared_MB"] = mb(Prepared, "prepared_rss_kb");
     state.counters["prepared_all_drills_MB"] = mb(Prepared, "drills_rss_kb");
-    double charts = 0;
+    double records = 0;
     for (const Round& round : rounds)
-        charts = std::max({charts, round[Program]["charts_loaded"], round[Prepared]["charts_loaded"]});
-    state.counters["charts_loaded"] = charts;
+        records = std::max({records, round[Program]["records_view_loaded"], round[Prepared]["records_view_loaded"]});
+    state.counters["records_view_loaded"] = records;
     state.counters["store_loaded"] = rounds.front()[Program]["store_loaded"];
 }
 

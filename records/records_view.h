@@ -1,9 +1,8 @@
 #pragma once
 
 // What the program and the module of the records window and report say to
-// each other. The module (with Qt Charts) is loaded only when a records
-// window or a report is made, so that starting the program and opening the
-// drills never load it. Only plain values and interfaces cross between them.
+// each other. The module is loaded only when a records window or a report is
+// made, so that starting the program and opening the drills never load it. Only plain values and interfaces cross between them.
 #include "records/sheet_record.h"
 
 #include <QObject>

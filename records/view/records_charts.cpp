@@ -2,93 +2,127 @@
 
 #include "frame/control_def.h"
 #include "frame/fonts.h"
+#include "frame/twips.h"
 
-#include <QChart>
-#include <QDateTime>
-#include <QDateTimeAxis>
-#include <QLineSeries>
-#include <QPen>
-#include <QValueAxis>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
-#include <functional>
+#include <cmath>
 
 namespace sansu {
 namespace {
 
-QDateTime Noon(const QDate& day) { return QDateTime(day, QTime(12, 0)); }
+constexpr QRgb kGrid = 0xE0E0E0;
+constexpr QRgb kAxis = 0x808080;
+constexpr QRgb kLabel = 0x404040;
+constexpr double kLine = 2.5; // the line's width, in the labels' pixels
+constexpr double kMark = 6;   // a day's mark: its radius
 
-QChart* MakeChart(const std::vector<DayPoint>& points, const QString& title, QRgb colour, double top,
-                  const std::function<int(const DayPoint&)>& value)
+QString Title(ChartKind kind)
 {
-    auto* chart = new QChart;
-    chart->setTitle(title);
-    chart->setTitleFont(DesignFont(Face::Gothic, 9.75, true));
-    chart->legend()->hide();
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(2, 2, 2, 2));
-
-    auto* series = new QLineSeries;
-    series->setPen(QPen(QColor(colour), 2.5));
-    series->setPointsVisible(true);
-    series->setMarkerSize(8);
-    for (const DayPoint& p : points)
-        series->append(static_cast<qreal>(Noon(p.day).toMSecsSinceEpoch()), value(p));
-    chart->addSeries(series);
-
-    const QFont labels = DesignFont(Face::Gothic, 8.25, false);
-    auto* days = new QDateTimeAxis;
-    days->setFormat(QStringLiteral("M/d"));
-    days->setLabelsFont(labels);
-    // At least a few days wide, the days practised in the middle.
-    const QDate first = points.empty() ? QDate::currentDate() : points.front().day;
-    const QDate last = points.empty() ? first : points.back().day;
-    const qint64 span = first.daysTo(last);
-    const qint64 pad = 1 + std::max<qint64>(0, 4 - span) / 2;
-    days->setRange(Noon(first.addDays(-pad)), Noon(last.addDays(pad)));
-    days->setTickCount(static_cast<int>(std::clamp<qint64>(span + 2 * pad + 1, 3, 5)));
-    chart->addAxis(days, Qt::AlignBottom);
-    series->attachAxis(days);
-
-    // Ticks at quarters of the top; a little room above and below, so that
-    // the mark of full marks or of 0 shows whole.
-    auto* values = new QValueAxis;
-    values->setRange(-top / 25, top + top / 25);
-    values->setTickType(QValueAxis::TicksDynamic);
-    values->setTickAnchor(0);
-    values->setTickInterval(top / 4);
-    values->setLabelFormat(QStringLiteral("%d"));
-    values->setLabelsFont(labels);
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
-    return chart;
-}
-
-// A round top above the largest value: a multiple of `step`.
-double RoundTop(int largest, int step)
-{
-    return std::max(step, (largest + step - 1) / step * step);
+    return kind == ChartKind::Score ? QStringLiteral("てん") : QStringLiteral("タイム（びょう）");
 }
 
 } // namespace
 
-QChart* MakeScoreChart(const std::vector<DayPoint>& points)
+void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoint>& points, ChartKind kind,
+                const QDate& today)
 {
-    int most = 0;
+    const ChartScale scale = ScaleFor(points, kind, today);
+    painter.save();
+    painter.fillRect(where, Qt::white);
+
+    // The title on top, the values' labels on the left, the days' below;
+    // half a day label's room at either end, so that the end labels show whole.
+    const QFont titleFont = DesignFont(Face::Gothic, 9.75, true);
+    const QFont labelFont = DesignFont(Face::Gothic, 8.25, false);
+    const QFontMetricsF title(titleFont, painter.device());
+    const QFontMetricsF label(labelFont, painter.device());
+    const double gap = label.height() / 3;
+    const QString widestDay = QStringLiteral("12/30");
+    const double valueRoom = label.horizontalAdvance(QString::number(scale.top)) + 2 * gap;
+    const double dayRoom = label.horizontalAdvance(widestDay) / 2 + gap;
+    const QRectF plot = where.adjusted(std::max(valueRoom, dayRoom), title.height() + 2 * gap, -dayRoom,
+                                       -(label.height() + 2 * gap));
+
+    painter.setPen(Qt::black);
+    painter.setFont(titleFont);
+    painter.drawText(QRectF(where.left(), where.top() + gap, where.width(), title.height()), Qt::AlignCenter,
+                     Title(kind));
+    if (plot.width() <= 0 || plot.height() <= 0) {
+        painter.restore();
+        return;
+    }
+
+    const auto days = static_cast<double>(std::max<qint64>(1, scale.firstDay.daysTo(scale.lastDay)));
+    const auto x = [&](const QDate& day) {
+        return plot.left() + plot.width() * static_cast<double>(scale.firstDay.daysTo(day)) / days;
+    };
+    const auto y = [&](double value) {
+        return plot.bottom() - plot.height() * (value - scale.low) / (scale.high - scale.low);
+    };
+
+    // A pixel of the screen: on paper, a point and a bit less.
+    const double pixel = label.height() / QFontMetricsF(labelFont).height();
+    painter.setFont(labelFont);
+    for (int quarter = 0; quarter <= 4; ++quarter) {
+        const int value = scale.top * quarter / 4;
+        painter.fillRect(QRectF(plot.left(), std::round(y(value)), plot.width(), pixel), QColor(kGrid));
+        painter.setPen(QColor(kLabel));
+        painter.drawText(QRectF(where.left(), y(value) - label.height() / 2, plot.left() - where.left() - gap,
+                                label.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
+    }
+    for (const QDate& day : scale.labelDays) {
+        painter.fillRect(QRectF(std::round(x(day)), plot.top(), pixel, plot.height()), QColor(kGrid));
+        painter.setPen(QColor(kLabel));
+        painter.drawText(QRectF(x(day) - dayRoom, plot.bottom() + gap, 2 * dayRoom, label.height()),
+                         Qt::AlignCenter, QStringLiteral("%1/%2").arg(day.month()).arg(day.day()));
+    }
+    painter.fillRect(QRectF(plot.left(), std::round(plot.bottom()), plot.width(), pixel), QColor(kAxis));
+    painter.fillRect(QRectF(std::round(plot.left()), plot.top(), pixel, plot.height()), QColor(kAxis));
+
+    // The line and the days' marks, smooth (the lines of the grid are
+    // straight across and up, and sharp without).
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour(kind == ChartKind::Score ? rgb::red : rgb::blue);
+    QPolygonF line;
     for (const DayPoint& p : points)
-        most = std::max({most, p.most, p.score});
-    // Most drills count to 100; the applied-problem board to the boxes posed.
-    const double top = most >= 100 || most == 0 ? 100 : RoundTop(most, 4);
-    return MakeChart(points, QStringLiteral("てん"), rgb::red, top, [](const DayPoint& p) { return p.score; });
+        line << QPointF(x(p.day), y(ChartValue(p, kind)));
+    painter.setPen(QPen(colour, kLine * pixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(line);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    for (const QPointF& at : line)
+        painter.drawEllipse(at, kMark * pixel, kMark * pixel);
+    painter.restore();
 }
 
-QChart* MakeTimeChart(const std::vector<DayPoint>& points)
+ChartView::ChartView(ChartKind kind, QWidget* parent)
+    : QWidget(parent)
+    , kind_(kind)
 {
-    int longest = 0;
-    for (const DayPoint& p : points)
-        longest = std::max(longest, p.seconds);
-    // Quarters of whole minutes, or of 20 seconds for short times.
-    return MakeChart(points, QStringLiteral("タイム（びょう）"), rgb::blue, RoundTop(longest, longest > 120 ? 240 : 80),
-                     [](const DayPoint& p) { return p.seconds; });
+}
+
+void ChartView::setPoints(std::vector<DayPoint> points)
+{
+    points_ = std::move(points);
+    given_ = true;
+    update();
+}
+
+void ChartView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // Window colour around the chart, as around the table.
+    const int air = Twips(120);
+    const QRectF where(rect().adjusted(air, air, -air, -air));
+    // Until the records are read, only the chart's place.
+    if (given_)
+        PaintChart(painter, where, points_, kind_, QDate::currentDate());
+    else
+        painter.fillRect(where, Qt::white);
 }
 
 } // namespace sansu

@@ -4,9 +4,7 @@
 #include "records/view/records_charts.h"
 #include "records/view/records_summary.h"
 
-#include <QChart>
 #include <QFileInfo>
-#include <QGraphicsScene>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -22,19 +20,6 @@ constexpr int kRowHeight = 16;
 constexpr int kChartHeight = 200;
 constexpr int kChartsPerPage = 3;
 const int kColumns[] = {175, 40, 60, 70, 80, 90}; // the table's column widths
-
-// The chart is laid out larger than its place on paper and drawn shrunk,
-// so that its labels keep their room at the paper's small size.
-constexpr double kChartScale = 1.5;
-
-void DrawChart(QPainter& painter, QChart* owned, const QRectF& where)
-{
-    QGraphicsScene scene;
-    scene.addItem(owned); // the scene deletes it
-    const QSizeF laidOut = where.size() * kChartScale;
-    owned->resize(laidOut);
-    scene.render(&painter, where, QRectF(QPointF(0, 0), laidOut));
-}
 
 int DrawHeading(QPainter& painter, const RecordsViewInput& input)
 {
@@ -97,6 +82,7 @@ QString WriteReport(const RecordsViewInput& input, const PupilHistory& history, 
         return QStringLiteral("cannot write %1").arg(pdfPath);
 
     const std::vector<SummaryRow> rows = SummaryRows(input.drills, history.sheets);
+    const QDate today = QDate::currentDate();
     DrawTable(painter, DrawHeading(painter, input), rows);
 
     int onPage = kChartsPerPage;
@@ -111,8 +97,9 @@ QString WriteReport(const RecordsViewInput& input, const PupilHistory& history, 
         painter.setFont(DesignFont(Face::Gothic, 11, true));
         painter.drawText(QRect(0, y, kWidth, 24), Qt::AlignLeft | Qt::AlignVCenter, ChartCaption(r));
         const std::vector<DayPoint> points = DaySeries(history.sheets, r.drill.form, r.level);
-        DrawChart(painter, MakeScoreChart(points), QRectF(0, y + 26, kWidth / 2.0 - 6, kChartHeight));
-        DrawChart(painter, MakeTimeChart(points), QRectF(kWidth / 2.0 + 6, y + 26, kWidth / 2.0 - 6, kChartHeight));
+        PaintChart(painter, QRectF(0, y + 26, kWidth / 2.0 - 6, kChartHeight), points, ChartKind::Score, today);
+        PaintChart(painter, QRectF(kWidth / 2.0 + 6, y + 26, kWidth / 2.0 - 6, kChartHeight), points, ChartKind::Time,
+                   today);
         ++onPage;
     }
     if (!painter.end())

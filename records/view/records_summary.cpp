@@ -63,6 +63,52 @@ std::vector<DayPoint> DaySeries(const std::vector<SheetRecord>& sheets, const QS
     return points;
 }
 
+int ChartValue(const DayPoint& point, ChartKind kind)
+{
+    return kind == ChartKind::Score ? point.score : point.seconds;
+}
+
+namespace {
+
+// A round top above the largest value: a multiple of `step`.
+int RoundTop(int largest, int step) { return std::max(step, (largest + step - 1) / step * step); }
+
+} // namespace
+
+ChartScale ScaleFor(const std::vector<DayPoint>& points, ChartKind kind, const QDate& today)
+{
+    ChartScale scale;
+    // At least a few days wide, a day's room on either side, the days
+    // practised in the middle.
+    const QDate first = points.empty() ? today : points.front().day;
+    const QDate last = points.empty() ? today : points.back().day;
+    const qint64 span = first.daysTo(last);
+    const qint64 pad = 1 + std::max<qint64>(0, 4 - span) / 2;
+    scale.firstDay = first.addDays(-pad);
+    scale.lastDay = last.addDays(pad);
+    // At most six labels, a whole number of days apart, the last day's
+    // point labelled.
+    const qint64 days = scale.firstDay.daysTo(scale.lastDay);
+    const qint64 every = (days + 4) / 5;
+    for (qint64 back = pad % every; back <= days; back += every)
+        scale.labelDays.insert(scale.labelDays.begin(), scale.lastDay.addDays(-back));
+
+    int largest = 0;
+    for (const DayPoint& p : points)
+        largest = std::max({largest, ChartValue(p, kind), kind == ChartKind::Score ? p.most : 0});
+    if (kind == ChartKind::Score)
+        // Most drills count to 100; the applied-problem board to the boxes posed.
+        scale.top = largest >= 100 || largest == 0 ? 100 : RoundTop(largest, 4);
+    else
+        // Quarters of whole minutes, or of 20 seconds for short times.
+        scale.top = RoundTop(largest, largest > 120 ? 240 : 80);
+    // A little room above and below, so that the mark of full marks or of 0
+    // shows whole.
+    scale.low = -scale.top / 25.0;
+    scale.high = scale.top + scale.top / 25.0;
+    return scale;
+}
+
 int LatestRow(const std::vector<SummaryRow>& rows, const std::vector<SheetRecord>& sheets)
 {
     int latest = -1;

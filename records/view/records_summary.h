@@ -34,6 +34,21 @@ struct DayPoint {
 };
 std::vector<DayPoint> DaySeries(const std::vector<SheetRecord>& sheets, const QString& form, int level);
 
+// What a chart of a drill at one level shows: the score, or the time on the
+// stopwatch, of each day's best sheet.
+enum class ChartKind { Score, Time };
+int ChartValue(const DayPoint& point, ChartKind kind);
+
+// How a chart is laid out, in days across and values up. Every day has its
+// place; the days labelled stand under their points.
+struct ChartScale {
+    QDate firstDay, lastDay;       // the days at the left and right ends
+    std::vector<QDate> labelDays;  // the days with a label and a line, first to last
+    int top = 0;                   // the highest value; lines at its quarters
+    double low = 0, high = 0;      // the values at the bottom and top edges
+};
+ChartScale ScaleFor(const std::vector<DayPoint>& points, ChartKind kind, const QDate& today);
+
 // The row of the sheet graded last (of the drills the rows show), or -1 without one.
 int LatestRow(const std::vector<SummaryRow>& rows, const std::vector<SheetRecord>& sheets);
 

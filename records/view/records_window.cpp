@@ -7,7 +7,6 @@
 #include "records/view/records_charts.h"
 #include "records/view/records_table.h"
 
-#include <QChartView>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,15 +34,11 @@ QLabel* MakeLabel(const char* name, double points, bool bold, QWidget* parent)
     return label;
 }
 
-QChartView* MakeChartView(const char* name, const QString& spoken, QWidget* parent)
+ChartView* MakeChartView(ChartKind kind, const char* name, const QString& spoken, QWidget* parent)
 {
-    auto* view = new QChartView(parent);
+    auto* view = new ChartView(kind, parent);
     view->setObjectName(QLatin1String(name));
     view->setAccessibleName(spoken);
-    view->setRenderHint(QPainter::Antialiasing);
-    // A chart is read through its description; Tab passes it by.
-    view->setFocusPolicy(Qt::NoFocus);
-    view->viewport()->setFocusPolicy(Qt::NoFocus);
     view->setMinimumHeight(Twips(2800));
     return view;
 }
@@ -78,8 +73,10 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     table_ = new RecordsTable(this);
     table_->setObjectName(QStringLiteral("tblRecords"));
     table_->setAccessibleName(QStringLiteral("ドリルごとの きろく"));
-    table_->setFont(DesignFont(Face::Gothic, 9.75, true));
-    table_->horizontalHeader()->setFont(DesignFont(Face::Gothic, 9, true));
+    // Its texts are laid out at every paint, and as the text boxes' are:
+    // without shaping, which in the Gothic face changes none of them.
+    table_->setFont(TextBoxFont(Face::Gothic, 9.75, true));
+    table_->horizontalHeader()->setFont(TextBoxFont(Face::Gothic, 9, true));
     table_->setColumnCount(static_cast<int>(SummaryHeadings().size()));
     table_->setHorizontalHeaderLabels(SummaryHeadings());
     table_->verticalHeader()->hide();
@@ -101,8 +98,8 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
 
     note_ = MakeLabel("lblNote", 9.75, true, this);
     caption_ = MakeLabel("lblChart", 11.25, true, this);
-    score_ = MakeChartView("chartScore", QStringLiteral("てんの グラフ"), this);
-    time_ = MakeChartView("chartTime", QStringLiteral("タイムの グラフ"), this);
+    score_ = MakeChartView(ChartKind::Score, "chartScore", QStringLiteral("てんの グラフ"), this);
+    time_ = MakeChartView(ChartKind::Time, "chartTime", QStringLiteral("タイムの グラフ"), this);
 
     auto* close = new QPushButton(QStringLiteral("とじる"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
@@ -168,6 +165,9 @@ void RecordsWindow::showHistory(PupilHistory history)
     else
         table_->setCurrentCell(latest, 0);
     table_->bringIntoView(latest);
+    // The new texts' heights (the caption's, the note's) are laid out now,
+    // before the next paint, not after it with every control below moved.
+    layout()->activate();
     emit historyShown();
 }
 
@@ -204,13 +204,8 @@ void RecordsWindow::showCharts(int row)
     const std::vector<DayPoint> points = DaySeries(history_.sheets, r.drill.form, r.level);
     caption_->setText(points.empty() ? ChartCaption(r) + QStringLiteral(" は まだ やっていません")
                                      : ChartCaption(r) + QStringLiteral(" の １日ごとの いちばん よい きろく"));
-    // A chart view owns the chart it shows and lets go of the one before.
-    QChart* before = score_->chart();
-    score_->setChart(MakeScoreChart(points));
-    delete before;
-    before = time_->chart();
-    time_->setChart(MakeTimeChart(points));
-    delete before;
+    score_->setPoints(points);
+    time_->setPoints(points);
     score_->setAccessibleDescription(Described(points, true));
     time_->setAccessibleDescription(Described(points, false));
 }

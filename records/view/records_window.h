@@ -6,12 +6,12 @@
 #include <QWidget>
 #include <vector>
 
-class QChartView;
 class QLabel;
 class QPushButton;
 
 namespace sansu {
 
+class ChartView;
 class RecordsTable;
 
 // Records ("きろく"): one pupil's sheets at a glance. A table of the fifteen
@@ -56,8 +56,8 @@ private:
     RecordsTable* table_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* caption_ = nullptr;
-    QChartView* score_ = nullptr;
-    QChartView* time_ = nullptr;
+    ChartView* score_ = nullptr;
+    ChartView* time_ = nullptr;
 };
 
 } // namespace sansu

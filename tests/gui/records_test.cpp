@@ -16,39 +16,40 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGraphicsView>
+#include <QGlyphRun>
+#include <QHash>
+#include <QTextLayout>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <set>
+#include <algorithm>
 
 namespace sansu::test {
 namespace {
 
-// Counts the charts made while it lives: a chart (Qt Charts' QChart, which
-// these tests do not link) announces itself by the child objects it makes.
-class ChartsMade : public QObject {
+// Counts the paints of the widgets named `names` while it lives.
+class PaintsOf : public QObject {
 public:
-    ChartsMade() { qApp->installEventFilter(this); }
-    ~ChartsMade() override { qApp->removeEventFilter(this); }
-    int count() const { return made_; }
+    explicit PaintsOf(QStringList names)
+        : names_(std::move(names))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintsOf() override { qApp->removeEventFilter(this); }
+    int count(const QString& name) const { return counts_.value(name); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A chart let go of may leave its place to the next one: one is
-        // counted while it lives.
-        if (event->type() == QEvent::ChildAdded && watched->inherits("QChart") && live_.insert(watched).second) {
-            ++made_;
-            connect(watched, &QObject::destroyed, this, [this, watched] { live_.erase(watched); });
-        }
+        if (event->type() == QEvent::Paint && names_.contains(watched->objectName()))
+            ++counts_[watched->objectName()];
         return false;
     }
 
 private:
-    std::set<QObject*> live_;
-    int made_ = 0;
+    QStringList names_;
+    QHash<QString, int> counts_;
 };
 
 class RecordsTest : public ProgramFixture {
@@ -195,7 +196,8 @@ TEST_F(RecordsTest, TheRecordsWindowShowsTheSheetJustGradedAndFollowsTheNext)
     EXPECT_EQ(table->rowCount(), 13 * 3 + 2);
 
     // The chart has the day's point (as a screen reader hears it) and draws it in red.
-    auto* chart = find<QGraphicsView>(records, "chartScore");
+    auto* chart = find<QWidget>(records, "chartScore");
+    EXPECT_EQ(chart->property("days").toInt(), 1);
     const QDate today = QDate::currentDate();
     EXPECT_EQ(chart->accessibleDescription(), QStringLiteral("%1月%2日 %3てん").arg(today.month()).arg(today.day()).arg(score));
     const QImage drawn = chart->grab().toImage();
@@ -205,34 +207,38 @@ TEST_F(RecordsTest, TheRecordsWindowShowsTheSheetJustGradedAndFollowsTheNext)
             red += drawn.pixelColor(x, y) == QColor(Qt::red);
     EXPECT_GT(red, 10) << "no point of the score drawn";
 
-    // Another sheet while the window is open: its charts are made again,
-    // once each.
-    ChartsMade made;
+    // Another sheet while the window is open: the chart shows the day's
+    // best of the two.
     startAndGrade(form, 2);
+    ASSERT_EQ(kept().size(), 2u);
     EXPECT_TRUE(runUntil([table] { return table->item(1, 2)->text() == QStringLiteral("2かい"); }, 30000));
-    EXPECT_EQ(made.count(), 2) << "the score and time charts";
+    const int best = std::max(kept()[0].score, kept()[1].score);
+    EXPECT_EQ(chart->accessibleDescription(), QStringLiteral("%1月%2日 %3てん").arg(today.month()).arg(today.day()).arg(best));
+    EXPECT_EQ(chart->property("days").toInt(), 1);
     records->close();
 }
 
-// Opened anew, the window draws its two charts once: choosing the row of the
-// drill just practised draws them, and nothing draws them again.
-TEST_F(RecordsTest, OpeningTheRecordsDrawsEachChartOnce)
+// Opened anew, the window paints each chart once, with the days of the
+// drill just practised: choosing its row gives the charts their days before
+// the first paint, and nothing paints them again.
+TEST_F(RecordsTest, OpeningTheRecordsPaintsEachChartOnce)
 {
     QWidget* menu = signIn(QStringLiteral("はなこ"));
     QWidget* form = openFromMenu("Form1", "Command1(1)", "Form3");
     const std::size_t before = kept().size();
     startAndGrade(form, 2);
     ASSERT_EQ(kept().size(), before + 1);
-    ChartsMade made;
+    PaintsOf paints({QStringLiteral("chartScore"), QStringLiteral("chartTime")});
     click(menu, "cmdRecords");
     QWidget* records = window("Records");
     ASSERT_NE(records, nullptr);
     ASSERT_TRUE(runUntil([records] { return records->property("loaded").toBool(); }, 30000));
+    settle();
     ASSERT_EQ(find<QTableWidget>(records, "tblRecords")->currentRow(), 1);
-    // Besides the two drawn, a chart view may make an empty chart of its own.
-    const auto views = records->findChildren<QGraphicsView*>().size();
-    EXPECT_GE(made.count(), 2);
-    EXPECT_LE(made.count(), 2 + views) << "a chart drawn twice";
+    for (const char* name : {"chartScore", "chartTime"}) {
+        EXPECT_EQ(find<QWidget>(records, name)->property("days").toInt(), 1) << name;
+        EXPECT_EQ(paints.count(QLatin1String(name)), 1) << name;
+    }
     records->close();
 }
 
@@ -280,11 +286,58 @@ TEST_F(RecordsTest, TheRecordsTableShowsTheChosenRowAndIsSizedToItsTexts)
     records->close();
 }
 
-bool ChartsLoaded() { return Mapped("/libQt6Charts"); }
-
-TEST_F(RecordsTest, QtChartsAndThePrintServersLibraryAreLoadedOnlyWhenAskedFor)
+// The table lays its texts out without shaping, which is quicker; every text
+// it shows (every drill's title, the headings, the figures) must come out in
+// the same glyphs at the same places as shaped, or the table would look
+// different for it.
+TEST_F(RecordsTest, TheTablesTextsComeOutTheSameUnshaped)
 {
-    if (ChartsLoaded())
+    QWidget* menu = signIn(QStringLiteral("たろう"));
+    startAndGrade(openFromMenu("Form1", "Command1(1)", "Form3"), 2);
+    click(menu, "cmdRecords");
+    QWidget* records = window("Records");
+    ASSERT_NE(records, nullptr);
+    ASSERT_TRUE(runUntil([records] { return records->property("loaded").toBool(); }, 30000));
+    auto* table = find<QTableWidget>(records, "tblRecords");
+    const auto glyphs = [](const QString& text, const QFont& font) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        std::vector<std::pair<QList<quint32>, QList<QPointF>>> runs;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            runs.emplace_back(run.glyphIndexes(), run.positions());
+        return runs;
+    };
+    const auto sameUnshaped = [&glyphs](const QFont& font, const QStringList& texts) {
+        EXPECT_TRUE(font.styleStrategy() & QFont::PreferNoShaping);
+        QFont shaped = font;
+        shaped.setStyleStrategy(QFont::PreferDefault);
+        for (const QString& text : texts)
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                EXPECT_EQ(glyphs(line, font), glyphs(line, shaped)) << line.toStdString();
+    };
+    QStringList cells, headings;
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << table->item(r, c)->text();
+    for (int c = 0; c < table->columnCount(); ++c)
+        headings << table->horizontalHeaderItem(c)->text();
+    ASSERT_TRUE(cells.contains(QStringLiteral("倍数、約数")));
+    ASSERT_TRUE(cells.contains(QStringLiteral("1かい")));
+    // Dates of other months and years, and larger figures, as months of sheets give.
+    cells << QStringLiteral("2023年12月31日") << QStringLiteral("1234かい") << QStringLiteral("100てん")
+          << QStringLiteral("3599びょう");
+    sameUnshaped(table->font(), cells);
+    sameUnshaped(table->horizontalHeader()->font(), headings);
+    records->close();
+}
+
+bool RecordsModuleLoaded() { return Mapped("/libsansu_records_view"); }
+
+TEST_F(RecordsTest, TheRecordsModuleAndThePrintServersLibraryAreLoadedOnlyWhenAskedFor)
+{
+    if (RecordsModuleLoaded())
         GTEST_SKIP() << "an earlier test of this process made the records window (ctest runs each test alone)";
     // Start-up prepares what the menus open; a pupil signs in and grades a sheet.
     program.warmUpWindows(0);
@@ -292,12 +345,12 @@ TEST_F(RecordsTest, QtChartsAndThePrintServersLibraryAreLoadedOnlyWhenAskedFor)
     QWidget* menu = signIn(QStringLiteral("たろう"));
     startAndGrade(openFromMenu("Form1", "Command1(1)", "Form3"), 1);
     ASSERT_EQ(kept().size(), 1u);
-    EXPECT_FALSE(ChartsLoaded()) << "Qt Charts was loaded before the records window was asked for";
+    EXPECT_FALSE(RecordsModuleLoaded()) << "the records window's module was loaded before it was asked for";
     // Nor is the print server's library, with all it brings, before a page is sent.
     EXPECT_FALSE(Mapped("/libcups.so")) << "the print server's library was loaded without a page to print";
     click(menu, "cmdRecords");
     EXPECT_NE(window("Records"), nullptr);
-    EXPECT_TRUE(ChartsLoaded());
+    EXPECT_TRUE(RecordsModuleLoaded());
 }
 
 TEST_F(RecordsTest, AFolderThatCannotBeWrittenLeavesTheDrillsWorkingWithOneNotice)

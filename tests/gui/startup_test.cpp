@@ -137,11 +137,11 @@ TEST(StartUp, WithoutAJapaneseFontOneLineNamesTheFontPackagesAndTheProgramRuns)
     EXPECT_TRUE(lines.first().contains(QStringLiteral("fonts-ipafont-mincho")));
 }
 
-// The libraries the program needs only to print (the toolkit's printing
-// library, the print server's) or to show the records (Qt Charts) are loaded
-// when they are first used, never with the program: as the dynamic loader
-// lists what it would load at start.
-TEST(StartUp, ThePrintingAndChartLibrariesAreNotLoadedWithTheProgram)
+// The libraries the program needs only to print (its printing module, the
+// toolkit's printing library, the print server's) or to show the records
+// (the records window's module) are loaded when they are first used, never
+// with the program: as the dynamic loader lists what it would load at start.
+TEST(StartUp, ThePrintingAndRecordsLibrariesAreNotLoadedWithTheProgram)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
@@ -151,7 +151,7 @@ TEST(StartUp, ThePrintingAndChartLibrariesAreNotLoadedWithTheProgram)
     ASSERT_TRUE(program.waitForFinished(30000));
     const QString loaded = QString::fromLocal8Bit(program.readAllStandardOutput());
     ASSERT_TRUE(loaded.contains(QStringLiteral("libQt6Widgets"))) << loaded.toStdString();
-    for (const char* library : {"libQt6PrintSupport", "libcups", "libQt6Charts"})
+    for (const char* library : {"libsansu_printer", "libQt6PrintSupport", "libcups", "libsansu_records_view"})
         EXPECT_FALSE(loaded.contains(QLatin1String(library))) << library << " is loaded with the program";
 }
 

@@ -5,6 +5,8 @@
 #include "records/view/records_summary.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace sansu::test {
@@ -74,6 +76,63 @@ TEST(RecordsSummary, AChartHasOnePointADayTheDaysBestSheet)
     EXPECT_EQ(points[0].seconds, 240); // of the two best, the quicker
     EXPECT_EQ(points[1].day, QDate(2024, 5, 9));
     EXPECT_EQ(points[1].score, 60);
+}
+
+// A chart's days run a day or more beyond the days practised at either end,
+// at least five days in all; its labels stand a whole number of days apart,
+// six at most, one under the last day practised; its values reach a round
+// top above the largest, with lines at its quarters.
+TEST(RecordsSummary, AChartSpansItsDaysAndValuesWithWholeDaysAndRoundQuarters)
+{
+    const QDate today(2024, 5, 20);
+    const auto day = [](const QDate& d, int score, int seconds, int most = 100) { return DayPoint{d, score, most, seconds}; };
+    struct Case {
+        const char* what;
+        std::vector<DayPoint> points;
+        ChartKind kind;
+        int top;
+    };
+    const std::vector<Case> cases{
+        {"no days yet: around today", {}, ChartKind::Score, 100},
+        {"one day", {day({2024, 5, 3}, 40, 75)}, ChartKind::Score, 100},
+        {"a board of 24 boxes", {day({2024, 5, 3}, 7, 75, 24), day({2024, 5, 4}, 24, 70, 24)}, ChartKind::Score, 24},
+        {"a board of 30 boxes", {day({2024, 5, 3}, 7, 75, 30)}, ChartKind::Score, 32},
+        {"short times", {day({2024, 5, 3}, 40, 75), day({2024, 5, 5}, 60, 20)}, ChartKind::Time, 80},
+        {"longer times", {day({2024, 5, 3}, 40, 100)}, ChartKind::Time, 160},
+        {"minutes", {day({2024, 5, 3}, 40, 130), day({2024, 5, 9}, 40, 500)}, ChartKind::Time, 720},
+        {"two months", {day({2024, 3, 1}, 40, 75), day({2024, 3, 20}, 90, 60), day({2024, 4, 30}, 100, 50)},
+         ChartKind::Score, 100},
+        {"across a new year", {day({2023, 12, 30}, 40, 75), day({2024, 1, 2}, 90, 60)}, ChartKind::Score, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChartScale scale = ScaleFor(c.points, c.kind, today);
+        const QDate first = c.points.empty() ? today : c.points.front().day;
+        const QDate last = c.points.empty() ? today : c.points.back().day;
+        EXPECT_GE(scale.firstDay.daysTo(first), 1);
+        EXPECT_GE(last.daysTo(scale.lastDay), 1);
+        EXPECT_GE(scale.firstDay.daysTo(scale.lastDay), 5);
+        EXPECT_LE(std::abs(scale.firstDay.daysTo(first) - last.daysTo(scale.lastDay)), 1) << "the days in the middle";
+
+        ASSERT_FALSE(scale.labelDays.empty());
+        EXPECT_LE(scale.labelDays.size(), 6u);
+        EXPECT_NE(std::find(scale.labelDays.begin(), scale.labelDays.end(), last), scale.labelDays.end());
+        const qint64 step = scale.labelDays.size() > 1 ? scale.labelDays[0].daysTo(scale.labelDays[1]) : 1;
+        EXPECT_GE(step, 1);
+        for (std::size_t i = 1; i < scale.labelDays.size(); ++i)
+            EXPECT_EQ(scale.labelDays[i - 1].daysTo(scale.labelDays[i]), step);
+        EXPECT_LE(scale.firstDay, scale.labelDays.front());
+        EXPECT_GE(scale.lastDay, scale.labelDays.back());
+        EXPECT_GT(scale.firstDay.addDays(step), scale.labelDays.front()) << "a label left out at the start";
+        EXPECT_LT(scale.lastDay.addDays(-step), scale.labelDays.back()) << "a label left out at the end";
+
+        EXPECT_EQ(scale.top, c.top);
+        EXPECT_EQ(scale.top % 4, 0) << "quarters of whole values";
+        for (const DayPoint& p : c.points)
+            EXPECT_LE(ChartValue(p, c.kind), scale.top);
+        EXPECT_LT(scale.low, 0);
+        EXPECT_GT(scale.high, scale.top);
+    }
 }
 
 } // namespace
