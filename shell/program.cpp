@@ -13,6 +13,7 @@
 #include "records/records_file.h"
 #include "records/records_store.h"
 #include "records/server_setting.h"
+#include "records/view/records_look.h"
 #include "shell/app_info.h"
 #include "shell/menu_page.h"
 #include "shell/shell_windows.h"
@@ -111,6 +112,9 @@ void Program::start() { registry_.showWindow(QStringLiteral("frmSplash")); }
 void Program::warmUpWindows(int delayMs)
 {
     warmUp_ = std::make_unique<WarmUp>(registry_, menuWindows_);
+    // Then the texts of the records window, which is not made ahead: its
+    // module is loaded only when the pupil asks for it.
+    warmUp_->addSteps(RecordsTextSteps(MenuDrills()));
     warmUp_->start(delayMs);
 }
 

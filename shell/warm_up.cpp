@@ -24,6 +24,11 @@ WarmUp::WarmUp(WindowRegistry& registry, QStringList windows, QObject* parent)
 
 WarmUp::~WarmUp() = default;
 
+void WarmUp::addSteps(std::vector<std::function<void()>> steps)
+{
+    steps_.insert(steps_.begin(), std::make_move_iterator(steps.rbegin()), std::make_move_iterator(steps.rend()));
+}
+
 void WarmUp::start(int delayMs) { timer_->start(delayMs); }
 
 void WarmUp::step()
@@ -50,6 +55,11 @@ void WarmUp::step()
             // A window the pupil has open is warm already.
             if (!registry_.openWindow(name))
                 pending_.reset(registry_.makeUnshown(name, context_));
+        }
+        if (!pending_ && !steps_.empty()) {
+            const std::function<void()> next = std::move(steps_.back());
+            steps_.pop_back();
+            next();
         }
     }
     if (isDone())

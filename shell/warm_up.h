@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QSet>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QTimer;
 
@@ -29,9 +31,12 @@ public:
     WarmUp(WindowRegistry& registry, QStringList windows, QObject* parent = nullptr);
     ~WarmUp() override;
 
+    // Steps of other preparing, each a few milliseconds, after the windows.
+    void addSteps(std::vector<std::function<void()>> steps);
+
     // Begins after `delayMs`, then goes on whenever the event loop is idle.
     void start(int delayMs);
-    bool isDone() const { return next_ >= windows_.size() && !pending_; }
+    bool isDone() const { return next_ >= windows_.size() && !pending_ && steps_.empty(); }
 
 signals:
     // Every window has been made and drawn once.
@@ -48,6 +53,7 @@ private:
     DrillContext context_;
     std::unique_ptr<QWidget> pending_; // made, not drawn yet
     QSet<QFont> boxFonts_;             // answer boxes' fonts whose smaller ones are loaded
+    std::vector<std::function<void()>> steps_; // still to run, last first
     QTimer* timer_;
 };
 

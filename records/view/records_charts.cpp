@@ -1,7 +1,7 @@
 #include "records/view/records_charts.h"
 
 #include "frame/control_def.h"
-#include "frame/fonts.h"
+#include "records/view/records_look.h"
 #include "frame/twips.h"
 
 #include <QFontMetricsF>
@@ -16,13 +16,8 @@ namespace {
 constexpr QRgb kGrid = 0xE0E0E0;
 constexpr QRgb kAxis = 0x808080;
 constexpr QRgb kLabel = 0x404040;
-constexpr double kLine = 2.5; // the line's width, in the labels' pixels
-constexpr double kMark = 6;   // a day's mark: its radius
-
-QString Title(ChartKind kind)
-{
-    return kind == ChartKind::Score ? QStringLiteral("てん") : QStringLiteral("タイム（びょう）");
-}
+constexpr double kLine = 2.5; // the line's width, in pixels of the screen
+constexpr double kMark = 6;   // a day's mark: its radius, likewise
 
 } // namespace
 
@@ -35,8 +30,8 @@ void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoi
 
     // The title on top, the values' labels on the left, the days' below;
     // half a day label's room at either end, so that the end labels show whole.
-    const QFont titleFont = DesignFont(Face::Gothic, 9.75, true);
-    const QFont labelFont = DesignFont(Face::Gothic, 8.25, false);
+    const QFont titleFont = RecordsTextFont();
+    const QFont labelFont = ChartLabelFont();
     const QFontMetricsF title(titleFont, painter.device());
     const QFontMetricsF label(labelFont, painter.device());
     const double gap = label.height() / 3;
@@ -49,7 +44,7 @@ void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoi
     painter.setPen(Qt::black);
     painter.setFont(titleFont);
     painter.drawText(QRectF(where.left(), where.top() + gap, where.width(), title.height()), Qt::AlignCenter,
-                     Title(kind));
+                     ChartTitle(kind));
     if (plot.width() <= 0 || plot.height() <= 0) {
         painter.restore();
         return;

@@ -68,6 +68,11 @@ int ChartValue(const DayPoint& point, ChartKind kind)
     return kind == ChartKind::Score ? point.score : point.seconds;
 }
 
+QString ChartTitle(ChartKind kind)
+{
+    return kind == ChartKind::Score ? QStringLiteral("てん") : QStringLiteral("タイム（びょう）");
+}
+
 namespace {
 
 // A round top above the largest value: a multiple of `step`.
@@ -111,17 +116,18 @@ ChartScale ScaleFor(const std::vector<DayPoint>& points, ChartKind kind, const Q
 
 int LatestRow(const std::vector<SummaryRow>& rows, const std::vector<SheetRecord>& sheets)
 {
+    std::map<std::pair<QString, int>, int> index;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        index[{rows[i].drill.form, rows[i].level}] = static_cast<int>(i);
     int latest = -1;
     qint64 when = 0;
     for (const SheetRecord& s : sheets) {
         if (latest >= 0 && s.gradedAt < when)
             continue;
         // Only a sheet of a drill the table shows.
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].drill.form == s.form && rows[i].level == s.level) {
-                latest = static_cast<int>(i);
-                when = s.gradedAt;
-            }
+        if (const auto it = index.find({s.form, s.level}); it != index.end()) {
+            latest = it->second;
+            when = s.gradedAt;
         }
     }
     return latest;
@@ -169,6 +175,25 @@ QString ChartCaption(const SummaryRow& row)
 {
     const QString title = QStringLiteral("「%1」").arg(row.drill.title);
     return row.level > 0 ? title + QStringLiteral(" レベル") + LevelText(row.level) : title;
+}
+
+QString ChartHeading(const SummaryRow& row, bool practised)
+{
+    return ChartCaption(row) + (practised ? QStringLiteral(" の １日ごとの いちばん よい きろく")
+                                          : QStringLiteral(" は まだ やっていません"));
+}
+
+QString RecordsNoteText(RecordsNote note)
+{
+    switch (note) {
+    case RecordsNote::Reading:
+        return QStringLiteral("よみこんでいます…");
+    case RecordsNote::NoneYet:
+        return QStringLiteral("まだ きろくが ありません。ドリルで さいてんを すると、ここに のります。");
+    case RecordsNote::ThisMachineOnly:
+        return QStringLiteral("サーバーに つながらないので、この パソコンの きろくだけ です。");
+    }
+    return {};
 }
 
 } // namespace sansu

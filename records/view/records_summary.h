@@ -38,6 +38,7 @@ std::vector<DayPoint> DaySeries(const std::vector<SheetRecord>& sheets, const QS
 // stopwatch, of each day's best sheet.
 enum class ChartKind { Score, Time };
 int ChartValue(const DayPoint& point, ChartKind kind);
+QString ChartTitle(ChartKind kind); // てん, タイム（びょう）
 
 // How a chart is laid out, in days across and values up. Every day has its
 // place; the days labelled stand under their points.
@@ -61,5 +62,11 @@ QString DayText(const QDate& day, const QDate& today);
 QString RecordsHeading(const RecordsViewInput& input);
 // The chart's caption: 「分数のたし算」 レベル２
 QString ChartCaption(const SummaryRow& row);
+// The words above the charts: the caption, and what they show (or that the
+// drill at that level has not been practised yet).
+QString ChartHeading(const SummaryRow& row, bool practised);
+// The note below the table.
+enum class RecordsNote { Reading, NoneYet, ThisMachineOnly };
+QString RecordsNoteText(RecordsNote note);
 
 } // namespace sansu

@@ -2,9 +2,9 @@
 
 #include "frame/control_def.h"
 #include "frame/control_factory.h"
-#include "frame/fonts.h"
 #include "frame/twips.h"
 #include "records/view/records_charts.h"
+#include "records/view/records_look.h"
 #include "records/view/records_table.h"
 
 #include <QHBoxLayout>
@@ -20,11 +20,11 @@ namespace {
 constexpr QRgb kRowColours[] = {rgb::white, 0xFFFFE8};
 constexpr QRgb kNotYet = 0x707070;
 
-QLabel* MakeLabel(const char* name, double points, bool bold, QWidget* parent)
+QLabel* MakeLabel(const char* name, const QFont& font, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setFont(DesignFont(Face::Gothic, points, bold));
+    label->setFont(font);
     label->setWordWrap(true);
     // Air around the text: a glyph of these fonts may reach a pixel beyond
     // the line it stands on, and the label's edge would cut it.
@@ -66,17 +66,15 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     PaintBackground(this, rgb::lightGreen);
     resize(Twips(10800), Twips(10200));
 
-    auto* pupil = MakeLabel("lblPupil", 14.25, true, this);
+    auto* pupil = MakeLabel("lblPupil", RecordsHeadingFont(), this);
     pupil->setText(RecordsHeading(input_));
     pupil->setAccessibleName(pupil->text());
 
     table_ = new RecordsTable(this);
     table_->setObjectName(QStringLiteral("tblRecords"));
     table_->setAccessibleName(QStringLiteral("ドリルごとの きろく"));
-    // Its texts are laid out at every paint, and as the text boxes' are:
-    // without shaping, which in the Gothic face changes none of them.
-    table_->setFont(TextBoxFont(Face::Gothic, 9.75, true));
-    table_->horizontalHeader()->setFont(TextBoxFont(Face::Gothic, 9, true));
+    table_->setFont(RecordsTableFont());
+    table_->horizontalHeader()->setFont(RecordsHeaderFont());
     table_->setColumnCount(static_cast<int>(SummaryHeadings().size()));
     table_->setHorizontalHeaderLabels(SummaryHeadings());
     table_->verticalHeader()->hide();
@@ -96,15 +94,15 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     table_->fitToTexts();
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { showCharts(row); });
 
-    note_ = MakeLabel("lblNote", 9.75, true, this);
-    caption_ = MakeLabel("lblChart", 11.25, true, this);
+    note_ = MakeLabel("lblNote", RecordsTextFont(), this);
+    caption_ = MakeLabel("lblChart", RecordsCaptionFont(), this);
     score_ = MakeChartView(ChartKind::Score, "chartScore", QStringLiteral("てんの グラフ"), this);
     time_ = MakeChartView(ChartKind::Time, "chartTime", QStringLiteral("タイムの グラフ"), this);
 
     auto* close = new QPushButton(QStringLiteral("とじる"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setAccessibleName(QStringLiteral("とじる"));
-    close->setFont(DesignFont(Face::Mincho, 9.75, true));
+    close->setFont(RecordsButtonFont());
     close->setStyleSheet(QStringLiteral("QPushButton { background: #c0c0ff; border: 1px solid #606060;"
                                         " padding: 4px 18px; }"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -123,7 +121,7 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     layout->addLayout(foot);
     setTabOrder(table_, close);
 
-    note_->setText(QStringLiteral("よみこんでいます…"));
+    note_->setText(RecordsNoteText(RecordsNote::Reading));
     source_.watchSheets(input_.pupilKey, this, [this] { read(); });
     read();
 }
@@ -150,15 +148,15 @@ void RecordsWindow::showHistory(PupilHistory history)
     fillTable();
     loaded_ = true;
     if (history_.sheets.empty())
-        note_->setText(QStringLiteral("まだ きろくが ありません。ドリルで さいてんを すると、ここに のります。"));
+        note_->setText(RecordsNoteText(RecordsNote::NoneYet));
     else if (history_.partial)
-        note_->setText(QStringLiteral("サーバーに つながらないので、この パソコンの きろくだけ です。"));
+        note_->setText(RecordsNoteText(RecordsNote::ThisMachineOnly));
     else
         note_->clear();
     // The drill just practised is the one to look at. Choosing another row
     // draws its charts (see the table's current cell); a row chosen already
-    // has them drawn again here, from the history just read. Either way each
-    // chart is made once.
+    // is given them again here, from the history just read. Either way each
+    // chart is given its days once.
     const int latest = std::max(LatestRow(rows_, history_.sheets), 0);
     if (table_->currentRow() == latest && table_->currentColumn() == 0)
         showCharts(latest);
@@ -202,8 +200,7 @@ void RecordsWindow::showCharts(int row)
         return;
     const SummaryRow& r = rows_[static_cast<std::size_t>(row)];
     const std::vector<DayPoint> points = DaySeries(history_.sheets, r.drill.form, r.level);
-    caption_->setText(points.empty() ? ChartCaption(r) + QStringLiteral(" は まだ やっていません")
-                                     : ChartCaption(r) + QStringLiteral(" の １日ごとの いちばん よい きろく"));
+    caption_->setText(ChartHeading(r, !points.empty()));
     score_->setPoints(points);
     time_->setPoints(points);
     score_->setAccessibleDescription(Described(points, true));

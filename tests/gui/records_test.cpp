@@ -11,6 +11,9 @@
 #include "ratio_geometry/story_form.h"
 #include "records/records_file.h"
 #include "records/records_store.h"
+#include "records/view/records_look.h"
+#include "records/view/records_summary.h"
+#include "shell/menu_page.h"
 #include "shell/records_notice.h"
 #include "shell/warm_up.h"
 
@@ -18,11 +21,12 @@
 #include <QFile>
 #include <QGlyphRun>
 #include <QHash>
-#include <QTextLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace sansu::test {
@@ -330,6 +334,42 @@ TEST_F(RecordsTest, TheTablesTextsComeOutTheSameUnshaped)
           << QStringLiteral("3599びょう");
     sameUnshaped(table->font(), cells);
     sameUnshaped(table->horizontalHeader()->font(), headings);
+    records->close();
+}
+
+// While the pupil is at the menu, the program draws the records window's
+// characters in its fonts ahead, without its module: every character the
+// window shows must be among them, in the very font it is shown in.
+TEST_F(RecordsTest, EveryCharacterTheRecordsWindowShowsIsPreparedInItsFont)
+{
+    QWidget* menu = signIn(QStringLiteral("たろう"));
+    startAndGrade(openFromMenu("Form2", "Command1(4)", "Form14"), 3);
+    click(menu, "cmdRecords");
+    QWidget* records = window("Records");
+    ASSERT_NE(records, nullptr);
+    ASSERT_TRUE(runUntil([records] { return records->property("loaded").toBool(); }, 30000));
+    const std::vector<PreparedText> prepared = RecordsTextsToPrepare(MenuDrills());
+    const auto check = [&prepared](const QFont& font, const QString& text, const char* where) {
+        const auto it = std::find_if(prepared.begin(), prepared.end(), [&font](const PreparedText& p) { return p.font == font; });
+        ASSERT_NE(it, prepared.end()) << "the font of " << where << " is not prepared";
+        for (const QChar c : text)
+            EXPECT_TRUE(c.isSpace() || it->characters.contains(c))
+                << QString(c).toStdString() << " of " << text.toStdString() << " in " << where;
+    };
+    auto* table = find<QTableWidget>(records, "tblRecords");
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            check(table->font(), table->item(r, c)->text(), "the table");
+    for (int c = 0; c < table->columnCount(); ++c)
+        check(table->horizontalHeader()->font(), table->horizontalHeaderItem(c)->text(), "the headings");
+    // The pupil's name is the pupil's own.
+    auto* heading = find<QLabel>(records, "lblPupil");
+    check(heading->font(), heading->text().remove(QStringLiteral("たろう")), "the heading");
+    auto* caption = find<QLabel>(records, "lblChart");
+    ASSERT_FALSE(caption->text().isEmpty());
+    check(caption->font(), caption->text(), "the caption");
+    auto* note = find<QLabel>(records, "lblNote");
+    check(note->font(), RecordsNoteText(RecordsNote::NoneYet), "the note");
     records->close();
 }
 

@@ -1,0 +1,99 @@
+#include "records/view/records_look.h"
+
+#include "frame/fonts.h"
+#include "records/view/records_summary.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QStringList>
+
+namespace sansu {
+
+// The table's texts are laid out at every paint, and as the text boxes' are:
+// without shaping, which in the Gothic face changes none of them.
+QFont RecordsHeadingFont() { return DesignFont(Face::Gothic, 14.25, true); }
+QFont RecordsTableFont() { return TextBoxFont(Face::Gothic, 9.75, true); }
+QFont RecordsHeaderFont() { return TextBoxFont(Face::Gothic, 9, true); }
+QFont RecordsTextFont() { return DesignFont(Face::Gothic, 9.75, true); }
+QFont RecordsCaptionFont() { return DesignFont(Face::Gothic, 11.25, true); }
+QFont RecordsButtonFont() { return DesignFont(Face::Mincho, 9.75, true); }
+QFont ChartLabelFont() { return DesignFont(Face::Gothic, 8.25, false); }
+
+namespace {
+
+// Each character of `texts` once.
+QString Characters(const QStringList& texts)
+{
+    QSet<QChar> seen;
+    QString out;
+    for (const QString& text : texts)
+        for (const QChar c : text)
+            if (!c.isSpace() && !seen.contains(c)) {
+                seen.insert(c);
+                out += c;
+            }
+    return out;
+}
+
+// Draws each character of `characters` in `font` as the windows draw
+// their texts (warm-up draws the windows into such an image too), at each
+// quarter of a pixel across (a glyph is rendered for each place within a
+// pixel it is drawn at).
+void DrawCharacters(const QFont& font, const QString& characters)
+{
+    const qreal ratio = qGuiApp->devicePixelRatio(); // as the windows' pixels are
+    QImage image(QSize(64, 64) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    for (const QChar c : characters)
+        for (const qreal x : {0.0, 0.25, 0.5, 0.75})
+            painter.drawText(QPointF(x, 32), QString(c));
+}
+
+} // namespace
+
+std::vector<PreparedText> RecordsTextsToPrepare(const std::vector<DrillInfo>& drills)
+{
+    // What the table shows of every drill: its title, its levels and its
+    // figures (and the dates of the last day practised); the words above
+    // the charts for each; the pupil's heading, the notes, the charts' titles.
+    QStringList table{QStringLiteral("０１２３４５６７８９－"), QStringLiteral("0123456789かいてんびょう年月日")};
+    QStringList captions, headings, texts;
+    for (const DrillInfo& d : drills) {
+        table << d.title;
+        SummaryRow row;
+        row.drill = d;
+        row.level = d.hasLevel ? 1 : 0;
+        captions << ChartHeading(row, true) << ChartHeading(row, false) << LevelText(2) << LevelText(3);
+    }
+    for (const bool named : {false, true})
+        headings << RecordsHeading({named ? QStringLiteral("x") : QString(), QStringLiteral("（なまえなし）"), {}});
+    for (const RecordsNote note : {RecordsNote::Reading, RecordsNote::NoneYet, RecordsNote::ThisMachineOnly})
+        texts << RecordsNoteText(note);
+    texts << ChartTitle(ChartKind::Score) << ChartTitle(ChartKind::Time);
+    return {
+        {RecordsTableFont(), Characters(table)},
+        {RecordsHeaderFont(), Characters(SummaryHeadings())},
+        {ChartLabelFont(), QStringLiteral("0123456789/")},
+        {RecordsCaptionFont(), Characters(captions)},
+        {RecordsHeadingFont(), Characters(headings)},
+        {RecordsTextFont(), Characters(texts)},
+    };
+}
+
+std::vector<std::function<void()>> RecordsTextSteps(const std::vector<DrillInfo>& drills)
+{
+    // A few dozen characters a step.
+    constexpr qsizetype kPerStep = 24;
+    std::vector<std::function<void()>> steps;
+    for (const PreparedText& t : RecordsTextsToPrepare(drills))
+        for (qsizetype i = 0; i < t.characters.size(); i += kPerStep)
+            steps.emplace_back([font = t.font, part = t.characters.mid(i, kPerStep)] { DrawCharacters(font, part); });
+    return steps;
+}
+
+} // namespace sansu
