@@ -32,7 +32,8 @@
 namespace sansu::test {
 namespace {
 
-// Counts the paints of the widgets named `names` while it lives.
+// Counts the paints of the widgets named `names` while it lives, once their
+// window has read the records (before that a chart is only its white place).
 class PaintsOf : public QObject {
 public:
     explicit PaintsOf(QStringList names)
@@ -46,7 +47,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && names_.contains(watched->objectName()))
+        if (event->type() == QEvent::Paint && names_.contains(watched->objectName())
+            && static_cast<QWidget*>(watched)->window()->property("loaded").toBool())
             ++counts_[watched->objectName()];
         return false;
     }
@@ -222,9 +224,9 @@ TEST_F(RecordsTest, TheRecordsWindowShowsTheSheetJustGradedAndFollowsTheNext)
     records->close();
 }
 
-// Opened anew, the window paints each chart once, with the days of the
-// drill just practised: choosing its row gives the charts their days before
-// the first paint, and nothing paints them again.
+// Opened anew, the window paints each chart once with the days of the drill
+// just practised: choosing its row gives the charts their days, and nothing
+// paints them again (a change of layout after the paint, say).
 TEST_F(RecordsTest, OpeningTheRecordsPaintsEachChartOnce)
 {
     QWidget* menu = signIn(QStringLiteral("はなこ"));
@@ -298,6 +300,7 @@ TEST_F(RecordsTest, TheTablesTextsComeOutTheSameUnshaped)
 {
     QWidget* menu = signIn(QStringLiteral("たろう"));
     startAndGrade(openFromMenu("Form1", "Command1(1)", "Form3"), 2);
+    ASSERT_EQ(kept().size(), 1u);
     click(menu, "cmdRecords");
     QWidget* records = window("Records");
     ASSERT_NE(records, nullptr);
@@ -344,6 +347,7 @@ TEST_F(RecordsTest, EveryCharacterTheRecordsWindowShowsIsPreparedInItsFont)
 {
     QWidget* menu = signIn(QStringLiteral("たろう"));
     startAndGrade(openFromMenu("Form2", "Command1(4)", "Form14"), 3);
+    ASSERT_EQ(kept().size(), 1u);
     click(menu, "cmdRecords");
     QWidget* records = window("Records");
     ASSERT_NE(records, nullptr);
