@@ -113,8 +113,9 @@ void Program::warmUpWindows(int delayMs)
 {
     warmUp_ = std::make_unique<WarmUp>(registry_, menuWindows_);
     // Then the texts of the records window, which is not made ahead: its
-    // module is loaded only when the pupil asks for it.
-    warmUp_->addSteps(RecordsTextSteps(MenuDrills()));
+    // module is loaded only when the pupil asks for it. What to draw is
+    // worked out when the warm-up comes to it, not while the program starts.
+    warmUp_->addSteps({[warm = warmUp_.get()] { warm->addSteps(RecordsTextSteps(MenuDrills())); }});
     warmUp_->start(delayMs);
 }
 

@@ -31,7 +31,8 @@ public:
     WarmUp(WindowRegistry& registry, QStringList windows, QObject* parent = nullptr);
     ~WarmUp() override;
 
-    // Steps of other preparing, each a few milliseconds, after the windows.
+    // Steps of other preparing, each a few milliseconds, after the windows
+    // and the steps added before (a step may add more).
     void addSteps(std::vector<std::function<void()>> steps);
 
     // Begins after `delayMs`, then goes on whenever the event loop is idle.

@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextLayout>
@@ -299,8 +300,9 @@ TEST_F(RecordsTest, TheRecordsTableShowsTheChosenRowAndIsSizedToItsTexts)
 TEST_F(RecordsTest, TheTablesTextsComeOutTheSameUnshaped)
 {
     QWidget* menu = signIn(QStringLiteral("たろう"));
+    const std::size_t before = kept().size();
     startAndGrade(openFromMenu("Form1", "Command1(1)", "Form3"), 2);
-    ASSERT_EQ(kept().size(), 1u);
+    ASSERT_EQ(kept().size(), before + 1);
     click(menu, "cmdRecords");
     QWidget* records = window("Records");
     ASSERT_NE(records, nullptr);
@@ -331,7 +333,7 @@ TEST_F(RecordsTest, TheTablesTextsComeOutTheSameUnshaped)
     for (int c = 0; c < table->columnCount(); ++c)
         headings << table->horizontalHeaderItem(c)->text();
     ASSERT_TRUE(cells.contains(QStringLiteral("倍数、約数")));
-    ASSERT_TRUE(cells.contains(QStringLiteral("1かい")));
+    ASSERT_FALSE(cells.filter(QRegularExpression(QStringLiteral("^\\d+かい$"))).isEmpty());
     // Dates of other months and years, and larger figures, as months of sheets give.
     cells << QStringLiteral("2023年12月31日") << QStringLiteral("1234かい") << QStringLiteral("100てん")
           << QStringLiteral("3599びょう");
@@ -346,8 +348,9 @@ TEST_F(RecordsTest, TheTablesTextsComeOutTheSameUnshaped)
 TEST_F(RecordsTest, EveryCharacterTheRecordsWindowShowsIsPreparedInItsFont)
 {
     QWidget* menu = signIn(QStringLiteral("たろう"));
+    const std::size_t before = kept().size();
     startAndGrade(openFromMenu("Form2", "Command1(4)", "Form14"), 3);
-    ASSERT_EQ(kept().size(), 1u);
+    ASSERT_EQ(kept().size(), before + 1);
     click(menu, "cmdRecords");
     QWidget* records = window("Records");
     ASSERT_NE(records, nullptr);

@@ -62,14 +62,18 @@ TEST_F(WarmUpTest, TheFirstMenuPageIsPreparedWhileThePupilSignsIn)
 }
 
 // Other preparing (the records window's texts) runs in steps of its own
-// after the windows, each once, in the order given, and the warm-up says it
-// is done once, after the last.
+// after the windows, each once, in the order given (a step may add more,
+// which run after the rest), and the warm-up says it is done once, after
+// the last.
 TEST_F(WarmUpTest, AddedStepsRunOnceEachInOrderAfterTheWindows)
 {
     WarmUp warm(program.registry(), {QStringLiteral("Form2"), QStringLiteral("Form4")});
     QList<int> ran;
     const auto step = [&ran](int n) { return [&ran, n] { ran << n; }; };
-    warm.addSteps({step(1), step(2)});
+    warm.addSteps({step(1), [&] {
+                       step(2)();
+                       warm.addSteps({step(4)});
+                   }});
     warm.addSteps({step(3)});
     QList<QList<int>> ranWhenDone;
     QObject::connect(&warm, &WarmUp::done, [&ran, &ranWhenDone] { ranWhenDone << ran; });
@@ -78,8 +82,8 @@ TEST_F(WarmUpTest, AddedStepsRunOnceEachInOrderAfterTheWindows)
     EXPECT_TRUE(ran.isEmpty()) << "a step ran before the windows";
     ASSERT_TRUE(runUntil([&warm] { return warm.isDone(); }, 120000));
     settle();
-    EXPECT_EQ(ran, (QList<int>{1, 2, 3}));
-    EXPECT_EQ(ranWhenDone, (QList<QList<int>>{{1, 2, 3}})) << "done once, after the last step";
+    EXPECT_EQ(ran, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(ranWhenDone, (QList<QList<int>>{{1, 2, 3, 4}})) << "done once, after the last step";
 }
 
 TEST_F(WarmUpTest, TheProgramsPicturesAndIconLoadNoImagePlugIn)
