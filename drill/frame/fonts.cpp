@@ -37,14 +37,24 @@ struct InstalledFaces {
     QString boldMincho;
 };
 
-// Looked up once, when the first font is made; there is no font database
-// before the application is.
+// Looked up once a process, when the first font is made; there is no font
+// database before the application is. Asking fontconfig is dear (a
+// millisecond), and the records window's module carries a copy of this code
+// with statics of its own: the faces found are kept with the application,
+// where the module's copy finds them.
 InstalledFaces installedFaces()
 {
     if (!QGuiApplication::instance())
         return {};
-    static const InstalledFaces faces{firstInstalled(gothicFaces()), firstInstalled(minchoFaces()),
-                                      firstInstalled({kBoldMinchoFamily})};
+    static const InstalledFaces faces = [] {
+        static const char* const kKept = "sansu.installedFaces";
+        if (const QStringList kept = qApp->property(kKept).toStringList(); kept.size() == 3)
+            return InstalledFaces{kept[0], kept[1], kept[2]};
+        const InstalledFaces found{firstInstalled(gothicFaces()), firstInstalled(minchoFaces()),
+                                   firstInstalled({kBoldMinchoFamily})};
+        qApp->setProperty(kKept, QStringList{found.gothic, found.mincho, found.boldMincho});
+        return found;
+    }();
     return faces;
 }
 
