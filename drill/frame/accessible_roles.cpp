@@ -75,6 +75,8 @@ QAccessibleInterface* accessibleRoles(const QString&, QObject* object)
         if (*role == SpokenRole::GivenTerm) {
             if (auto* box = qobject_cast<QLineEdit*>(w))
                 return new GivenTermAccessible(box);
+        } else if (*role == SpokenRole::Chart) {
+            return new QAccessibleWidget(w, QAccessible::Chart);
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             return new AnnouncerAccessible(label);
         }
@@ -97,7 +99,10 @@ void SetSpokenRole(QWidget* control, SpokenRole role)
     // The toolkit may already have made the control's accessibility while it
     // was being built (a text box asks for it as it is made); it is made again.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control)) {
-        if (made->role() != (role == SpokenRole::GivenTerm ? QAccessible::StaticText : QAccessible::Notification))
+        const QAccessible::Role spoken = role == SpokenRole::GivenTerm ? QAccessible::StaticText
+                                         : role == SpokenRole::Chart   ? QAccessible::Chart
+                                                                       : QAccessible::Notification;
+        if (made->role() != spoken)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }

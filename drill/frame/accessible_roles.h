@@ -13,6 +13,9 @@ enum class SpokenRole {
     // A box whose text a screen reader speaks when the program announces it
     // (Announce): the score after Grade, a printing notice.
     Announcer,
+    // A chart the program paints (the records window's): its name and its
+    // description, what it shows, are what a screen reader says.
+    Chart,
 };
 
 void SetSpokenRole(QWidget* control, SpokenRole role);
@@ -20,7 +23,7 @@ void SetSpokenRole(QWidget* control, SpokenRole role);
 // Makes the toolkit ask the program first for the accessibility of its
 // windows and of the controls given a SpokenRole: every top-level window is
 // a frame named by its caption, a given term is read-only text, an announcer
-// is a notification. Installing it again does nothing.
+// is a notification, a chart is a chart. Installing it again does nothing.
 void InstallAccessibleRoles();
 
 // Has a screen reader speak an announcer's text now. The toolkit's bridge to

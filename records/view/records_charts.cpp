@@ -1,12 +1,11 @@
 #include "records/view/records_charts.h"
 
 #include "frame/control_def.h"
-#include "records/view/records_look.h"
 #include "frame/twips.h"
+#include "records/view/records_look.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -58,7 +57,7 @@ void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoi
         return plot.bottom() - plot.height() * (value - scale.low) / (scale.high - scale.low);
     };
 
-    // A pixel of the screen: on paper, a point and a bit less.
+    // A pixel of the screen: on paper, three quarters of a point.
     const double pixel = label.height() / QFontMetricsF(labelFont).height();
     painter.setFont(labelFont);
     for (int quarter = 0; quarter <= 4; ++quarter) {

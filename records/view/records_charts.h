@@ -24,7 +24,7 @@ class ChartView : public QWidget {
     // The days it shows, for tests outside the module.
     Q_PROPERTY(int days READ days)
 public:
-    ChartView(ChartKind kind, QWidget* parent = nullptr);
+    explicit ChartView(ChartKind kind, QWidget* parent = nullptr);
 
     void setPoints(std::vector<DayPoint> points);
     int days() const { return static_cast<int>(points_.size()); }

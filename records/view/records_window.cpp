@@ -1,5 +1,6 @@
 #include "records/view/records_window.h"
 
+#include "frame/accessible_roles.h"
 #include "frame/control_def.h"
 #include "frame/control_factory.h"
 #include "frame/twips.h"
@@ -39,6 +40,7 @@ ChartView* MakeChartView(ChartKind kind, const char* name, const QString& spoken
     auto* view = new ChartView(kind, parent);
     view->setObjectName(QLatin1String(name));
     view->setAccessibleName(spoken);
+    SetSpokenRole(view, SpokenRole::Chart);
     view->setMinimumHeight(Twips(2800));
     return view;
 }

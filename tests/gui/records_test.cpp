@@ -17,6 +17,7 @@
 #include "shell/records_notice.h"
 #include "shell/warm_up.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGlyphRun>
@@ -205,6 +206,10 @@ TEST_F(RecordsTest, TheRecordsWindowShowsTheSheetJustGradedAndFollowsTheNext)
     // The chart has the day's point (as a screen reader hears it) and draws it in red.
     auto* chart = find<QWidget>(records, "chartScore");
     EXPECT_EQ(chart->property("days").toInt(), 1);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(chart);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::Chart);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("てんの グラフ"));
     const QDate today = QDate::currentDate();
     EXPECT_EQ(chart->accessibleDescription(), QStringLiteral("%1月%2日 %3てん").arg(today.month()).arg(today.day()).arg(score));
     const QImage drawn = chart->grab().toImage();
