@@ -11,6 +11,15 @@ namespace {
 const QString kNone = QStringLiteral("－");
 
 
+// Where each drill at each level stands among the rows.
+std::map<std::pair<QString, int>, std::size_t> RowIndex(const std::vector<SummaryRow>& rows)
+{
+    std::map<std::pair<QString, int>, std::size_t> index;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        index[{rows[i].drill.form, rows[i].level}] = i;
+    return index;
+}
+
 // Better: a higher score, then a shorter time.
 bool Better(const SheetRecord& a, const DayPoint& b) { return a.score > b.score || (a.score == b.score && a.seconds < b.seconds); }
 
@@ -19,16 +28,15 @@ bool Better(const SheetRecord& a, const DayPoint& b) { return a.score > b.score 
 std::vector<SummaryRow> SummaryRows(const std::vector<DrillInfo>& drills, const std::vector<SheetRecord>& sheets)
 {
     std::vector<SummaryRow> rows;
-    std::map<std::pair<QString, int>, std::size_t> index;
     for (const DrillInfo& d : drills) {
         for (int level = d.hasLevel ? 1 : 0; level <= (d.hasLevel ? 3 : 0); ++level) {
-            index[{d.form, level}] = rows.size();
             SummaryRow row;
             row.drill = d;
             row.level = level;
             rows.push_back(row);
         }
     }
+    const auto index = RowIndex(rows);
     LocalTimes times;
     for (const SheetRecord& s : sheets) {
         const auto it = index.find({s.form, s.level});
@@ -116,9 +124,7 @@ ChartScale ScaleFor(const std::vector<DayPoint>& points, ChartKind kind, const Q
 
 int LatestRow(const std::vector<SummaryRow>& rows, const std::vector<SheetRecord>& sheets)
 {
-    std::map<std::pair<QString, int>, int> index;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        index[{rows[i].drill.form, rows[i].level}] = static_cast<int>(i);
+    const auto index = RowIndex(rows);
     int latest = -1;
     qint64 when = 0;
     for (const SheetRecord& s : sheets) {
@@ -126,7 +132,7 @@ int LatestRow(const std::vector<SummaryRow>& rows, const std::vector<SheetRecord
             continue;
         // Only a sheet of a drill the table shows.
         if (const auto it = index.find({s.form, s.level}); it != index.end()) {
-            latest = it->second;
+            latest = static_cast<int>(it->second);
             when = s.gradedAt;
         }
     }
