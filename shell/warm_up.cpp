@@ -26,7 +26,7 @@ WarmUp::~WarmUp() = default;
 
 void WarmUp::addSteps(std::vector<std::function<void()>> steps)
 {
-    steps_.insert(steps_.begin(), std::make_move_iterator(steps.rbegin()), std::make_move_iterator(steps.rend()));
+    steps_.insert(steps_.end(), std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
 }
 
 void WarmUp::start(int delayMs) { timer_->start(delayMs); }
@@ -57,8 +57,8 @@ void WarmUp::step()
                 pending_.reset(registry_.makeUnshown(name, context_));
         }
         if (!pending_ && !steps_.empty()) {
-            const std::function<void()> next = std::move(steps_.back());
-            steps_.pop_back();
+            const std::function<void()> next = std::move(steps_.front());
+            steps_.pop_front();
             next();
         }
     }

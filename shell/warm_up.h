@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSet>
 #include <QStringList>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -54,7 +55,7 @@ private:
     DrillContext context_;
     std::unique_ptr<QWidget> pending_; // made, not drawn yet
     QSet<QFont> boxFonts_;             // answer boxes' fonts whose smaller ones are loaded
-    std::vector<std::function<void()>> steps_; // still to run, last first
+    std::deque<std::function<void()>> steps_; // still to run, in order
     QTimer* timer_;
 };
 
