@@ -11,9 +11,9 @@
 
 namespace sansu {
 
+QFont RecordsHeadingFont() { return DesignFont(Face::Gothic, 14.25, true); }
 // The table's texts are laid out at every paint, and as the text boxes' are:
 // without shaping, which in the Gothic face changes none of them.
-QFont RecordsHeadingFont() { return DesignFont(Face::Gothic, 14.25, true); }
 QFont RecordsTableFont() { return TextBoxFont(Face::Gothic, 9.75, true); }
 QFont RecordsHeaderFont() { return TextBoxFont(Face::Gothic, 9, true); }
 QFont RecordsTextFont() { return DesignFont(Face::Gothic, 9.75, true); }
