@@ -1,6 +1,7 @@
 // The records through the real windows: what a graded sheet reports, the
 // sign-in name, the records window, and the notices of a records folder
 // that cannot be written or a damaged records file.
+#include "support/laid_out_glyphs.h"
 #include "support/mapped.h"
 #include "support/program_fixture.h"
 #include "support/read_only_folder.h"
@@ -20,7 +21,6 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
-#include <QGlyphRun>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,7 +28,6 @@
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QTextLayout>
 #include <algorithm>
 
 namespace sansu::test {
@@ -313,23 +312,13 @@ TEST_F(RecordsTest, TheTablesTextsComeOutTheSameUnshaped)
     ASSERT_NE(records, nullptr);
     ASSERT_TRUE(runUntil([records] { return records->property("loaded").toBool(); }, 30000));
     auto* table = find<QTableWidget>(records, "tblRecords");
-    const auto glyphs = [](const QString& text, const QFont& font) {
-        QTextLayout layout(text, font);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        std::vector<std::pair<QList<quint32>, QList<QPointF>>> runs;
-        for (const QGlyphRun& run : layout.glyphRuns())
-            runs.emplace_back(run.glyphIndexes(), run.positions());
-        return runs;
-    };
-    const auto sameUnshaped = [&glyphs](const QFont& font, const QStringList& texts) {
+    const auto sameUnshaped = [](const QFont& font, const QStringList& texts) {
         EXPECT_TRUE(font.styleStrategy() & QFont::PreferNoShaping);
         QFont shaped = font;
         shaped.setStyleStrategy(QFont::PreferDefault);
         for (const QString& text : texts)
             for (const QString& line : text.split(QLatin1Char('\n')))
-                EXPECT_EQ(glyphs(line, font), glyphs(line, shaped)) << line.toStdString();
+                EXPECT_EQ(LaidOutGlyphs(line, font), LaidOutGlyphs(line, shaped)) << line.toStdString();
     };
     QStringList cells, headings;
     for (int r = 0; r < table->rowCount(); ++r)

@@ -1,11 +1,10 @@
 // Laying texts out in fixed boxes: where lines break and when the size drops.
 #include "frame/fonts.h"
 #include "frame/text_fit.h"
+#include "support/laid_out_glyphs.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace sansu {
@@ -197,16 +196,6 @@ TEST(TextFit, ShapingNeverWidensANumberInAnyFaceTheWindowsUse)
 // width a box is fitted with, or those boxes would look different for it.
 TEST(TextFit, NumbersLaidOutUnshapedMatchTheShapedOnes)
 {
-    const auto glyphs = [](const QString& text, const QFont& font) {
-        QTextLayout layout(text, font);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        std::vector<std::pair<QList<quint32>, QList<QPointF>>> runs;
-        for (const QGlyphRun& run : layout.glyphRuns())
-            runs.emplace_back(run.glyphIndexes(), run.positions());
-        return runs;
-    };
     const QString characters = QStringLiteral("+,-.0123456789");
     QStringList numbers{QStringLiteral("1234567.89"), QStringLiteral("-0.0625"), QStringLiteral("1,000,000")};
     for (const QChar a : characters)
@@ -226,7 +215,7 @@ TEST(TextFit, NumbersLaidOutUnshapedMatchTheShapedOnes)
                     QFont shaped = unshaped;
                     shaped.setStyleStrategy(QFont::PreferDefault);
                     for (const QString& n : numbers)
-                        ASSERT_EQ(glyphs(n, unshaped), glyphs(n, shaped))
+                        ASSERT_EQ(test::LaidOutGlyphs(n, unshaped), test::LaidOutGlyphs(n, shaped))
                             << n.toStdString() << " in " << QFontInfo(shaped).family().toStdString() << " at "
                             << points << (bold ? " bold" : "") << ", width " << stretch;
                 }
