@@ -81,6 +81,23 @@ protected:
         return file.opening.db->sheetsOf(program.pupilKey()).value_or(std::vector<SheetRecord>{});
     }
 
+    // The records window opened with きろく on `menu`, once it shows the
+    // sheets read (nullptr, with the failure said, if it does not).
+    QWidget* openRecords(QWidget* menu)
+    {
+        click(menu, "cmdRecords");
+        QWidget* records = window("Records");
+        if (!records) {
+            ADD_FAILURE() << "きろく opened no records window";
+            return nullptr;
+        }
+        if (!runUntil([records] { return records->property("loaded").toBool(); }, 30000)) {
+            ADD_FAILURE() << "the records window did not show the sheets within 30 s";
+            return nullptr;
+        }
+        return records;
+    }
+
     // Start (at `level`) and Grade of a drill window.
     static void startAndGrade(QWidget* form, int level)
     {
@@ -185,11 +202,9 @@ TEST_F(RecordsTest, TheRecordsWindowShowsTheSheetJustGradedAndFollowsTheNext)
     ASSERT_EQ(kept().size(), 1u);
     const int score = kept()[0].score;
 
-    click(menu, "cmdRecords");
-    QWidget* records = window("Records");
+    QWidget* records = openRecords(menu);
     ASSERT_NE(records, nullptr);
     EXPECT_EQ(records->windowTitle(), QStringLiteral("きろく"));
-    ASSERT_TRUE(runUntil([records] { return records->property("loaded").toBool(); }, 30000));
     EXPECT_EQ(text(records, "lblPupil"), QStringLiteral("たろうさんの きろく"));
 
     // Form3 is the first drill: its level 2 is the table's second row, chosen for the charts.
@@ -240,10 +255,8 @@ TEST_F(RecordsTest, OpeningTheRecordsPaintsEachChartOnce)
     startAndGrade(form, 2);
     ASSERT_EQ(kept().size(), before + 1);
     PaintsOf paints({QStringLiteral("chartScore"), QStringLiteral("chartTime")});
-    click(menu, "cmdRecords");
-    QWidget* records = window("Records");
+    QWidget* records = openRecords(menu);
     ASSERT_NE(records, nullptr);
-    ASSERT_TRUE(runUntil([records] { return records->property("loaded").toBool(); }, 30000));
     settle();
     ASSERT_EQ(find<QTableWidget>(records, "tblRecords")->currentRow(), 1);
     for (const char* name : {"chartScore", "chartTime"}) {
@@ -261,10 +274,8 @@ TEST_F(RecordsTest, TheRecordsTableShowsTheChosenRowAndIsSizedToItsTexts)
     QWidget* menu = signIn(QStringLiteral("じろう"));
     startAndGrade(openFromMenu("Form2", "Command1(4)", "Form14"), 3);
     ASSERT_FALSE(kept().empty());
-    click(menu, "cmdRecords");
-    QWidget* records = window("Records");
+    QWidget* records = openRecords(menu);
     ASSERT_NE(records, nullptr);
-    ASSERT_TRUE(runUntil([records] { return records->property("loaded").toBool(); }, 30000));
     settle();
     auto* table = find<QTableWidget>(records, "tblRecords");
     ASSERT_GT(table->currentRow(), 20) << "a drill far down the table";
@@ -307,10 +318,8 @@ TEST_F(RecordsTest, TheTablesTextsComeOutTheSameUnshaped)
     const std::size_t before = kept().size();
     startAndGrade(openFromMenu("Form1", "Command1(1)", "Form3"), 2);
     ASSERT_EQ(kept().size(), before + 1);
-    click(menu, "cmdRecords");
-    QWidget* records = window("Records");
+    QWidget* records = openRecords(menu);
     ASSERT_NE(records, nullptr);
-    ASSERT_TRUE(runUntil([records] { return records->property("loaded").toBool(); }, 30000));
     auto* table = find<QTableWidget>(records, "tblRecords");
     const auto sameUnshaped = [](const QFont& font, const QStringList& texts) {
         EXPECT_TRUE(font.styleStrategy() & QFont::PreferNoShaping);
@@ -345,10 +354,8 @@ TEST_F(RecordsTest, EveryCharacterTheRecordsWindowShowsIsPreparedInItsFont)
     const std::size_t before = kept().size();
     startAndGrade(openFromMenu("Form2", "Command1(4)", "Form14"), 3);
     ASSERT_EQ(kept().size(), before + 1);
-    click(menu, "cmdRecords");
-    QWidget* records = window("Records");
+    QWidget* records = openRecords(menu);
     ASSERT_NE(records, nullptr);
-    ASSERT_TRUE(runUntil([records] { return records->property("loaded").toBool(); }, 30000));
     const std::vector<PreparedText> prepared = RecordsTextsToPrepare(MenuDrills());
     const auto check = [&prepared](const QFont& font, const QString& text, const char* where) {
         const auto it = std::find_if(prepared.begin(), prepared.end(), [&font](const PreparedText& p) { return p.font == font; });
