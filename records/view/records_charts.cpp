@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +18,17 @@ constexpr QRgb kAxis = 0x808080;
 constexpr QRgb kLabel = 0x404040;
 constexpr double kLine = 2.5; // the line's width, in pixels of the screen
 constexpr double kMark = 6;   // a day's mark: its radius, likewise
+
+// What a screen reader says of a chart: its last days, newest first.
+QString Described(const std::vector<DayPoint>& points, ChartKind kind)
+{
+    QStringList days;
+    const QDate today = QDate::currentDate();
+    const QString unit = kind == ChartKind::Score ? QStringLiteral("てん") : QStringLiteral("びょう");
+    for (auto it = points.rbegin(); it != points.rend() && days.size() < 5; ++it)
+        days << DayText(it->day, today) + QLatin1Char(' ') + QString::number(ChartValue(*it, kind)) + unit;
+    return days.join(QStringLiteral("、"));
+}
 
 } // namespace
 
@@ -103,6 +115,7 @@ void ChartView::setPoints(std::vector<DayPoint> points)
 {
     points_ = std::move(points);
     given_ = true;
+    setAccessibleDescription(Described(points_, kind_));
     update();
 }
 

@@ -18,7 +18,7 @@ void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoi
                 const QDate& today);
 
 // A chart in a window. A screen reader hears its last days (its
-// description); Tab passes it by.
+// description, set with its days); Tab passes it by.
 class ChartView : public QWidget {
     Q_OBJECT
     // The days it shows, for tests outside the module.

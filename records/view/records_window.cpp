@@ -45,17 +45,6 @@ ChartView* MakeChartView(ChartKind kind, const char* name, const QString& spoken
     return view;
 }
 
-// What a screen reader says of a chart: its last days, newest first.
-QString Described(const std::vector<DayPoint>& points, bool score)
-{
-    QStringList days;
-    const QDate today = QDate::currentDate();
-    for (auto it = points.rbegin(); it != points.rend() && days.size() < 5; ++it)
-        days << DayText(it->day, today) + QLatin1Char(' ')
-                    + (score ? QStringLiteral("%1てん").arg(it->score) : QStringLiteral("%1びょう").arg(it->seconds));
-    return days.join(QStringLiteral("、"));
-}
-
 } // namespace
 
 RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWidget* parent)
@@ -205,8 +194,6 @@ void RecordsWindow::showCharts(int row)
     caption_->setText(ChartHeading(r, !points.empty()));
     score_->setPoints(points);
     time_->setPoints(points);
-    score_->setAccessibleDescription(Described(points, true));
-    time_->setAccessibleDescription(Described(points, false));
 }
 
 } // namespace sansu
