@@ -1,5 +1,8 @@
 #include "frame/fonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
@@ -31,6 +34,39 @@ QString firstInstalled(const QStringList& faces)
     return {};
 }
 
+// The program's own copies of its three faces, holding only the characters
+// its texts are written with: where the package installs them, then a build
+// tree's fonts/ beside the program or beside its tests' folder. Drawing from
+// them maps a few hundred kilobytes of font file, not megabytes of the
+// installed faces. Registered when the first font is made; a copy that is
+// missing or unreadable leaves that face to the installed ones.
+struct OwnFace {
+    const char* file;
+    QString* family;
+};
+
+QString ownFontFolder()
+{
+    if (qEnvironmentVariableIsSet("SANSU_INSTALLED_FONTS_ONLY"))
+        return {};
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const char* folder : {SANSU_FONT_DIR_FROM_PROGRAM, "fonts", "../fonts"}) {
+        const QString dir = QDir::cleanPath(program.filePath(QString::fromLatin1(folder)));
+        if (QFileInfo::exists(dir + QStringLiteral("/sansu-gothic.ttf")))
+            return dir;
+    }
+    return {};
+}
+
+QString registerOwnFace(const QString& folder, const char* file)
+{
+    if (folder.isEmpty())
+        return {};
+    const int id = QFontDatabase::addApplicationFont(folder + QLatin1Char('/') + QLatin1String(file));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.front();
+}
+
 struct InstalledFaces {
     QString gothic;
     QString mincho;
@@ -50,8 +86,13 @@ InstalledFaces installedFaces()
         static const char* const kKept = "sansu.installedFaces";
         if (const QStringList kept = qApp->property(kKept).toStringList(); kept.size() == 3)
             return InstalledFaces{kept[0], kept[1], kept[2]};
-        const InstalledFaces found{firstInstalled(gothicFaces()), firstInstalled(minchoFaces()),
-                                   firstInstalled({kBoldMinchoFamily})};
+        const QString folder = ownFontFolder();
+        const QString ownGothic = registerOwnFace(folder, "sansu-gothic.ttf");
+        const QString ownMincho = registerOwnFace(folder, "sansu-mincho.ttf");
+        const QString ownSerif = registerOwnFace(folder, "sansu-serif-bold.otf");
+        const InstalledFaces found{ownGothic.isEmpty() ? firstInstalled(gothicFaces()) : ownGothic,
+                                   ownMincho.isEmpty() ? firstInstalled(minchoFaces()) : ownMincho,
+                                   ownSerif.isEmpty() ? firstInstalled({kBoldMinchoFamily}) : ownSerif};
         qApp->setProperty(kKept, QStringList{found.gothic, found.mincho, found.boldMincho});
         return found;
     }();
