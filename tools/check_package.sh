@@ -5,7 +5,7 @@
 # network checks, as a software centre's pipeline runs them), runs lintian, looks
 # for paths of this machine in the files, unpacks the package into a
 # temporary root and starts the unpacked program in a virtual display until
-# its first window is on screen.
+# its first window is on screen, drawn from the package's own faces.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 deb=$(realpath "$1")
@@ -43,6 +43,13 @@ for _ in $(seq 100); do
     xwininfo -id "$w" | grep -q 'IsViewable' && echo "$w"; done | head -n 1)
   if [ -n "$id" ]; then
     echo "first window on screen: $(xprop -id "$id" _NET_WM_NAME | sed 's/^[^=]*= //')"
+    # Its texts are drawn from the package's own copies of the faces.
+    faces=$(grep -oE '/[^ ]*\.(ttf|otf|ttc)$' "/proc/$pid/maps" | sort -u)
+    echo "fonts read: $(echo $faces)"
+    if ! grep -q "^$1/usr/share/sansu6/fonts/" <<<"$faces" || grep -qv "^$1/usr/share/sansu6/fonts/" <<<"$faces"; then
+      echo "the program does not draw from the package's own faces alone" >&2
+      exit 1
+    fi
     exit 0
   fi
   kill -0 $pid 2>/dev/null || { echo "the program ended without a window" >&2; exit 1; }

@@ -12,7 +12,7 @@ run_packages=(
   libcups2-dev libxcb1-dev
   libqt6sql6-sqlite libqt6sql6-psql libpq-dev
   libgmp-dev libmpfr-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk fontconfig python3-fonttools
   xvfb xauth
 )
 # Testing, benchmarking, fuzzing, checking the package and printing to the

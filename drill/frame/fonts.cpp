@@ -34,30 +34,23 @@ QString firstInstalled(const QStringList& faces)
     return {};
 }
 
-// The program's own copies of its three faces, holding only the characters
-// its texts are written with: where the package installs them, then a build
-// tree's fonts/ beside the program or beside its tests' folder. Drawing from
-// them maps a few hundred kilobytes of font file, not megabytes of the
-// installed faces. Registered when the first font is made; a copy that is
-// missing or unreadable leaves that face to the installed ones.
-struct OwnFace {
-    const char* file;
-    QString* family;
-};
-
-QString ownFontFolder()
+// Where the program's own copies of its faces are, if anywhere (see
+// OwnFontFolder in fonts.h).
+QString findOwnFontFolder()
 {
-    if (qEnvironmentVariableIsSet("SANSU_INSTALLED_FONTS_ONLY"))
+    if (qEnvironmentVariableIsSet("SANSU_INSTALLED_FONTS_ONLY") || !QCoreApplication::instance())
         return {};
     const QDir program(QCoreApplication::applicationDirPath());
     for (const char* folder : {SANSU_FONT_DIR_FROM_PROGRAM, "fonts", "../fonts"}) {
         const QString dir = QDir::cleanPath(program.filePath(QString::fromLatin1(folder)));
-        if (QFileInfo::exists(dir + QStringLiteral("/sansu-gothic.ttf")))
+        if (QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(kOwnFaceFiles[0])))
             return dir;
     }
     return {};
 }
 
+// Registers one copy with the toolkit; its family, or nothing when the file
+// cannot be read as a font.
 QString registerOwnFace(const QString& folder, const char* file)
 {
     if (folder.isEmpty())
@@ -67,32 +60,35 @@ QString registerOwnFace(const QString& folder, const char* file)
     return families.isEmpty() ? QString() : families.front();
 }
 
-struct InstalledFaces {
+struct FacesDrawnIn {
     QString gothic;
     QString mincho;
     QString boldMincho;
 };
 
-// Looked up once a process, when the first font is made; there is no font
-// database before the application is. Asking fontconfig is dear (a
-// millisecond), and the records window's module carries a copy of this code
-// with statics of its own: the faces found are kept with the application,
-// where the module's copy finds them.
-InstalledFaces installedFaces()
+// The faces the windows are drawn in: the program's own copies where it has
+// them, else the best installed face of each (a copy that is missing or
+// cannot be read leaves its face to the installed ones). Looked up once a
+// process, when the first font is made; there is no font database before
+// the application is. Asking fontconfig is dear (a millisecond), and the
+// records window's module carries a copy of this code with statics of its
+// own: the faces found are kept with the application, where the module's
+// copy finds them.
+FacesDrawnIn facesDrawnIn()
 {
     if (!QGuiApplication::instance())
         return {};
-    static const InstalledFaces faces = [] {
-        static const char* const kKept = "sansu.installedFaces";
+    static const FacesDrawnIn faces = [] {
+        static const char* const kKept = "sansu.facesDrawnIn";
         if (const QStringList kept = qApp->property(kKept).toStringList(); kept.size() == 3)
-            return InstalledFaces{kept[0], kept[1], kept[2]};
-        const QString folder = ownFontFolder();
-        const QString ownGothic = registerOwnFace(folder, "sansu-gothic.ttf");
-        const QString ownMincho = registerOwnFace(folder, "sansu-mincho.ttf");
-        const QString ownSerif = registerOwnFace(folder, "sansu-serif-bold.otf");
-        const InstalledFaces found{ownGothic.isEmpty() ? firstInstalled(gothicFaces()) : ownGothic,
-                                   ownMincho.isEmpty() ? firstInstalled(minchoFaces()) : ownMincho,
-                                   ownSerif.isEmpty() ? firstInstalled({kBoldMinchoFamily}) : ownSerif};
+            return FacesDrawnIn{kept[0], kept[1], kept[2]};
+        const QString folder = OwnFontFolder();
+        const QString gothic = registerOwnFace(folder, kOwnFaceFiles[0]);
+        const QString mincho = registerOwnFace(folder, kOwnFaceFiles[1]);
+        const QString serif = registerOwnFace(folder, kOwnFaceFiles[2]);
+        const FacesDrawnIn found{gothic.isEmpty() ? firstInstalled(gothicFaces()) : gothic,
+                                 mincho.isEmpty() ? firstInstalled(minchoFaces()) : mincho,
+                                 serif.isEmpty() ? firstInstalled({kBoldMinchoFamily}) : serif};
         qApp->setProperty(kKept, QStringList{found.gothic, found.mincho, found.boldMincho});
         return found;
     }();
@@ -101,30 +97,39 @@ InstalledFaces installedFaces()
 
 } // namespace
 
-QStringList DesignFaces() { return gothicFaces() + minchoFaces(); }
+QString OwnFontFolder()
+{
+    static const QString folder = findOwnFontFolder();
+    return folder;
+}
+
+QStringList DesignFaces()
+{
+    return QStringList{kOwnGothicFamily, kOwnMinchoFamily, kOwnSerifFamily} + gothicFaces() + minchoFaces();
+}
 
 void InstallFontSubstitutions()
 {
     // Without these, fontconfig silently falls back to a Latin sans face and
     // the Mincho labels come out Gothic.
-    QFont::insertSubstitutions(kGothicFamily, gothicFaces());
-    QFont::insertSubstitutions(kMinchoFamily, minchoFaces());
+    QFont::insertSubstitutions(kGothicFamily, QStringList{kOwnGothicFamily} + gothicFaces());
+    QFont::insertSubstitutions(kMinchoFamily, QStringList{kOwnMinchoFamily} + minchoFaces());
 }
 
 QFont DesignFont(Face face, double points, bool bold)
 {
-    const InstalledFaces installed = installedFaces();
+    const FacesDrawnIn drawnIn = facesDrawnIn();
     const bool gothic = face == Face::Gothic;
-    QString family = gothic ? installed.gothic : installed.mincho;
-    if (!gothic && bold && !installed.boldMincho.isEmpty()) {
+    QString family = gothic ? drawnIn.gothic : drawnIn.mincho;
+    if (!gothic && bold && !drawnIn.boldMincho.isEmpty()) {
         // The proportional IPA Mincho has no bold weight, and the renderer's
         // emboldened copy of it can come out with Gothic shapes once bold
         // Gothic of the same size has been drawn. A Mincho with a real bold
         // weight keeps bold Mincho text Mincho.
-        family = installed.boldMincho;
+        family = drawnIn.boldMincho;
     }
-    // The installed face is asked for by its own name and alone: a font that
-    // names more families, or one that is not installed, makes the toolkit
+    // The face is asked for by its own name and alone: a font that
+    // names more families, or one that is not there, makes the toolkit
     // ask fontconfig for the fallback fonts of every size and weight drawn,
     // the dearest part of drawing a window's text the first time. A character
     // the face lacks is still looked up in other fonts, when it is drawn.

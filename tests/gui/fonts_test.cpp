@@ -2,10 +2,15 @@
 // text in a Gothic face, Mincho text, bold included, in a Mincho face.
 #include "frame/fonts.h"
 
+#include <QFile>
+#include <QGlyphRun>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace sansu {
@@ -105,6 +110,99 @@ TEST(Fonts, GothicAndMinchoAreDifferentFacesInBothWeights)
 {
     for (bool bold : {false, true})
         EXPECT_NE(line(DesignFont(Face::Gothic, 12, bold)), line(DesignFont(Face::Mincho, 12, bold))) << bold;
+}
+
+// The program's own copies of its faces hold the characters its texts are
+// written with (listed beside them when the build makes them).
+QString OwnCharacters()
+{
+    QFile list(OwnFontFolder() + QStringLiteral("/characters.txt"));
+    return list.open(QIODevice::ReadOnly) ? QString::fromUtf8(list.readAll()) : QString();
+}
+
+// `text` drawn in rows of `perRow` characters at `scale` device pixels a pixel.
+QImage rows(const QFont& font, const QString& text, int perRow, qreal scale)
+{
+    const int height = QFontMetrics(font).height() + 2;
+    const qsizetype count = (text.size() + perRow - 1) / perRow;
+    QImage image(QSize(perRow * height * 2, int(count) * height) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (qsizetype row = 0; row < count; ++row)
+        painter.drawText(QPointF(2, double(row * height + QFontMetrics(font).ascent())), text.mid(row * perRow, perRow));
+    return image;
+}
+
+// The copies are made to draw what the installed faces draw: the same
+// outlines, metrics and hinting (the renderer's auto-hinter measures a face
+// on characters of its own choosing, which the copies must keep), at the
+// sizes the windows use, at 100 % and 200 %, each weight the windows draw.
+TEST(Fonts, TheProgramsOwnFacesDrawEachOfTheirCharactersAsTheInstalledFaces)
+{
+    ASSERT_FALSE(OwnFontFolder().isEmpty()) << "the build made no copies of the faces";
+    const QString characters = OwnCharacters();
+    ASSERT_GT(characters.size(), 500);
+    const struct {
+        Face face;
+        bool bold;
+        QString own;
+        QString installed;
+    } faces[] = {
+        {Face::Gothic, false, kOwnGothicFamily, QStringLiteral("IPAPGothic")},
+        {Face::Gothic, true, kOwnGothicFamily, QStringLiteral("IPAPGothic")},
+        {Face::Mincho, false, kOwnMinchoFamily, QStringLiteral("IPAPMincho")},
+        {Face::Mincho, true, kOwnSerifFamily, kBoldMinchoFamily},
+    };
+    constexpr int kPerRow = 40;
+    for (const auto& f : faces)
+        for (const double points : {9.0, 9.75, 12.0, 14.25, 20.25})
+            for (const qreal scale : {1.0, 2.0}) {
+                const QFont own = DesignFont(f.face, points, f.bold);
+                ASSERT_EQ(QFontInfo(own).family(), f.own);
+                QFont installed = own;
+                installed.setFamily(f.installed);
+                ASSERT_EQ(QFontInfo(installed).family(), f.installed);
+                const QImage mine = rows(own, characters, kPerRow, scale);
+                const QImage theirs = rows(installed, characters, kPerRow, scale);
+                if (mine == theirs)
+                    continue;
+                // Name the first row drawn otherwise.
+                const int rowHeight = mine.height() / int((characters.size() + kPerRow - 1) / kPerRow);
+                int y = 0;
+                while (y < mine.height() && std::memcmp(mine.constScanLine(y), theirs.constScanLine(y), size_t(mine.bytesPerLine())) == 0)
+                    ++y;
+                ADD_FAILURE() << f.own.toStdString() << (f.bold ? " bold " : " ") << points << " pt at " << scale
+                              << " x draws otherwise than " << f.installed.toStdString() << ", in the row "
+                              << characters.mid(y / rowHeight * kPerRow, kPerRow).toStdString();
+            }
+}
+
+// A character the copies lack, such as a rare one in a pupil's name, is still
+// drawn, from an installed Japanese face.
+TEST(Fonts, ACharacterTheOwnFacesLackIsDrawnFromAnInstalledFace)
+{
+    const QString rare = QStringLiteral("鬱");
+    ASSERT_FALSE(OwnCharacters().contains(rare));
+    for (const Face face : {Face::Gothic, Face::Mincho}) {
+        QTextLayout layout(QStringLiteral("な") + rare, DesignFont(face, 12, false));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            families << run.rawFont().familyName();
+            for (const quint32 glyph : run.glyphIndexes())
+                EXPECT_NE(glyph, 0u) << "a box drawn for a missing glyph";
+        }
+        // (the runs come in no particular order)
+        families.sort();
+        ASSERT_EQ(families.size(), 2) << families.join(u',').toStdString();
+        EXPECT_TRUE(families.front().startsWith(QStringLiteral("IPA"))) << families.front().toStdString();
+        EXPECT_TRUE(families.back().startsWith(QStringLiteral("Sansu"))) << families.back().toStdString();
+    }
 }
 
 } // namespace

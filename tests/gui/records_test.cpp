@@ -8,6 +8,7 @@
 #include "support/scoped_environment.h"
 
 #include "frame/drill_form.h"
+#include "frame/fonts.h"
 #include "hundred/hundred_board.h"
 #include "ratio_geometry/story_form.h"
 #include "records/records_file.h"
@@ -399,6 +400,41 @@ TEST_F(RecordsTest, TheRecordsModuleAndThePrintServersLibraryAreLoadedOnlyWhenAs
     click(menu, "cmdRecords");
     EXPECT_NE(window("Records"), nullptr);
     EXPECT_TRUE(RecordsModuleLoaded());
+}
+
+// The font files this process has mapped.
+QStringList MappedFontFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QStringList files;
+    if (maps.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : maps.readAll().split('\n'))
+            if (const qsizetype at = line.indexOf('/'); at >= 0)
+                if (const QString file = QString::fromLocal8Bit(line.mid(at));
+                    !files.contains(file) && QRegularExpression(QStringLiteral("\\.(ttf|otf|ttc)$")).match(file).hasMatch())
+                    files << file;
+    return files;
+}
+
+// Every window the menus open, the sign-in, a graded sheet and the records
+// window with its charts are drawn from the program's own copies of its
+// faces: none of the installed faces' files, megabytes each, is read.
+TEST_F(RecordsTest, EveryWindowIsDrawnFromTheProgramsOwnFacesAlone)
+{
+    ASSERT_FALSE(OwnFontFolder().isEmpty()) << "the build made no copies of the faces";
+    program.warmUpWindows(0);
+    ASSERT_TRUE(runUntil([this] { return program.warmUp()->isDone(); }, 120000));
+    QWidget* menu = signIn(QStringLiteral("たろう"));
+    startAndGrade(openFromMenu("Form1", "Command1(1)", "Form3"), 3);
+    startAndGrade(openFromMenu("Form1", "Command1(4)", "Form6"), 3);
+    ASSERT_EQ(kept().size(), 2u);
+    ASSERT_NE(openRecords(menu), nullptr);
+    settle();
+    const QStringList files = MappedFontFiles();
+    for (const char* own : kOwnFaceFiles)
+        EXPECT_TRUE(files.contains(OwnFontFolder() + QLatin1Char('/') + QLatin1String(own))) << own << " is not read";
+    for (const QString& file : files)
+        EXPECT_TRUE(file.startsWith(OwnFontFolder() + QLatin1Char('/'))) << "read " << file.toStdString();
 }
 
 TEST_F(RecordsTest, AFolderThatCannotBeWrittenLeavesTheDrillsWorkingWithOneNotice)

@@ -277,12 +277,13 @@ TEST_F(ShellTest, TheDesignFontsResolveToDistinctJapaneseFaces)
 {
     const QFontInfo gothic(DesignFont(Face::Gothic, 9, true));
     const QFontInfo mincho(DesignFont(Face::Mincho, 9, false));
-    EXPECT_EQ(gothic.family(), "IPAPGothic");
-    EXPECT_EQ(mincho.family(), "IPAPMincho");
-    EXPECT_NE(gothic.family(), mincho.family());
+    // The program's own copies of the faces, which the build makes.
+    EXPECT_EQ(gothic.family(), kOwnGothicFamily);
+    EXPECT_EQ(mincho.family(), kOwnMinchoFamily);
+    EXPECT_EQ(QFontInfo(DesignFont(Face::Mincho, 9, true)).family(), kOwnSerifFamily);
     // The menu texts use them too.
     QWidget* form1 = open("Form1");
-    EXPECT_EQ(QFontInfo(find(form1, "Label4(0)")->font()).family(), "IPAPGothic");
+    EXPECT_EQ(QFontInfo(find(form1, "Label4(0)")->font()).family(), kOwnGothicFamily);
 }
 
 } // namespace
