@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QVariant>
 
 namespace sansu {
 namespace {
@@ -60,39 +61,38 @@ QString registerOwnFace(const QString& folder, const char* file)
     return families.isEmpty() ? QString() : families.front();
 }
 
-struct FacesDrawnIn {
-    QString gothic;
-    QString mincho;
-    QString boldMincho;
-};
+enum class Kind { Gothic, Mincho, BoldMincho };
 
-// The faces the windows are drawn in: the program's own copies where it has
-// them, else the best installed face of each (a copy that is missing or
-// cannot be read leaves its face to the installed ones). Looked up once a
-// process, when the first font is made; there is no font database before
-// the application is. Asking fontconfig is dear (a millisecond), and the
-// records window's module carries a copy of this code with statics of its
-// own: the faces found are kept with the application, where the module's
-// copy finds them.
-FacesDrawnIn facesDrawnIn()
+QString lookUpFace(Kind kind)
+{
+    const int i = static_cast<int>(kind);
+    const char* const kept[] = {"sansu.face.gothic", "sansu.face.mincho", "sansu.face.boldMincho"};
+    if (const QVariant face = qApp->property(kept[i]); face.isValid())
+        return face.toString();
+    QString face = registerOwnFace(OwnFontFolder(), kOwnFaceFiles[i]);
+    if (face.isEmpty())
+        face = firstInstalled(kind == Kind::Gothic   ? gothicFaces()
+                              : kind == Kind::Mincho ? minchoFaces()
+                                                     : QStringList{kBoldMinchoFamily});
+    qApp->setProperty(kept[i], face);
+    return face;
+}
+
+// The face of each kind the windows are drawn in: the program's own copy
+// where it has one, else the best installed face (a copy that is missing or
+// cannot be read leaves its kind to the installed faces). Looked up once a
+// process, when the first font of the kind is made (the splash draws Gothic
+// only); there is no font database before the application is. Asking
+// fontconfig is dear (a millisecond), and the records window's module
+// carries a copy of this code with statics of its own: the faces found are
+// kept with the application, where the module's copy finds them.
+template <Kind kind>
+QString faceDrawnIn()
 {
     if (!QGuiApplication::instance())
         return {};
-    static const FacesDrawnIn faces = [] {
-        static const char* const kKept = "sansu.facesDrawnIn";
-        if (const QStringList kept = qApp->property(kKept).toStringList(); kept.size() == 3)
-            return FacesDrawnIn{kept[0], kept[1], kept[2]};
-        const QString folder = OwnFontFolder();
-        const QString gothic = registerOwnFace(folder, kOwnFaceFiles[0]);
-        const QString mincho = registerOwnFace(folder, kOwnFaceFiles[1]);
-        const QString serif = registerOwnFace(folder, kOwnFaceFiles[2]);
-        const FacesDrawnIn found{gothic.isEmpty() ? firstInstalled(gothicFaces()) : gothic,
-                                 mincho.isEmpty() ? firstInstalled(minchoFaces()) : mincho,
-                                 serif.isEmpty() ? firstInstalled({kBoldMinchoFamily}) : serif};
-        qApp->setProperty(kKept, QStringList{found.gothic, found.mincho, found.boldMincho});
-        return found;
-    }();
-    return faces;
+    static const QString face = lookUpFace(kind);
+    return face;
 }
 
 } // namespace
@@ -118,16 +118,14 @@ void InstallFontSubstitutions()
 
 QFont DesignFont(Face face, double points, bool bold)
 {
-    const FacesDrawnIn drawnIn = facesDrawnIn();
     const bool gothic = face == Face::Gothic;
-    QString family = gothic ? drawnIn.gothic : drawnIn.mincho;
-    if (!gothic && bold && !drawnIn.boldMincho.isEmpty()) {
-        // The proportional IPA Mincho has no bold weight, and the renderer's
-        // emboldened copy of it can come out with Gothic shapes once bold
-        // Gothic of the same size has been drawn. A Mincho with a real bold
-        // weight keeps bold Mincho text Mincho.
-        family = drawnIn.boldMincho;
-    }
+    // The proportional IPA Mincho has no bold weight, and the renderer's
+    // emboldened copy of it can come out with Gothic shapes once bold Gothic
+    // of the same size has been drawn. A Mincho with a real bold weight keeps
+    // bold Mincho text Mincho.
+    QString family = gothic ? faceDrawnIn<Kind::Gothic>() : bold ? faceDrawnIn<Kind::BoldMincho>() : QString();
+    if (!gothic && family.isEmpty())
+        family = faceDrawnIn<Kind::Mincho>();
     // The face is asked for by its own name and alone: a font that
     // names more families, or one that is not there, makes the toolkit
     // ask fontconfig for the fallback fonts of every size and weight drawn,

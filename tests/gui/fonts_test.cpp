@@ -96,14 +96,17 @@ TEST(Fonts, BoldMinchoLooksLikeMinchoNotLikeGothic)
 // the windows is still drawable (see the text-fit tests).
 TEST(Fonts, OnlyTheDesignFacesAreOffered)
 {
+    // (made first: the program's own faces are offered once a font asks for them)
+    const QString gothic = QFontInfo(DesignFont(Face::Gothic, 9, false)).family();
+    const QString boldMincho = QFontInfo(DesignFont(Face::Mincho, 9, true)).family();
     const QStringList offered = QFontDatabase::families();
     ASSERT_FALSE(offered.isEmpty());
     // The toolkit's own generic names stand for whichever face fontconfig picks.
     const QStringList generic{QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace")};
     for (const QString& family : offered)
         EXPECT_TRUE(DesignFaces().contains(family) || generic.contains(family)) << "offered: " << family.toStdString();
-    EXPECT_TRUE(offered.contains(QFontInfo(DesignFont(Face::Gothic, 9, false)).family()));
-    EXPECT_TRUE(offered.contains(QFontInfo(DesignFont(Face::Mincho, 9, true)).family()));
+    EXPECT_TRUE(offered.contains(gothic)) << gothic.toStdString();
+    EXPECT_TRUE(offered.contains(boldMincho)) << boldMincho.toStdString();
 }
 
 TEST(Fonts, GothicAndMinchoAreDifferentFacesInBothWeights)
