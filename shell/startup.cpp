@@ -4,6 +4,7 @@
 #include "shell/sigpipe_blocked.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <algorithm>
 #include <chrono>
@@ -145,8 +146,16 @@ void ReadFontConfiguration()
             && FcConfigBuildFonts(config))
             left = FcConfigGetFonts(config, FcSetSystem);
         // Without any of them installed, every font stays offered.
-        if (left && left->nfont > 0)
+        if (left && left->nfont > 0) {
+            // The program's own copies of its faces are offered beside them,
+            // read here rather than registered with the toolkit when the first
+            // font is made, which would hold up the splash.
+            if (const QString folder = OwnFontFolder(); !folder.isEmpty())
+                for (const char* file : kOwnFaceFiles)
+                    FcConfigAppFontAddFile(
+                        config, reinterpret_cast<const FcChar8*>(QFile::encodeName(folder + '/' + file).constData()));
             FcConfigSetCurrent(config);
+        }
         FcConfigDestroy(config);
     }
     FcInit();

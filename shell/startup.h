@@ -31,7 +31,7 @@ QString StartFailure(const QString& fatal, const std::vector<HeldMessage>& befor
 
 // Reads the font configuration and the list of installed fonts, offering the
 // toolkit only the faces the windows are drawn in when any of them is
-// installed. Call it before the application is created, or on a thread of its
+// installed, with the program's own copies of them. Call it before the application is created, or on a thread of its
 // own while it is (OpenApplication does).
 void ReadFontConfiguration();
 

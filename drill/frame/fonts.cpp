@@ -1,12 +1,10 @@
 #include "frame/fonts.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
-#include <QVariant>
 
 namespace sansu {
 namespace {
@@ -36,12 +34,13 @@ QString firstInstalled(const QStringList& faces)
 }
 
 // Where the program's own copies of its faces are, if anywhere (see
-// OwnFontFolder in fonts.h).
+// OwnFontFolder in fonts.h). The program's folder is read from the process
+// itself, since the fonts are looked for before the application exists.
 QString findOwnFontFolder()
 {
-    if (qEnvironmentVariableIsSet("SANSU_INSTALLED_FONTS_ONLY") || !QCoreApplication::instance())
+    if (qEnvironmentVariableIsSet("SANSU_INSTALLED_FONTS_ONLY"))
         return {};
-    const QDir program(QCoreApplication::applicationDirPath());
+    const QDir program = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).dir();
     for (const char* folder : {SANSU_FONT_DIR_FROM_PROGRAM, "fonts", "../fonts"}) {
         const QString dir = QDir::cleanPath(program.filePath(QString::fromLatin1(folder)));
         if (QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(kOwnFaceFiles[0])))
@@ -50,49 +49,55 @@ QString findOwnFontFolder()
     return {};
 }
 
-// Registers one copy with the toolkit; its family, or nothing when the file
-// cannot be read as a font.
-QString registerOwnFace(const QString& folder, const char* file)
+// One of the program's own faces: offered already when start-up gave the
+// copies to fontconfig with the rest of its configuration (ReadFontConfiguration),
+// else registered with the toolkit now. Its family, or nothing when there is
+// no copy or it cannot be read as a font.
+QString ownFace(const QString& folder, const QString& family, const char* file)
 {
     if (folder.isEmpty())
         return {};
+    if (QFontDatabase::hasFamily(family))
+        return family;
     const int id = QFontDatabase::addApplicationFont(folder + QLatin1Char('/') + QLatin1String(file));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QString() : families.front();
 }
 
-enum class Kind { Gothic, Mincho, BoldMincho };
+struct FacesDrawnIn {
+    QString gothic;
+    QString mincho;
+    QString boldMincho;
+};
 
-QString lookUpFace(Kind kind)
-{
-    const int i = static_cast<int>(kind);
-    const char* const kept[] = {"sansu.face.gothic", "sansu.face.mincho", "sansu.face.boldMincho"};
-    if (const QVariant face = qApp->property(kept[i]); face.isValid())
-        return face.toString();
-    QString face = registerOwnFace(OwnFontFolder(), kOwnFaceFiles[i]);
-    if (face.isEmpty())
-        face = firstInstalled(kind == Kind::Gothic   ? gothicFaces()
-                              : kind == Kind::Mincho ? minchoFaces()
-                                                     : QStringList{kBoldMinchoFamily});
-    qApp->setProperty(kept[i], face);
-    return face;
-}
-
-// The face of each kind the windows are drawn in: the program's own copy
-// where it has one, else the best installed face (a copy that is missing or
-// cannot be read leaves its kind to the installed faces). Looked up once a
-// process, when the first font of the kind is made (the splash draws Gothic
-// only); there is no font database before the application is. Asking
-// fontconfig is dear (a millisecond), and the records window's module
-// carries a copy of this code with statics of its own: the faces found are
-// kept with the application, where the module's copy finds them.
-template <Kind kind>
-QString faceDrawnIn()
+// The faces the windows are drawn in: the program's own copies where it has
+// them, else the best installed face of each (a copy that is missing or
+// cannot be read leaves its face to the installed ones). Looked up once a
+// process, when the first font is made; there is no font database before
+// the application is. The three are registered together: registering a font
+// with the toolkit drops every font it has loaded so far. Asking fontconfig
+// is dear (a millisecond), and the records window's module carries a copy of
+// this code with statics of its own: the faces found are kept with the
+// application, where the module's copy finds them.
+FacesDrawnIn facesDrawnIn()
 {
     if (!QGuiApplication::instance())
         return {};
-    static const QString face = lookUpFace(kind);
-    return face;
+    static const FacesDrawnIn faces = [] {
+        static const char* const kKept = "sansu.facesDrawnIn";
+        if (const QStringList kept = qApp->property(kKept).toStringList(); kept.size() == 3)
+            return FacesDrawnIn{kept[0], kept[1], kept[2]};
+        const QString folder = OwnFontFolder();
+        const QString gothic = ownFace(folder, kOwnGothicFamily, kOwnFaceFiles[0]);
+        const QString mincho = ownFace(folder, kOwnMinchoFamily, kOwnFaceFiles[1]);
+        const QString serif = ownFace(folder, kOwnSerifFamily, kOwnFaceFiles[2]);
+        const FacesDrawnIn found{gothic.isEmpty() ? firstInstalled(gothicFaces()) : gothic,
+                                 mincho.isEmpty() ? firstInstalled(minchoFaces()) : mincho,
+                                 serif.isEmpty() ? firstInstalled({kBoldMinchoFamily}) : serif};
+        qApp->setProperty(kKept, QStringList{found.gothic, found.mincho, found.boldMincho});
+        return found;
+    }();
+    return faces;
 }
 
 } // namespace
@@ -118,14 +123,16 @@ void InstallFontSubstitutions()
 
 QFont DesignFont(Face face, double points, bool bold)
 {
+    const FacesDrawnIn drawnIn = facesDrawnIn();
     const bool gothic = face == Face::Gothic;
-    // The proportional IPA Mincho has no bold weight, and the renderer's
-    // emboldened copy of it can come out with Gothic shapes once bold Gothic
-    // of the same size has been drawn. A Mincho with a real bold weight keeps
-    // bold Mincho text Mincho.
-    QString family = gothic ? faceDrawnIn<Kind::Gothic>() : bold ? faceDrawnIn<Kind::BoldMincho>() : QString();
-    if (!gothic && family.isEmpty())
-        family = faceDrawnIn<Kind::Mincho>();
+    QString family = gothic ? drawnIn.gothic : drawnIn.mincho;
+    if (!gothic && bold && !drawnIn.boldMincho.isEmpty()) {
+        // The proportional IPA Mincho has no bold weight, and the renderer's
+        // emboldened copy of it can come out with Gothic shapes once bold
+        // Gothic of the same size has been drawn. A Mincho with a real bold
+        // weight keeps bold Mincho text Mincho.
+        family = drawnIn.boldMincho;
+    }
     // The face is asked for by its own name and alone: a font that
     // names more families, or one that is not there, makes the toolkit
     // ask fontconfig for the fallback fonts of every size and weight drawn,
