@@ -2,21 +2,23 @@
 """Makes the program's own small copies of the three faces it draws in.
 
 Each copy holds only the characters the program's texts are written with
-(every character of its sources but the tests', ASCII, the kana), so that a
-drill window maps a few hundred kilobytes of font rather than megabytes of
-the faces installed on the machine. Outlines, hinting and metrics are the
-installed face's own; the names are the program's, as the faces' licences
-ask of a changed copy. A character the copy lacks is drawn from the
-installed faces.
+(every character of the sources in SOURCE_DIR, with ASCII, Latin-1, the kana
+and the full-width forms), so that the windows map a few hundred kilobytes
+of font rather than megabytes of the faces installed on the machine.
+Outlines, hinting, metrics and layout tables are the installed face's own;
+the names are the program's, as the faces' licences ask of a changed copy. A
+character a copy lacks is drawn from the installed faces. The characters are
+listed in OUTDIR/characters.txt, for the tests.
 
     make_fonts.py OUTDIR SOURCE_DIR...   (run from the source tree)
+
+Fails, naming it, when one of the faces is not installed.
 """
 import pathlib
 import subprocess
 import sys
 
 from fontTools import subset
-from fontTools.ttLib import TTFont
 
 # (file written, family, the installed face it is made from)
 FACES = [
@@ -96,6 +98,7 @@ def main():
         options.prune_unicode_ranges = False
         options.font_number = index
         font = subset.load_font(path, options)
+        font.recalcTimestamp = False  # the same copy from the same face, build after build
         subsetter = subset.Subsetter(options)
         subsetter.populate(text=text)
         subsetter.subset(font)
