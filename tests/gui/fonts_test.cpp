@@ -126,7 +126,8 @@ QString OwnCharacters()
 // `text` drawn in rows of `perRow` characters at `scale` device pixels a pixel.
 QImage rows(const QFont& font, const QString& text, int perRow, qreal scale)
 {
-    const int height = QFontMetrics(font).height() + 2;
+    const QFontMetrics metrics(font);
+    const int height = metrics.height() + 2;
     const qsizetype count = (text.size() + perRow - 1) / perRow;
     QImage image(QSize(perRow * height * 2, int(count) * height) * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
@@ -135,7 +136,7 @@ QImage rows(const QFont& font, const QString& text, int perRow, qreal scale)
     painter.setFont(font);
     painter.setPen(Qt::black);
     for (qsizetype row = 0; row < count; ++row)
-        painter.drawText(QPointF(2, double(row * height + QFontMetrics(font).ascent())), text.mid(row * perRow, perRow));
+        painter.drawText(QPointF(2, double(row * height + metrics.ascent())), text.mid(row * perRow, perRow));
     return image;
 }
 

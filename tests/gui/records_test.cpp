@@ -405,15 +405,11 @@ TEST_F(RecordsTest, TheRecordsModuleAndThePrintServersLibraryAreLoadedOnlyWhenAs
 // The font files this process has mapped.
 QStringList MappedFontFiles()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    QStringList files;
-    if (maps.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : maps.readAll().split('\n'))
-            if (const qsizetype at = line.indexOf('/'); at >= 0)
-                if (const QString file = QString::fromLocal8Bit(line.mid(at));
-                    !files.contains(file) && QRegularExpression(QStringLiteral("\\.(ttf|otf|ttc)$")).match(file).hasMatch())
-                    files << file;
-    return files;
+    QStringList fonts;
+    for (const QString& file : MappedFiles())
+        if (file.endsWith(QLatin1String(".ttf")) || file.endsWith(QLatin1String(".otf")) || file.endsWith(QLatin1String(".ttc")))
+            fonts << file;
+    return fonts;
 }
 
 // Every window the menus open, the sign-in, a graded sheet and the records
