@@ -19,12 +19,12 @@ int PointsOfRight(const Sheet& sheet)
     return sum;
 }
 
-std::optional<std::int16_t> AnswerWithExpected(SheetModel& model, const Choice& now, RandomSource& random)
+std::optional<std::int16_t> AnswerWithExpected(SheetModel& model, RandomSource& random)
 {
     for (;;) {
         while (model.poseNext(random)) {
         }
-        if (!model.grade(now, ExpectedTyped(model.sheet())))
+        if (!model.grade(model.sheet().choice, ExpectedTyped(model.sheet())))
             return std::nullopt;
         if (model.done() || !model.poseNext(random))
             return model.sheet().score;

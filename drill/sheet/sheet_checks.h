@@ -21,6 +21,7 @@ int PointsOfRight(const Sheet& sheet);
 // the answer key would: every problem that can be posed is posed, graded,
 // and a drill that asks one question at a time goes on to the next until it
 // is done. Returns the last score (or nothing, when grading refused).
-std::optional<std::int16_t> AnswerWithExpected(SheetModel& model, const Choice& now, RandomSource& random);
+// Each Grade is made with the choice the sheet was drawn with.
+std::optional<std::int16_t> AnswerWithExpected(SheetModel& model, RandomSource& random);
 
 } // namespace sansu
