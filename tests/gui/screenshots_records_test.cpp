@@ -6,7 +6,7 @@
 
 #include "records/records_file.h"
 #include "records/records_store.h"
-#include "shell/records_notice.h"
+#include "shell/notice.h"
 
 namespace sansu::test {
 namespace {
@@ -33,10 +33,10 @@ TEST_F(ScreenshotsRecords, RecordsWindowWithMonthsOfSheets)
 TEST_F(ScreenshotsRecords, RecordsNotices)
 {
     QWidget* form = open("Form3");
-    RecordsNotices::show(form, RecordsNotices::text(RecordsNotice::MovedAside));
+    Notice::showAtFoot(form, Notice::Kind::Records, RecordsNoticeText(RecordsNotice::MovedAside));
     saveScreenshot(form, "Form3_records_notice.png");
     QWidget* menu = open("Form2");
-    RecordsNotices::showBelow(find(menu, "cmdRecords"), RecordsNotices::cannotOpenText());
+    Notice::showBelow(find(menu, "cmdRecords"), Notice::Kind::Records, RecordsCannotOpenText());
     saveScreenshot(menu, "Form2_records_notice.png");
 }
 
