@@ -2,8 +2,8 @@
 
 #include "drill_catalogue.h"
 #include "frame/accessible_roles.h"
-#include "frame/control_factory.h"
 #include "frame/fonts.h"
+#include "frame/pictures.h"
 #include "kernel/random_source.h"
 #include "records/pupil_name.h"
 #include "records/records_file.h"

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
@@ -75,6 +76,36 @@ TEST_F(PrintButtonTest, EachPrintButtonPrintsItsPageAndSaysSo)
         expectNotice(page, c.button, PrintOutcome::Printed);
         EXPECT_TRUE(page->isVisible());
     }
+}
+
+// A window the program opens reaches printing through what it is given when
+// it opens, as the menu pages do, and hands over pages it has recorded: a
+// window of the test's own, made by the registry, prints two pages as one
+// document, and the notice stands below its button.
+TEST_F(PrintButtonTest, AWindowPrintsThePagesItRecordsThroughWhatItIsGiven)
+{
+    PagePrinter* given = nullptr;
+    program.registry().add({QStringLiteral("TestPage"), [&given](DrillContext& context) -> QWidget* {
+                                given = context.printer;
+                                auto* page = new QWidget;
+                                page->resize(300, 200);
+                                new QLabel(QStringLiteral("れんしゅうの ページ"), page);
+                                auto* button = new QPushButton(QStringLiteral("いんさつ"), page);
+                                button->setObjectName(QStringLiteral("Command5"));
+                                button->setGeometry(10, 60, 80, 24);
+                                return page;
+                            }});
+    QWidget* page = open("TestPage");
+    settle();
+    ASSERT_NE(given, nullptr) << "the window was given nothing to print through";
+    QSignalSpy finished(&program.printService(), &PrintService::finished);
+    given->printPages({RecordPage(page), RecordPage(page)}, find(page, "Command5"));
+    ASSERT_TRUE(runUntil([&] { return !finished.isEmpty(); }, 60000));
+    EXPECT_EQ(finished.first().first().value<PrintOutcome>(), PrintOutcome::Printed);
+    const QString pdf = printedFolder() + QStringLiteral("/page1.pdf");
+    EXPECT_EQ(SheetCount(pdf), 2);
+    EXPECT_TRUE(SheetText(pdf, 2).contains(QStringLiteral("れんしゅうの ページ")));
+    expectNotice(page, "Command5", PrintOutcome::Printed);
 }
 
 TEST_F(PrintButtonTest, WithoutAPrinterTheNoticeSaysSo)
