@@ -1,7 +1,7 @@
 #include "ratio_geometry/story_form.h"
 
-#include "frame/qt_kernel.h"
 #include "ratio_geometry/shape_control.h"
+#include "ratio_geometry/shown_words.h"
 #include "ratio_geometry/story_motion.h"
 #include "ratio_geometry/story_scene.h"
 
@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
+#include <vector>
 
 namespace sansu {
 namespace {
@@ -58,9 +60,26 @@ StoryForm::StoryForm(const DrillEntry& entry, DrillContext& context, QWidget* pa
     connect(button(QStringLiteral("Command4")), &QPushButton::clicked, this, &StoryForm::next);
 
     label(QStringLiteral("Label1"))->setText(kIntroduction);
-    // One box for every question; the question asked is its problem.
-    addProblems({{QStringLiteral("こたえ"), {{"Text1", {}, "Label7"}}, {Said::shown("Label1")}}});
+    placeQuestion(0);
     offerButtons();
+}
+
+// One box answers every question: it stands in the place of question q, and
+// the questions answered before have none (after the fifth, none has).
+void StoryForm::placeQuestion(int q)
+{
+    std::vector<ProblemPlace> places;
+    if (q < StoryModel::kQuestions) {
+        places.resize(static_cast<std::size_t>(q));
+        places.push_back({.answers = {{QStringLiteral("Text1"), QStringLiteral("Label7")}}});
+    }
+    useModel(model_, std::move(places));
+}
+
+// The question asked stands in Label1, its words and numbers together.
+void StoryForm::showQuestion()
+{
+    label(QStringLiteral("Label1"))->setText(ShownWords(model_.sheet().problems[model_.question()]));
 }
 
 // Start when no question is asked, Grade while one is, Next once it is graded.
@@ -72,17 +91,16 @@ void StoryForm::offerButtons()
     button(QStringLiteral("Command4"))->setVisible(state == State::Graded);
 }
 
-void StoryForm::startDrill(int)
+void StoryForm::startDrill(int level)
 {
     motion_->finish();
     putTrainAt(StoryModel::kTrainStartX);
-    for (const char* name : {"Label1", "Label2", "Label7"})
-        label(QLatin1String(name))->clear();
+    label(QStringLiteral("Label2"))->clear();
     clearScore();
-    answer_->clear();
-
-    model_.start(random());
-    label(QStringLiteral("Label1"))->setText(QString::fromStdString(model_.text()));
+    // A new run asks its first question in the box again.
+    placeQuestion(0);
+    DrillForm::startDrill(level);
+    showQuestion();
     offerButtons();
     label(QStringLiteral("Label2"))->setText(kAnswerPrompt);
     playMoves();
@@ -90,21 +108,21 @@ void StoryForm::startDrill(int)
 
 void StoryForm::gradeDrill()
 {
-    // Only the question being asked is marked, once.
+    // Only the question being asked is marked, once: the box holds its
+    // answer, and the questions before it keep theirs.
     if (model_.state() != State::Answering)
         return;
-    markProblem(0, model_.grade(ReadBox(answer_)));
-    label(QStringLiteral("Label7"))->setText(SingleText(model_.expected()));
-    showScore(model_.score());
+    std::vector<std::u16string> typed;
+    for (const Problem& p : model_.sheet().problems)
+        typed.push_back(p.answers[0].typed);
+    typed[static_cast<std::size_t>(model_.question())] = answer_->text().toStdU16String();
+    model_.grade(choice(), typed);
+    showCorrections();
+    showScore(*model_.sheet().score);
     offerButtons();
     label(QStringLiteral("Label2"))->setText(kNextPrompt);
     // The keyboard stays in the box, where Enter now presses Next.
     answer_->setFocus(Qt::OtherFocusReason);
-}
-
-bool StoryForm::sheetDone() const
-{
-    return model_.state() == State::Graded && model_.question() == StoryModel::kQuestions - 1;
 }
 
 void StoryForm::next()
@@ -120,16 +138,19 @@ void StoryForm::next()
     model_.next(random());
     answer_->clear();
     offerButtons();
+    placeQuestion(model_.question());
     if (model_.state() == State::Ready) {
         label(QStringLiteral("Label1"))->setText(kRetryText);
         label(QStringLiteral("Label2"))->setText(kQuitPrompt);
+        // The run is over: the box reads what Label1 now says.
+        answer_->setAccessibleDescription(kRetryText.simplified());
     } else {
-        label(QStringLiteral("Label1"))->setText(QString::fromStdString(model_.text()));
+        showQuestion();
         // The stopwatch times each question from its asking to its Grade,
         // so that the time box shows the run's whole answering time.
         resumeStopwatch();
+        describeSheet();
     }
-    sheet().readProblems();
     playMoves();
 }
 
