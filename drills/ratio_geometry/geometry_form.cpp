@@ -51,8 +51,11 @@ QString heading(std::u16string_view text)
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Row k's question: its words and numbers stand together in one label, shown by the form itself.
+// Row k's controls by role. Its question's words and numbers stand together
+// in one label, shown by the form itself.
 QString questionLabel(int k) { return ArrayName("Label16", k); }
+QString answerBox(int k) { return ArrayName("Text1", k); }
+QString redAnswer(int k) { return ArrayName("Label3", k); }
 
 std::vector<ControlDef> drillControls(std::vector<ProblemPlace>& places)
 {
@@ -75,13 +78,13 @@ std::vector<ControlDef> drillControls(std::vector<ProblemPlace>& places)
                         QString::fromUtf16(kNumbers[k]), kPinkTag});
         defs.push_back({questionLabel(k), Kind::Label, 720, row.top, 6615, 735, {},
                         {.font = kRowFont, .bg = rgb::white, .border = true}});
-        defs.push_back({ArrayName("Text1", k), Kind::Answer, 7440, row.boxTop, 855, 375, {},
+        defs.push_back({answerBox(k), Kind::Answer, 7440, row.boxTop, 855, 375, {},
                         {.font = kRowFont, .bg = rgb::white, .align = Qt::AlignHCenter}});
         // The red answer starts a little right of the box's end so that its
         // digits never touch the box.
-        defs.push_back({ArrayName("Label3", k), Kind::Label, 8340, row.boxTop, row.answerWidth - 60, 375, {},
+        defs.push_back({redAnswer(k), Kind::Label, 8340, row.boxTop, row.answerWidth - 60, 375, {},
                         {.font = kRowFont, .fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter}});
-        places.push_back({.answers = {{ArrayName("Text1", k), ArrayName("Label3", k)}}});
+        places.push_back({.answers = {{answerBox(k), redAnswer(k)}}});
     }
     return defs;
 }

@@ -100,8 +100,13 @@ QString heading(std::u16string_view text)
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The question's words stand in one label, shown by the form itself.
+// Controls by role: proportion i's red missing term; the question's words
+// and numbers, which stand together in one label shown by the form itself,
+// its box and its red answer.
+QString redTerm(int i) { return ArrayName("Label6", i); }
 QString questionLabel() { return QStringLiteral("Label16(0)"); }
+QString questionBox() { return ArrayName("Text1", kQuestionBox); }
+QString questionAnswer() { return ArrayName("Label8", kQuestionBox); }
 
 std::vector<ControlDef> drillControls(const Sheet& sheet, std::vector<ProblemPlace>& places)
 {
@@ -118,7 +123,7 @@ std::vector<ControlDef> drillControls(const Sheet& sheet, std::vector<ProblemPla
         const std::array<Cell, 4> cells = cellsOf(Model::arrangement(i));
         const QString title = QString::fromStdU16String(sheet.problems[i].title);
         // The pieces as the model gives them: a term (the missing one is its box), a sign, and so on.
-        ProblemPlace place{.answers = {{ArrayName("Text1", i), ArrayName("Label6", i)}}};
+        ProblemPlace place{.answers = {{cellName(Cell::Missing, i), redTerm(i)}}};
         for (int k = 0; k < 4; ++k) {
             defs.push_back(cellControl(cells[k], i, row.cell[k], row.y));
             if (cells[k] == Cell::Given)
@@ -133,17 +138,17 @@ std::vector<ControlDef> drillControls(const Sheet& sheet, std::vector<ProblemPla
             }
         }
         places.push_back(std::move(place));
-        defs.push_back({ArrayName("Label6", i), Kind::Label, row.answerX, row.answerY, 495, 255, {}, kResult});
+        defs.push_back({redTerm(i), Kind::Label, row.answerX, row.answerY, 495, 255, {}, kResult});
     }
     defs.push_back({"Label7(1)", Kind::Label, 480, 7440, 0, 0, heading(Model::kQuestionHeading), kCaption});
     // 615 twips high rather than 855, so that the box ends inside the window
     // (8490 twips high) and its lower border shows; two lines of text fit.
     defs.push_back({questionLabel(), Kind::Label, 600, 7800, 5895, 615, {},
                     {.font = {Face::Gothic, 9.75, true}, .bg = rgb::white, .border = true}});
-    defs.push_back({ArrayName("Text1", kQuestionBox), Kind::Answer, 7080, 7800, 975, 345, {}, kBox});
-    defs.push_back({ArrayName("Label8", kQuestionBox), Kind::Label, 8280, 7800, 855, 345, {},
+    defs.push_back({questionBox(), Kind::Answer, 7080, 7800, 975, 345, {}, kBox});
+    defs.push_back({questionAnswer(), Kind::Label, 8280, 7800, 855, 345, {},
                     {.font = kCellFont, .fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter}});
-    places.push_back({.answers = {{ArrayName("Text1", kQuestionBox), ArrayName("Label8", kQuestionBox)}}});
+    places.push_back({.answers = {{questionBox(), questionAnswer()}}});
     return defs;
 }
 

@@ -24,6 +24,12 @@ const QString kNextPrompt = QStringLiteral("つぎへボタンを　おしてね
 const QString kRetryText = QStringLiteral(" 再チャレンジ　するときは　スタートを　おしてください。");
 const QString kQuitPrompt = QStringLiteral("やめるときは　おわりボタンを　おしてね！");
 
+// The story's controls by role, under their design names.
+const QString kStoryText = QStringLiteral("Label1"); // the introduction, the question asked, the retry text
+const QString kPrompt = QStringLiteral("Label2");
+const QString kAnswerBox = QStringLiteral("Text1");
+const QString kCorrection = QStringLiteral("Label7");
+
 const ControlDef kControls[] = {
     {"Label1", Kind::Label, 360, 360, 5415, 1215, {},
      {.font = {Face::Gothic, 9.75, true}, .bg = rgb::white, .border = true}},
@@ -55,11 +61,11 @@ StoryForm::StoryForm(const DrillEntry& entry, DrillContext& context, QWidget* pa
     head_ = actors[3];
     body_ = actors[4];
 
-    answer_ = box(QStringLiteral("Text1"));
+    answer_ = box(kAnswerBox);
     answer_->installEventFilter(this);
     connect(button(QStringLiteral("Command4")), &QPushButton::clicked, this, &StoryForm::next);
 
-    label(QStringLiteral("Label1"))->setText(kIntroduction);
+    label(kStoryText)->setText(kIntroduction);
     placeQuestion(0);
     offerButtons();
 }
@@ -71,15 +77,15 @@ void StoryForm::placeQuestion(int q)
     std::vector<ProblemPlace> places;
     if (q < StoryModel::kQuestions) {
         places.resize(static_cast<std::size_t>(q));
-        places.push_back({.answers = {{QStringLiteral("Text1"), QStringLiteral("Label7")}}});
+        places.push_back({.answers = {{kAnswerBox, kCorrection}}});
     }
     useModel(model_, std::move(places));
 }
 
-// The question asked stands in Label1, its words and numbers together.
+// The question asked stands in the story's text, its words and numbers together.
 void StoryForm::showQuestion()
 {
-    label(QStringLiteral("Label1"))->setText(ShownWords(model_.sheet().problems[model_.question()]));
+    label(kStoryText)->setText(ShownWords(model_.sheet().problems[model_.question()]));
 }
 
 // Start when no question is asked, Grade while one is, Next once it is graded.
@@ -95,14 +101,14 @@ void StoryForm::startDrill(int level)
 {
     motion_->finish();
     putTrainAt(StoryModel::kTrainStartX);
-    label(QStringLiteral("Label2"))->clear();
+    label(kPrompt)->clear();
     clearScore();
     // A new run asks its first question in the box again.
     placeQuestion(0);
     DrillForm::startDrill(level);
     showQuestion();
     offerButtons();
-    label(QStringLiteral("Label2"))->setText(kAnswerPrompt);
+    label(kPrompt)->setText(kAnswerPrompt);
     playMoves();
 }
 
@@ -120,7 +126,7 @@ void StoryForm::gradeDrill()
     showCorrections();
     showScore(*model_.sheet().score);
     offerButtons();
-    label(QStringLiteral("Label2"))->setText(kNextPrompt);
+    label(kPrompt)->setText(kNextPrompt);
     // The keyboard stays in the box, where Enter now presses Next.
     answer_->setFocus(Qt::OtherFocusReason);
 }
@@ -132,16 +138,16 @@ void StoryForm::next()
     motion_->finish();
     putTrainAt(StoryModel::kTrainStartX);
     answer_->setFocus(Qt::OtherFocusReason);
-    label(QStringLiteral("Label2"))->setText(kAnswerPrompt);
-    label(QStringLiteral("Label7"))->clear();
+    label(kPrompt)->setText(kAnswerPrompt);
+    label(kCorrection)->clear();
 
     model_.next(random());
     answer_->clear();
     offerButtons();
     placeQuestion(model_.question());
     if (model_.state() == State::Ready) {
-        label(QStringLiteral("Label1"))->setText(kRetryText);
-        label(QStringLiteral("Label2"))->setText(kQuitPrompt);
+        label(kStoryText)->setText(kRetryText);
+        label(kPrompt)->setText(kQuitPrompt);
         // The run is over: the box reads what Label1 now says.
         answer_->setAccessibleDescription(kRetryText.simplified());
     } else {
