@@ -46,12 +46,16 @@ Piece JoinedNumber(std::u16string shown)
 
 std::vector<Piece> WordsAndNumbers(std::string_view utf8)
 {
+    // A point belongs to a number only with a digit after it ("0.5", not the "15." of "15.　").
+    auto inNumber = [&utf8](std::size_t at) {
+        return isDigit(utf8[at]) || (utf8[at] == '.' && at + 1 < utf8.size() && isDigit(utf8[at + 1]));
+    };
     std::vector<Piece> pieces;
     std::size_t from = 0;
     while (from < utf8.size()) {
         const bool number = isDigit(utf8[from]);
         std::size_t to = from;
-        while (to < utf8.size() && (number ? isDigit(utf8[to]) || utf8[to] == '.' : !isDigit(utf8[to])))
+        while (to < utf8.size() && (number ? inNumber(to) : !isDigit(utf8[to])))
             ++to;
         const std::string_view run = utf8.substr(from, to - from);
         pieces.push_back(number ? JoinedNumber(Utf16(run)) : JoinedWords(run));

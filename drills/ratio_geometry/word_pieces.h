@@ -17,8 +17,8 @@ Piece JoinedWords(std::string_view utf8);
 // A number as shown ("7.85"), as a piece.
 Piece JoinedNumber(std::u16string shown);
 
-// A text whose words hold no digits, in pieces: each run of digits (with
-// its decimal point) is a number, the rest words.
+// A text whose words hold no digits, in pieces: each run of digits (with a
+// decimal point between them) is a number, the rest words.
 std::vector<Piece> WordsAndNumbers(std::string_view utf8);
 
 // UTF-8 text as UTF-16 (the texts are the program's own: well formed).
