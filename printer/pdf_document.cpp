@@ -14,13 +14,14 @@ namespace {
 void DrawOnSheet(const PageRecording& page, const QRectF& area, QPainter& painter)
 {
     const QSizeF fitted = QSizeF(page.size).scaled(area.size(), Qt::KeepAspectRatio);
-    painter.save();
-    painter.translate((area.width() - fitted.width()) / 2.0, 0.0);
-    painter.scale(fitted.width() / page.size.width(), fitted.height() / page.size.height());
+    // Each sheet's placing and clip replace the last sheet's.
+    QTransform placed;
+    placed.translate((area.width() - fitted.width()) / 2.0, 0.0);
+    placed.scale(fitted.width() / page.size.width(), fitted.height() / page.size.height());
+    painter.setTransform(placed);
     painter.setClipRect(QRect(QPoint(), page.size));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     DrawRecording(page, painter);
-    painter.restore();
 }
 
 } // namespace
