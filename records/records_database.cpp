@@ -2,12 +2,15 @@
 
 #include "records/libpq_calls.h"
 #include "records/records_schema.h"
+#include "records/sheet_check.h"
 
 #include <QAtomicInt>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
+#include <limits>
 
 namespace sansu {
 namespace {
@@ -33,7 +36,44 @@ bool SaysCorrupt(const QSqlError& error)
     return ok && (code == kCorrupt || code == kNotADatabase);
 }
 
-SheetRecord ReadSheet(const QSqlQuery& q)
+// The fields of a row read, each of the type its column is made with:
+// SQLite keeps any type in any column, and a row changed inside the file
+// may hold a text where a number belongs, or nothing.
+class Fields {
+public:
+    explicit Fields(const QSqlQuery& q)
+        : q_(q)
+    {
+    }
+    QString text(int i)
+    {
+        const QVariant v = q_.value(i);
+        typed_ = typed_ && !v.isNull() && v.typeId() == QMetaType::QString;
+        return v.toString();
+    }
+    qint64 wide(int i)
+    {
+        const QVariant v = q_.value(i);
+        const int type = v.typeId();
+        typed_ = typed_ && !v.isNull()
+              && (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::ULongLong
+                  || type == QMetaType::UInt);
+        return v.toLongLong();
+    }
+    int whole(int i)
+    {
+        const qint64 n = wide(i);
+        typed_ = typed_ && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+        return static_cast<int>(n);
+    }
+    bool typed() const { return typed_; }
+
+private:
+    const QSqlQuery& q_;
+    bool typed_ = true;
+};
+
+SheetRecord ReadSheetAsItIs(const QSqlQuery& q)
 {
     SheetRecord s;
     s.uid = q.value(0).toString();
@@ -48,6 +88,27 @@ SheetRecord ReadSheet(const QSqlQuery& q)
     s.seconds = q.value(9).toInt();
     s.gradedAt = q.value(10).toLongLong();
     s.version = q.value(11).toString();
+    return s;
+}
+
+// Every column (SheetColumns), or nothing when a field is not of its type.
+std::optional<SheetRecord> ReadSheet(const QSqlQuery& q)
+{
+    Fields f(q);
+    SheetRecord s{.uid = f.text(0),
+                  .pupilKey = f.text(1),
+                  .pupilName = f.text(2),
+                  .form = f.text(3),
+                  .title = f.text(4),
+                  .level = f.whole(5),
+                  .operation = f.text(6),
+                  .score = f.whole(7),
+                  .most = f.whole(8),
+                  .seconds = f.whole(9),
+                  .gradedAt = f.wide(10),
+                  .version = f.text(11)};
+    if (!f.typed())
+        return std::nullopt;
     return s;
 }
 
@@ -126,6 +187,47 @@ RecordsDatabase::Opening RecordsDatabase::openFile(const QString& path)
     return finishOpening(std::move(records));
 }
 
+RecordsDatabase::Opening RecordsDatabase::openFileToRead(const QString& path)
+{
+    // As a URI, so that SQLite is told to make nothing: first reading the
+    // log beside the file, as a writer would; where there is no log and none
+    // can be made (a read-only folder), the file alone, which then holds
+    // every sheet (the log is taken into the file when the last program
+    // using it ends).
+    const QString uri = QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
+    Opening last{nullptr, Status::Unavailable, {}};
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NewConnectionName());
+        db.setDatabaseName(uri + QLatin1String(mode));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        std::unique_ptr<RecordsDatabase> records(new RecordsDatabase(db, false));
+        records->readOnly_ = true;
+        if (!records->db_.open()) {
+            last = {nullptr, Status::Unavailable, records->db_.lastError().text()};
+            continue;
+        }
+        QSqlQuery q(records->db_);
+        if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
+            const QSqlError e = q.lastError();
+            last = {nullptr, SaysCorrupt(e) ? Status::Corrupt : Status::Unavailable, e.text()};
+            if (last.status == Status::Corrupt)
+                return last;
+            continue;
+        }
+        if (const QString result = q.value(0).toString(); result != QLatin1String("ok"))
+            return {nullptr, Status::Corrupt, result};
+        q.finish();
+        QString error;
+        const int version = SchemaVersion(records->db_, &error);
+        if (version > CurrentSchemaVersion())
+            return {nullptr, Status::Newer, QStringLiteral("the records were made by a newer version of the program")};
+        if (version < 0)
+            return {nullptr, Status::Unavailable, error};
+        return {std::move(records), Status::ReadOnly, {}};
+    }
+    return last;
+}
+
 RecordsDatabase::Opening RecordsDatabase::openServer(const QString& connectOptions)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), NewConnectionName());
@@ -191,7 +293,7 @@ bool RecordsDatabase::insert(const std::vector<SheetRecord>& sheets, Table table
 
 template <class Read>
 std::optional<std::vector<SheetRecord>> RecordsDatabase::selectOf(const QString& columns, const QString& pupilKey,
-                                                                  Table table, Read read)
+                                                                  Table table, bool withName, Read read)
 {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
@@ -202,8 +304,15 @@ std::optional<std::vector<SheetRecord>> RecordsDatabase::selectOf(const QString&
         return std::nullopt;
     }
     std::vector<SheetRecord> sheets;
-    while (q.next())
-        sheets.push_back(read(q));
+    SheetCheck check;
+    leftOut_ = 0;
+    while (q.next()) {
+        std::optional<SheetRecord> s = read(q);
+        if (s && check.sound(*s, withName))
+            sheets.push_back(std::move(*s));
+        else
+            ++leftOut_;
+    }
     if (q.lastError().isValid()) {
         fail(q);
         return std::nullopt;
@@ -213,23 +322,26 @@ std::optional<std::vector<SheetRecord>> RecordsDatabase::selectOf(const QString&
 
 std::optional<std::vector<SheetRecord>> RecordsDatabase::sheetsOf(const QString& pupilKey, Table table)
 {
-    return selectOf(SheetColumns(), pupilKey, table, ReadSheet);
+    return selectOf(SheetColumns(), pupilKey, table, true, ReadSheet);
 }
 
 std::optional<std::vector<SheetRecord>> RecordsDatabase::historyOf(const QString& pupilKey, Table table)
 {
     return selectOf(QStringLiteral("uid, form, level, operation, score, most, seconds, graded_at"), pupilKey, table,
-                    [&pupilKey](const QSqlQuery& q) {
+                    false, [&pupilKey](const QSqlQuery& q) -> std::optional<SheetRecord> {
+                        Fields f(q);
                         SheetRecord s;
-                        s.uid = q.value(0).toString();
+                        s.uid = f.text(0);
                         s.pupilKey = pupilKey;
-                        s.form = q.value(1).toString();
-                        s.level = q.value(2).toInt();
-                        s.operation = q.value(3).toString();
-                        s.score = q.value(4).toInt();
-                        s.most = q.value(5).toInt();
-                        s.seconds = q.value(6).toInt();
-                        s.gradedAt = q.value(7).toLongLong();
+                        s.form = f.text(1);
+                        s.level = f.whole(2);
+                        s.operation = f.text(3);
+                        s.score = f.whole(4);
+                        s.most = f.whole(5);
+                        s.seconds = f.whole(6);
+                        s.gradedAt = f.wide(7);
+                        if (!f.typed())
+                            return std::nullopt;
                         return s;
                     });
 }
@@ -240,8 +352,14 @@ bool RecordsDatabase::forEachSheet(const std::function<void(const SheetRecord&)>
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY graded_at, uid").arg(SheetColumns(), TableName(table))))
         return fail(q);
-    while (q.next())
-        visit(ReadSheet(q));
+    SheetCheck check;
+    leftOut_ = 0;
+    while (q.next()) {
+        if (const std::optional<SheetRecord> s = ReadSheet(q); s && check.sound(*s))
+            visit(*s);
+        else
+            ++leftOut_;
+    }
     // A read that stopped half-way says so only here.
     return !q.lastError().isValid() || fail(q);
 }
@@ -254,7 +372,7 @@ std::optional<SheetRecord> RecordsDatabase::oldest(Table table)
         lastError_ = q.lastError().text();
         return std::nullopt;
     }
-    return ReadSheet(q);
+    return ReadSheetAsItIs(q);
 }
 
 bool RecordsDatabase::remove(const QString& uid, Table table)
