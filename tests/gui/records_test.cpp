@@ -260,8 +260,10 @@ TEST_F(RecordsTest, OpeningTheRecordsPaintsEachChartOnce)
     ASSERT_NE(records, nullptr);
     settle();
     ASSERT_EQ(find<QTableWidget>(records, "tblRecords")->currentRow(), 1);
-    for (const char* name : {"chartScore", "chartTime"}) {
-        EXPECT_EQ(find<QWidget>(records, name)->property("days").toInt(), 1) << name;
+    // The time chart shows the days with full marks: the empty sheet has none.
+    const bool fullMarks = kept().back().fullMarks();
+    for (const auto& [name, days] : {std::pair{"chartScore", 1}, std::pair{"chartTime", fullMarks ? 1 : 0}}) {
+        EXPECT_EQ(find<QWidget>(records, QLatin1String(name))->property("days").toInt(), days) << name;
         EXPECT_EQ(paints.count(QLatin1String(name)), 1) << name;
     }
     records->close();

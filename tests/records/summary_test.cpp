@@ -22,6 +22,7 @@ SheetRecord Sheet(const char* form, int level, int day, int score, int seconds, 
 {
     SheetRecord s = MakeSheet(day * 100 + hour);
     s.form = QLatin1String(form);
+    s.operation.clear(); // these drills have no choice of operation
     s.level = level;
     s.score = score;
     s.most = most;
@@ -69,7 +70,7 @@ TEST(RecordsSummary, AChartHasOnePointADayTheDaysBestSheet)
         Sheet("Form3", 1, 2, 90, 240, 100, 11), Sheet("Form3", 1, 2, 40, 100, 100, 12),
         Sheet("Form3", 2, 2, 100, 50), Sheet("Form3", 1, 9, 60, 180),
     };
-    const std::vector<DayPoint> points = DaySeries(sheets, QStringLiteral("Form3"), 1);
+    const std::vector<DayPoint> points = DaySeries(sheets, {QStringLiteral("Form3"), 1, {}});
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].day, QDate(2024, 5, 2));
     EXPECT_EQ(points[0].score, 90);
@@ -95,8 +96,9 @@ TEST(RecordsSummary, AChartSpansItsDaysAndValuesWithWholeDaysAndRoundQuarters)
     const std::vector<Case> cases{
         {"no days yet: around today", {}, ChartKind::Score, 100},
         {"one day", {day({2024, 5, 3}, 40, 75)}, ChartKind::Score, 100},
-        {"a board of 24 boxes", {day({2024, 5, 3}, 7, 75, 24), day({2024, 5, 4}, 24, 70, 24)}, ChartKind::Score, 24},
-        {"a board of 30 boxes", {day({2024, 5, 3}, 7, 75, 30)}, ChartKind::Score, 32},
+        // The board counts the boxes posed; its chart shows the share, of 100.
+        {"a board of 24 boxes", {day({2024, 5, 3}, 7, 75, 24), day({2024, 5, 4}, 24, 70, 24)}, ChartKind::Score, 100},
+        {"a board of 30 boxes", {day({2024, 5, 3}, 7, 75, 30)}, ChartKind::Score, 100},
         {"short times", {day({2024, 5, 3}, 40, 75), day({2024, 5, 5}, 60, 20)}, ChartKind::Time, 80},
         {"longer times", {day({2024, 5, 3}, 40, 100)}, ChartKind::Time, 160},
         {"minutes", {day({2024, 5, 3}, 40, 130), day({2024, 5, 9}, 40, 500)}, ChartKind::Time, 720},
