@@ -155,11 +155,13 @@ RecordsDatabase::~RecordsDatabase()
 
 RecordsDatabase::Opening RecordsDatabase::openFile(const QString& path)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NewConnectionName());
-    db.setDatabaseName(path);
+    // The connection is held by the records alone (a copy left here would
+    // outlive them on a failed opening).
+    std::unique_ptr<RecordsDatabase> records(
+        new RecordsDatabase(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NewConnectionName()), false));
+    records->db_.setDatabaseName(path);
     // Another copy of the program may be writing at this moment.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    std::unique_ptr<RecordsDatabase> records(new RecordsDatabase(db, false));
+    records->db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!records->db_.open())
         return {nullptr, Status::Unavailable, records->db_.lastError().text()};
 
@@ -197,10 +199,11 @@ RecordsDatabase::Opening RecordsDatabase::openFileToRead(const QString& path)
     const QString uri = QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
     Opening last{nullptr, Status::Unavailable, {}};
     for (const char* mode : {"?mode=ro", "?immutable=1"}) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NewConnectionName());
-        db.setDatabaseName(uri + QLatin1String(mode));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
-        std::unique_ptr<RecordsDatabase> records(new RecordsDatabase(db, false));
+        std::unique_ptr<RecordsDatabase> records(
+            new RecordsDatabase(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NewConnectionName()), false));
+        records->db_.setDatabaseName(uri + QLatin1String(mode));
+        records->db_.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
         records->readOnly_ = true;
         if (!records->db_.open()) {
             last = {nullptr, Status::Unavailable, records->db_.lastError().text()};
@@ -230,9 +233,9 @@ RecordsDatabase::Opening RecordsDatabase::openFileToRead(const QString& path)
 
 RecordsDatabase::Opening RecordsDatabase::openServer(const QString& connectOptions)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), NewConnectionName());
-    db.setConnectOptions(connectOptions);
-    std::unique_ptr<RecordsDatabase> records(new RecordsDatabase(db, true));
+    std::unique_ptr<RecordsDatabase> records(
+        new RecordsDatabase(QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), NewConnectionName()), true));
+    records->db_.setConnectOptions(connectOptions);
     if (!records->db_.open())
         return {nullptr, Status::Unreachable, records->db_.lastError().text()};
     return finishOpening(std::move(records));

@@ -94,7 +94,10 @@ void RecordsWorker::open()
     const Status status = opened.opening.status;
     if (status == Status::Open || status == Status::ReadOnly)
         file_ = std::move(opened.opening.db);
-    if (status != Status::Open)
+    if (status == Status::ReadOnly)
+        qWarning("sansu6: the records in %s can be read but not written; new sheets cannot be kept there",
+                 qUtf8Printable(place_.folder));
+    else if (status != Status::Open)
         qWarning("sansu6: the records cannot be kept in %s: %s", qUtf8Printable(place_.folder),
                  qUtf8Printable(opened.opening.error));
     fileUnread_ = status == Status::Unreadable || status == Status::Corrupt || status == Status::Newer;
