@@ -5,6 +5,7 @@
 #include "records/sheet_check.h"
 
 #include <QAtomicInt>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -191,14 +192,18 @@ RecordsDatabase::Opening RecordsDatabase::openFile(const QString& path)
 
 RecordsDatabase::Opening RecordsDatabase::openFileToRead(const QString& path)
 {
-    // As a URI, so that SQLite is told to make nothing: first reading the
-    // log beside the file, as a writer would; where there is no log and none
-    // can be made (a read-only folder), the file alone, which then holds
-    // every sheet (the log is taken into the file when the last program
-    // using it ends).
+    // As a URI, so that SQLite is told to make nothing. Without a log
+    // beside it, the file holds every sheet (a log is taken into the file
+    // when the last program using it ends): it is read as it is, and nothing
+    // is made beside it. With a log (a program using the file, or one that
+    // was stopped), as a reader of the log; where the log cannot be read
+    // (a read-only folder without its shared-memory file), the file alone.
     const QString uri = QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
+    const bool logged = QFileInfo::exists(path + QStringLiteral("-wal"));
     Opening last{nullptr, Status::Unavailable, {}};
-    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+    const std::vector<const char*> modes = logged ? std::vector<const char*>{"?mode=ro", "?immutable=1"}
+                                                  : std::vector<const char*>{"?immutable=1"};
+    for (const char* mode : modes) {
         std::unique_ptr<RecordsDatabase> records(
             new RecordsDatabase(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NewConnectionName()), false));
         records->db_.setDatabaseName(uri + QLatin1String(mode));

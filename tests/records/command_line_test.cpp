@@ -1,6 +1,7 @@
 // The teacher's commands, run as the real program: every pupil's sheets to
 // CSV (from the machine's file or from the school's server) and one pupil's
 // report to PDF, without a display.
+#include "damaged_file.h"
 #include "test_databases.h"
 
 #include "records/records_file.h"
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <unistd.h>
 
 namespace sansu::test {
 namespace {
@@ -26,7 +29,7 @@ class CommandLine : public ::testing::Test {
 protected:
     // Runs the program with `arguments`, its records in this test's folder
     // (or on `server`), and no display at all.
-    Finished run(const QStringList& arguments, const QString& server = {})
+    Finished run(const QStringList& arguments, const QString& server = {}, bool asAnotherUser = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path());
@@ -37,6 +40,13 @@ protected:
         QProcess p;
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
+        // Root reads a file of any permissions: the program then runs as nobody.
+        if (asAnotherUser && geteuid() == 0)
+            p.setChildProcessModifier([] {
+                const gid_t nogroup = 65534;
+                if (setgroups(1, &nogroup) != 0 || setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)
+                    _exit(99);
+            });
         p.start(QStringLiteral(SANSU_PROGRAM), arguments);
         EXPECT_TRUE(p.waitForFinished(120000));
         return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
@@ -116,6 +126,72 @@ TEST_F(CommandLine, WritesAPupilsReportAsPdfWithoutADisplay)
         QFile::copy(path("taro.pdf"), QDir(dir).filePath(QStringLiteral("records_report.pdf")));
     const QString info = Tool(QStringLiteral("pdfinfo"), {path("taro.pdf")});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+([2-9]|\\d\\d)")))) << info.toStdString();
+}
+
+// An export never changes the records: a file it cannot read makes it fail
+// with a line that says why, leaving the file as it is and writing none; a
+// sheet it can read but whose values cannot be right is left out, with a line.
+TEST_F(CommandLine, AnExportChangesNoRecordsAndSaysWhatItCannotRead)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString& file)> damage;
+        bool asAnotherUser;
+        int status;
+        const char* says;
+        int rows; // rows of sheets written; -1: no file
+    };
+    const Case cases[] = {
+        {"a damaged page",
+         [](const QString& file) {
+             DamagedFile f(file);
+             f.overwrite(f.leavesHolding({MakeSheet(150).uid}).at(0));
+         },
+         false, 1, "is damaged", -1},
+        {"a file this user may not read", [](const QString& file) { QFile::setPermissions(file, {}); }, true, 1,
+         "cannot be read by this user", -1},
+        {"a damaged row", [](const QString& file) { DamagedFile(file).rot(MakeSheet(100)); }, false, 0,
+         "1 sheet is left out", 299},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        home_.swap(home);
+        const QString folder = QDir(home_.path()).filePath(QStringLiteral("sansu6"));
+        std::vector<SheetRecord> sheets;
+        for (int n = 1; n <= 300; ++n)
+            sheets.push_back(MakeSheet(n));
+        ASSERT_TRUE(DamagedFile::Keep(folder, sheets));
+        const QString file = RecordsFilePath(folder);
+        c.damage(file);
+        for (const QString& dir : {home_.path(), folder})
+            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                           | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        const QStringList before = QDir(folder).entryList(QDir::Files);
+        // The file's bytes, whatever its permissions.
+        const auto bytesOf = [&file] {
+            const QFileDevice::Permissions mode = QFile::permissions(file);
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QFile f(file);
+            const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            QFile::setPermissions(file, mode);
+            return bytes;
+        };
+        const QByteArray bytes = bytesOf();
+        ASSERT_FALSE(bytes.isEmpty());
+
+        const Finished r = run({QStringLiteral("--export-records"), path("class.csv")}, {}, c.asAnotherUser);
+        EXPECT_EQ(r.status, c.status) << r.output.toStdString();
+        EXPECT_TRUE(r.output.contains(QLatin1String(c.says))) << r.output.toStdString();
+        if (c.rows < 0) {
+            EXPECT_FALSE(QFile::exists(path("class.csv")));
+        } else {
+            EXPECT_EQ(CsvLines(path("class.csv")), 1 + c.rows);
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), before) << "no file moved aside, none made";
+        EXPECT_EQ(bytesOf(), bytes) << "the records file as it was";
+        home_.swap(home);
+    }
 }
 
 TEST_F(CommandLine, AnUnknownPupilOrAWrongCommandFailsWithoutAFile)
