@@ -194,6 +194,44 @@ TEST_F(CommandLine, AnExportChangesNoRecordsAndSaysWhatItCannotRead)
     }
 }
 
+// Every page of a report says whose it is and which of how many it is; a
+// name too long for the heading is shortened, not cut at the page's edge;
+// every chart of the report spans the same days, so that they compare.
+TEST_F(CommandLine, EveryPageOfAReportSaysWhoseAndWhichAndItsChartsShareTheirDays)
+{
+    const QString name = QStringLiteral("じゅげむじゅげむごこうのすりきれかいじゃりすいぎょのすいぎょうまつうんらいまつふうらいまつ");
+    keep(RealisticHistory(name, 600, QDate::currentDate()));
+    const Finished r = run({QStringLiteral("--report"), name, QStringLiteral("-o"), path("long.pdf")});
+    ASSERT_EQ(r.status, 0) << r.output.toStdString();
+    const QRegularExpression pagesLine(QStringLiteral("Pages:\\s+(\\d+)"));
+    const int pages = pagesLine.match(Tool(QStringLiteral("pdfinfo"), {path("long.pdf")})).captured(1).toInt();
+    ASSERT_GE(pages, 3);
+    const QRegularExpression day(QStringLiteral("\\b\\d{1,2}/\\d{1,2}\\b"));
+    std::optional<QStringList> chartDays;
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const QString text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                               QString::number(page), path("long.pdf"), QStringLiteral("-")});
+        EXPECT_TRUE(text.contains(QStringLiteral("ページ %1 / %2").arg(page).arg(pages))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("…さんの きろく"))) << "the name shortened, the heading whole";
+        EXPECT_TRUE(text.contains(name.left(8))) << "the name begins the heading";
+        EXPECT_FALSE(text.contains(name)) << "the whole name runs past the date";
+        if (!text.contains(QStringLiteral("タイム（びょう）")))
+            continue;
+        // The days under every chart of the report.
+        QStringList days;
+        for (auto it = day.globalMatch(text); it.hasNext();)
+            days << it.next().captured();
+        days.removeDuplicates();
+        days.sort();
+        if (!chartDays)
+            chartDays = days;
+        EXPECT_EQ(days, *chartDays) << "a chart of its own days";
+    }
+    ASSERT_TRUE(chartDays);
+    EXPECT_FALSE(chartDays->isEmpty());
+}
+
 TEST_F(CommandLine, AnUnknownPupilOrAWrongCommandFailsWithoutAFile)
 {
     keep(RealisticHistory(QStringLiteral("たろう"), 5, QDate::currentDate()));
