@@ -354,6 +354,18 @@ std::optional<std::vector<SheetRecord>> RecordsDatabase::historyOf(const QString
                     });
 }
 
+std::optional<SheetTally> RecordsDatabase::tally(const QString& pupilKey, Table table)
+{
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT count(*), max(graded_at) FROM %1 WHERE pupil_key = ?").arg(TableName(table)));
+    q.addBindValue(Text(pupilKey));
+    if (!q.exec() || !q.next()) {
+        fail(q);
+        return std::nullopt;
+    }
+    return SheetTally{q.value(0).toLongLong(), q.value(1).toLongLong()};
+}
+
 bool RecordsDatabase::forEachSheet(const std::function<void(const SheetRecord&)>& visit, Table table)
 {
     QSqlQuery q(db_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/history_cache.h"
 #include "records/sheet_record.h"
 
 #include <QSqlDatabase>
@@ -68,6 +69,9 @@ public:
     // level, operation, score, most, seconds, time; the pupil's key): a
     // window reads them quicker.
     std::optional<std::vector<SheetRecord>> historyOf(const QString& pupilKey, Table table = Table::Sheets);
+    // How many sheets of one pupil the table holds, and when the last was
+    // graded (every row counted, sound or not).
+    std::optional<SheetTally> tally(const QString& pupilKey, Table table = Table::Sheets);
     // Every sheet, in the order graded, one at a time.
     bool forEachSheet(const std::function<void(const SheetRecord&)>& visit, Table table = Table::Sheets);
     // The sheet graded first among those waiting in the outbox, as it is

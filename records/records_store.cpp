@@ -34,6 +34,8 @@ public:
     void open();
     void write(const SheetRecord& sheet);
     PupilHistory read(const QString& pupilKey);
+    PupilHistory readWhole(const QString& pupilKey);
+    std::optional<SheetTally> tallyOf(const QString& pupilKey);
     void send();
     void close();
     void sendSoon();
@@ -62,6 +64,7 @@ private:
     // The machine's file is there but cannot be read (damaged, this user may
     // not read it, or made by a newer program).
     bool fileUnread_ = false;
+    HistoryCache history_;
     // The bests of the pupil whose sheets are kept, once read whole.
     QString bestsOf_;
     std::optional<PersonalBests> bests_;
@@ -159,8 +162,10 @@ void RecordsWorker::write(const SheetRecord& sheet)
         if (kept)
             emit store->sheetKept(sheet);
     });
-    if (kept)
+    if (kept) {
+        history_.add(sheet);
         tellBest(sheet);
+    }
     done();
 }
 
@@ -230,7 +235,38 @@ void RecordsWorker::countWaiting()
     store_.waiting_.store(static_cast<int>(std::max<qint64>(n, 0)));
 }
 
+// The pupil's sheets as read before, where the records still hold just
+// those; else read again.
 PupilHistory RecordsWorker::read(const QString& pupilKey)
+{
+    if (const std::optional<SheetTally> tally = tallyOf(pupilKey))
+        if (std::optional<PupilHistory> kept = history_.get(pupilKey, *tally))
+            return std::move(*kept);
+    PupilHistory history = readWhole(pupilKey);
+    history_.keep(pupilKey, history);
+    return history;
+}
+
+std::optional<SheetTally> RecordsWorker::tallyOf(const QString& pupilKey)
+{
+    if (!file_ && (fileUnread_ || !serverNamed()))
+        return std::nullopt;
+    SheetTally tally;
+    for (RecordsDatabase* db : {file_.get(), serverNamed() && connectServer() ? server_.get() : nullptr}) {
+        if (!db)
+            continue;
+        const std::optional<SheetTally> t = db->tally(pupilKey, db == file_.get() && serverNamed() ? Table::Outbox : Table::Sheets);
+        if (!t)
+            return std::nullopt;
+        tally.count += t->count;
+        tally.lastGradedAt = std::max(tally.lastGradedAt, t->lastGradedAt);
+    }
+    if (serverNamed() && !server_)
+        return std::nullopt;
+    return tally;
+}
+
+PupilHistory RecordsWorker::readWhole(const QString& pupilKey)
 {
     PupilHistory history;
     const bool fileWritable = file_ && !file_->readOnly();
@@ -360,6 +396,11 @@ void RecordsStore::watchSheets(const QString& pupilKey, QObject* context, std::f
         if (s.pupilKey == pupilKey)
             changed();
     });
+}
+
+void RecordsStore::prepare(const QString& pupilKey)
+{
+    QMetaObject::invokeMethod(worker_, [w = worker_, pupilKey] { w->read(pupilKey); }, Qt::QueuedConnection);
 }
 
 void RecordsStore::retryServer()

@@ -43,6 +43,9 @@ public:
     // `context` is gone by then.
     void readHistory(const QString& pupilKey, QObject* context, std::function<void(PupilHistory)> done) override;
     void watchSheets(const QString& pupilKey, QObject* context, std::function<void()> changed) override;
+    // Reads a pupil's sheets ahead, for the records window and the pupil's
+    // own bests (the pupil has signed in).
+    void prepare(const QString& pupilKey);
     // Tries the server now rather than at the next retry.
     void retryServer();
     // Lets events run until every sheet handed in so far has been tried

@@ -19,9 +19,12 @@ constexpr int kLargest = std::numeric_limits<std::int16_t>::max();
 // and the program writes no control character in the texts of its own.
 bool Whole(const QString& s)
 {
-    for (const QChar c : s)
-        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control)
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        // The control characters (Cc) are U+0000 to U+001F and U+007F to U+009F.
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == QChar::ReplacementCharacter)
             return false;
+    }
     return true;
 }
 

@@ -143,8 +143,9 @@ void Program::signIn(const QString& typedName)
 {
     pupilName_ = PupilName(typedName);
     pupilKey_ = PupilKey(typedName);
-    // The records open in the background while the menu page shows.
-    records();
+    // The records open in the background while the menu page shows, and
+    // the pupil's sheets are read for the records window and the bests.
+    records().prepare(pupilKey_);
 }
 
 RecordsStore& Program::records()
