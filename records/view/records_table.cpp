@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 #include <QStyledItemDelegate>
 
 namespace sansu {
@@ -128,7 +129,9 @@ int RecordsTable::widthOfColumns() const
 {
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < columnCount(); ++c)
-        width += columnWidth(c);
+        width += c == 0 && horizontalHeader()->sectionResizeMode(0) == QHeaderView::Stretch
+                   ? std::max(sizeHintForColumn(0), horizontalHeader()->sectionSizeHint(0))
+                   : columnWidth(c);
     return width;
 }
 

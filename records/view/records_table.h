@@ -18,7 +18,8 @@ public:
     // told) as wide as their headings and cells, rows as tall as their
     // cells: once, after a fill.
     void fitToTexts(int firstColumn = 1);
-    // The width its columns take, with its frame and room for a scroll bar.
+    // The width its columns take (a first column that takes the room left,
+    // as wide as its texts), with its frame and room for a scroll bar.
     int widthOfColumns() const;
 
     // Scrolls so that `row` is in view, in the middle where the table's ends

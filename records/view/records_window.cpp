@@ -208,6 +208,8 @@ void RecordsWindow::fillTable()
         }
     }
     table_->fitToTexts();
+    // Never narrower than its texts: on a small screen the window stays as wide as they need.
+    table_->setMinimumWidth(table_->widthOfColumns());
 }
 
 void RecordsWindow::showCharts(int row)
@@ -216,7 +218,8 @@ void RecordsWindow::showCharts(int row)
         return;
     const SummaryRow& r = rows_[static_cast<std::size_t>(row)];
     std::vector<DayPoint> points = DaySeries(history_.sheets, r.key());
-    caption_->setText(ChartHeading(r, !points.empty()));
+    // Not "not practised yet" where a part of the records could not be read.
+    caption_->setText(points.empty() && history_.partial() ? ChartCaption(r) : ChartHeading(r, !points.empty()));
     // The two charts side by side span the same days: the row's.
     std::optional<std::pair<QDate, QDate>> days;
     if (!points.empty())

@@ -64,6 +64,9 @@ TEST_P(RecordsFaultsTest, TheWindowSaysWhatCouldNotBeReadAndShowsWhatCould)
     const QString note = text(records, "lblNote");
     EXPECT_TRUE(note.contains(QString::fromUtf8(fault.note))) << note.toStdString();
     EXPECT_FALSE(note.contains(QStringLiteral("まだ きろくが ありません。ドリルで"))) << note.toStdString();
+    if (fault.shown == 0) {
+        EXPECT_FALSE(text(records, "lblChart").contains(QStringLiteral("まだ"))) << "not practised, it cannot say";
+    }
     // Every row says its drill, to the eye and to a screen reader, also
     // where the table is scrolled to a drill's last level.
     for (int r = 0; r < table->rowCount(); ++r) {
