@@ -13,7 +13,9 @@ QString RecordsNotices::text(RecordsNotice what, int count)
 {
     switch (what) {
     case RecordsNotice::MovedAside:
-        return QStringLiteral("こわれた きろくは べつに しまい、よめた %1この きろくを うつしました").arg(count);
+        if (count > 0)
+            return QStringLiteral("こわれた きろくは べつに しまい、よめた %1この きろくを うつしました").arg(count);
+        return QStringLiteral("こわれた きろくは べつに しまって、あたらしく きろくします");
     case RecordsNotice::CannotKeep: return QStringLiteral("きろくを のこせません");
     }
     return {};

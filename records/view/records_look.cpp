@@ -21,6 +21,7 @@ QFont RecordsTextFont() { return DesignFont(Face::Gothic, 9.75, true); }
 QFont RecordsCaptionFont() { return DesignFont(Face::Gothic, 11.25, true); }
 QFont RecordsButtonFont() { return DesignFont(Face::Mincho, 9.75, true); }
 QFont ChartLabelFont() { return DesignFont(Face::Gothic, 8.25, false); }
+QFont StampedDayFont() { return DesignFont(Face::Gothic, 8.25, true); }
 
 QString RecordsButtonStyle()
 {
@@ -91,6 +92,7 @@ std::vector<PreparedText> RecordsTextsToPrepare(const std::vector<DrillInfo>& dr
         {RecordsHeaderFont(), Characters(SummaryHeadings() + BestHeadings())},
         {ChartLabelFont(), Characters(QStringList{QStringLiteral("0123456789/"), ChartEmptyText(ChartKind::Time)}
                                       + WeekdayNames())},
+        {StampedDayFont(), QStringLiteral("0123456789")},
         {RecordsCaptionFont(), Characters(captions)},
         {RecordsHeadingFont(), Characters(headings)},
         {RecordsTextFont(), Characters(texts)},

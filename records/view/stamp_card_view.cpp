@@ -63,9 +63,7 @@ void PaintStampCard(QPainter& painter, const QRectF& where, const StampMonth& mo
             painter.drawEllipse(cell.center(), r, r);
         }
         painter.setRenderHint(QPainter::Antialiasing, false);
-        QFont dayFont = font;
-        dayFont.setBold(stamped);
-        painter.setFont(dayFont);
+        painter.setFont(stamped ? StampedDayFont() : font);
         painter.setPen(stamped ? QColor(rgb::red) : WeekdayColour(place % 7));
         painter.drawText(cell, Qt::AlignCenter, QString::number(day));
     }

@@ -381,6 +381,20 @@ TEST_F(RecordsTest, EveryCharacterTheRecordsWindowShowsIsPreparedInItsFont)
     check(caption->font(), caption->text(), "the caption");
     auto* note = find<QLabel>(records, "lblNote");
     check(note->font(), RecordsNoteText(RecordsNote::NoneYet), "the note");
+    // The best sheets, the stamp card and its months.
+    auto* best = find<QTableWidget>(records, "tblBest");
+    ASSERT_GT(best->rowCount(), 0);
+    for (int r = 0; r < best->rowCount(); ++r)
+        for (int c = 0; c < best->columnCount(); ++c)
+            check(best->font(), best->item(r, c)->text(), "the best sheets");
+    for (int c = 0; c < best->columnCount(); ++c)
+        check(best->horizontalHeader()->font(), best->horizontalHeaderItem(c)->text(), "the best sheets' headings");
+    for (const char* label : {"lblBest", "lblStamps", "lblMonth"})
+        check(find<QLabel>(records, QLatin1String(label))->font(), text(records, QLatin1String(label)), label);
+    for (const char* button : {"cmdLastMonth", "cmdNextMonth", "cmdClose"}) {
+        auto* b = find<QPushButton>(records, QLatin1String(button));
+        check(b->font(), b->text(), button);
+    }
     records->close();
 }
 

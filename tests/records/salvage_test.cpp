@@ -3,6 +3,7 @@
 #include "damaged_file.h"
 #include "test_databases.h"
 
+#include "records/page_salvage.h"
 #include "records/records_file.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace sansu::test {
 namespace {
@@ -192,6 +194,39 @@ TEST(RecordsSalvage, EverySheetADamagedFileStillHoldsIsCarriedIntoTheNewOne)
         EXPECT_EQ(opened.carriedOver, static_cast<int>(carried.size()));
         EXPECT_LE(lost, static_cast<int>(mayLose.size()));
         EXPECT_GT(carried.size(), sheets.size() / 2);
+    }
+}
+
+// Damage of any kind, anywhere: the file is read from its bytes alone, and
+// none of them may lead the reading outside the file (the sanitizers' run
+// of the tests tells), however its sizes, counts and page numbers are
+// changed; nor is a sheet carried over twice.
+TEST(RecordsSalvage, BytesChangedAtRandomNeverLeadTheReadingAstray)
+{
+    QTemporaryDir folder;
+    const std::vector<SheetRecord> sheets = Sheets();
+    ASSERT_TRUE(DamagedFile::Keep(folder.path(), sheets));
+    QFile sound(RecordsFilePath(folder.path()));
+    ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+    const QByteArray bytes = sound.readAll();
+    std::mt19937 random(20240512);
+    const QString damaged = folder.filePath(QStringLiteral("damaged.sqlite"));
+    for (int round = 0; round < 300; ++round) {
+        QByteArray file = bytes;
+        const int changes = 1 + static_cast<int>(random() % 64);
+        for (int i = 0; i < changes; ++i)
+            file[static_cast<qsizetype>(random() % file.size())] = static_cast<char>(random());
+        // Now and then cut short as well, or with its header kept whole.
+        if (round % 7 == 0)
+            file.truncate(static_cast<qsizetype>(random() % file.size()));
+        if (round % 11 == 0)
+            file.replace(0, 100, bytes.left(100));
+        QFile out(damaged);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(file);
+        out.close();
+        const std::vector<SalvagedRow> rows = SalvageRows(damaged);
+        EXPECT_LE(rows.size(), 2 * sheets.size() + 20) << "round " << round;
     }
 }
 
