@@ -3,6 +3,7 @@
 #include "records/libpq_calls.h"
 #include "records/records_schema.h"
 #include "records/sheet_check.h"
+#include "records/sheet_fields.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QVariant>
-#include <limits>
 
 namespace sansu {
 namespace {
@@ -35,82 +35,6 @@ bool SaysCorrupt(const QSqlError& error)
     constexpr int kCorrupt = 11;
     constexpr int kNotADatabase = 26;
     return ok && (code == kCorrupt || code == kNotADatabase);
-}
-
-// The fields of a row read, each of the type its column is made with:
-// SQLite keeps any type in any column, and a row changed inside the file
-// may hold a text where a number belongs, or nothing.
-class Fields {
-public:
-    explicit Fields(const QSqlQuery& q)
-        : q_(q)
-    {
-    }
-    QString text(int i)
-    {
-        const QVariant v = q_.value(i);
-        typed_ = typed_ && !v.isNull() && v.typeId() == QMetaType::QString;
-        return v.toString();
-    }
-    qint64 wide(int i)
-    {
-        const QVariant v = q_.value(i);
-        const int type = v.typeId();
-        typed_ = typed_ && !v.isNull()
-              && (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::ULongLong
-                  || type == QMetaType::UInt);
-        return v.toLongLong();
-    }
-    int whole(int i)
-    {
-        const qint64 n = wide(i);
-        typed_ = typed_ && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
-        return static_cast<int>(n);
-    }
-    bool typed() const { return typed_; }
-
-private:
-    const QSqlQuery& q_;
-    bool typed_ = true;
-};
-
-SheetRecord ReadSheetAsItIs(const QSqlQuery& q)
-{
-    SheetRecord s;
-    s.uid = q.value(0).toString();
-    s.pupilKey = q.value(1).toString();
-    s.pupilName = q.value(2).toString();
-    s.form = q.value(3).toString();
-    s.title = q.value(4).toString();
-    s.level = q.value(5).toInt();
-    s.operation = q.value(6).toString();
-    s.score = q.value(7).toInt();
-    s.most = q.value(8).toInt();
-    s.seconds = q.value(9).toInt();
-    s.gradedAt = q.value(10).toLongLong();
-    s.version = q.value(11).toString();
-    return s;
-}
-
-// Every column (SheetColumns), or nothing when a field is not of its type.
-std::optional<SheetRecord> ReadSheet(const QSqlQuery& q)
-{
-    Fields f(q);
-    SheetRecord s{.uid = f.text(0),
-                  .pupilKey = f.text(1),
-                  .pupilName = f.text(2),
-                  .form = f.text(3),
-                  .title = f.text(4),
-                  .level = f.whole(5),
-                  .operation = f.text(6),
-                  .score = f.whole(7),
-                  .most = f.whole(8),
-                  .seconds = f.whole(9),
-                  .gradedAt = f.wide(10),
-                  .version = f.text(11)};
-    if (!f.typed())
-        return std::nullopt;
-    return s;
 }
 
 // An empty text, never SQL's NULL (which a null QString would bind as).
