@@ -74,6 +74,7 @@ private:
     bool sendQueued_ = false;
     bool toldMovedAside_ = false;
     bool toldCannotKeep_ = false;
+    bool toldRefused_ = false; // in the log, once
 };
 
 void RecordsWorker::open()
@@ -247,12 +248,16 @@ PupilHistory RecordsWorker::read(const QString& pupilKey)
     return history;
 }
 
+// What the records hold of the pupil now. Only over a connection there
+// already: a server that has to be reached again is reached by the read
+// that follows, once.
 std::optional<SheetTally> RecordsWorker::tallyOf(const QString& pupilKey)
 {
-    if (!file_ && (fileUnread_ || !serverNamed()))
+    const bool serverThere = server_ && !server_->connectionLost();
+    if ((serverNamed() && !serverThere) || (!file_ && (fileUnread_ || !serverNamed())))
         return std::nullopt;
     SheetTally tally;
-    for (RecordsDatabase* db : {file_.get(), serverNamed() && connectServer() ? server_.get() : nullptr}) {
+    for (RecordsDatabase* db : {file_.get(), serverNamed() ? server_.get() : nullptr}) {
         if (!db)
             continue;
         const std::optional<SheetTally> t = db->tally(pupilKey, db == file_.get() && serverNamed() ? Table::Outbox : Table::Sheets);
@@ -261,8 +266,6 @@ std::optional<SheetTally> RecordsWorker::tallyOf(const QString& pupilKey)
         tally.count += t->count;
         tally.lastGradedAt = std::max(tally.lastGradedAt, t->lastGradedAt);
     }
-    if (serverNamed() && !server_)
-        return std::nullopt;
     return tally;
 }
 
@@ -291,8 +294,10 @@ PupilHistory RecordsWorker::readWhole(const QString& pupilKey)
             lostServer(server_->lastError());
         } else {
             history.server = PupilHistory::Server::Refused;
-            qWarning("sansu6: the records server (%s) gives no sheets: %s", qUtf8Printable(options_.shown),
-                     qUtf8Printable(server_->lastError().trimmed()));
+            if (!toldRefused_)
+                qWarning("sansu6: the records server (%s) gives no sheets: %s", qUtf8Printable(options_.shown),
+                         qUtf8Printable(server_->lastError().trimmed()));
+            toldRefused_ = true;
         }
     }
     history.cannotKeep = !fileWritable && history.server != PupilHistory::Server::Read;
