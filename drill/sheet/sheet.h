@@ -27,6 +27,9 @@ struct Piece {
     // since no problem asks about it (the number at the foot of a division
     // ladder, under its last box).
     bool unsaid = false;
+    // Written straight after the piece before it, without a blank between:
+    // a number inside the words of a word problem ("Ａ=", "3", "、 Ｂ=").
+    bool joined = false;
 
     static Piece number(std::u16string text) { return {.kind = Kind::Number, .text = std::move(text)}; }
     static Piece sign(std::u16string text) { return {.kind = Kind::Sign, .text = std::move(text)}; }

@@ -107,7 +107,8 @@ std::u16string ProblemSentence(const Problem& problem)
     for (const Piece& piece : problem.pieces) {
         if (piece.unsaid)
             continue;
-        words += u' ';
+        if (!words.empty() && !piece.joined)
+            words += u' ';
         words += PieceReading(piece);
     }
     return Simplified(words);

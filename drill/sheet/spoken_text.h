@@ -23,7 +23,7 @@ std::u16string SpokenSign(std::u16string_view text);
 std::u16string PieceReading(const Piece& piece);
 
 // A problem read as one sentence: its pieces but the unsaid ones, a blank
-// between them.
+// between them (none before a piece joined to the one before it).
 std::u16string ProblemSentence(const Problem& problem);
 
 // The name of answer box `answer` of a problem: its title and the part it
