@@ -6,8 +6,6 @@
 namespace sansu {
 namespace {
 
-using Model = AddSubtractElevatorModel;
-
 // The right column is the left one moved 3240 twips to the right. Its signs
 // are numbered from the bottom up: Label2(11) stands at its first step.
 const ElevatorColumnLayout kLeft{
