@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace sansu::test {
 namespace {
@@ -26,7 +27,8 @@ class CommandLine : public ::testing::Test {
 protected:
     // Runs the program with `arguments`, its records in this test's folder
     // (or on `server`), and no display at all.
-    Finished run(const QStringList& arguments, const QString& server = {})
+    Finished run(const QStringList& arguments, const QString& server = {},
+                 const QString& program = QStringLiteral(SANSU_PROGRAM))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path());
@@ -37,7 +39,7 @@ protected:
         QProcess p;
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral(SANSU_PROGRAM), arguments);
+        p.start(program, arguments);
         EXPECT_TRUE(p.waitForFinished(120000));
         return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
     }
@@ -131,6 +133,96 @@ TEST_F(CommandLine, AnUnknownPupilOrAWrongCommandFailsWithoutAFile)
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_FALSE(QFile::exists(path("x.pdf")));
 }
+
+// The report needs the records window's module and draws in the program's
+// own faces. The program is put into a folder tree of its own, as a build
+// tree or as an installed program, with copies of the module and of the faces
+// where another user might have planted them.
+struct ProgramTree {
+    const char* name;
+    const char* program; // the program's place in the tree
+    const char* module;  // the module's folder in the tree
+    QFile::Permissions modulePermissions;
+    const char* fonts; // the faces' folder in the tree
+    QFile::Permissions fontPermissions;
+    bool reportWritten;
+    bool ownFacesUsed;
+};
+
+constexpr QFile::Permissions kOwnerWrites = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+constexpr QFile::Permissions kAnyoneWrites = kOwnerWrites | QFile::WriteGroup | QFile::WriteOther;
+#define INSTALLED_MODULES "usr/bin/" SANSU_MODULE_DIR_FROM_PROGRAM
+#define INSTALLED_FONTS "usr/bin/" SANSU_FONT_DIR_FROM_PROGRAM
+
+void PrintTo(const ProgramTree& c, std::ostream* os) { *os << c.name; }
+
+class ProgramTrees : public CommandLine, public ::testing::WithParamInterface<ProgramTree> {
+protected:
+    static bool Plant(const QString& from, const QString& to, QFile::Permissions permissions)
+    {
+        return QDir().mkpath(QFileInfo(to).path()) && QFile::copy(from, to) && QFile::setPermissions(to, permissions);
+    }
+};
+
+TEST_P(ProgramTrees, ModulesAndFacesAreLoadedOnlyFromTheProgramsOwnPlacesAndOnlyWhenNoOtherUserCanWriteThem)
+{
+    const ProgramTree& c = GetParam();
+    const QDir built = QFileInfo(QStringLiteral(SANSU_PROGRAM)).dir();
+    if (!built.exists(QStringLiteral("fonts")))
+        GTEST_SKIP() << "the build made no copies of the faces";
+    keep(RealisticHistory(QStringLiteral("たろう"), 5, QDate::currentDate()));
+    const QTemporaryDir tree(QStringLiteral(SANSU_PROGRAM "-tree-XXXXXX")); // beside the program: one file system
+    ASSERT_TRUE(tree.isValid());
+    const auto inTree = [&tree](const char* place, const char* file) {
+        return QDir::cleanPath(tree.filePath(QString::fromLatin1(place) + QLatin1Char('/') + QLatin1String(file)));
+    };
+    const QString program = QDir::cleanPath(tree.filePath(QString::fromLatin1(c.program)));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(program).path()));
+    ASSERT_EQ(::link(SANSU_PROGRAM, QFile::encodeName(program).constData()), 0) << "a second name for the program";
+    ASSERT_TRUE(Plant(built.filePath(QStringLiteral("plugins/libsansu_records_view.so")),
+                      inTree(c.module, "libsansu_records_view.so"), c.modulePermissions));
+    for (const char* face : {"sansu-gothic.ttf", "sansu-mincho.ttf", "sansu-serif-bold.otf"})
+        ASSERT_TRUE(Plant(built.filePath(QStringLiteral("fonts/") + QLatin1String(face)), inTree(c.fonts, face),
+                          c.fontPermissions));
+
+    const Finished r = run({QStringLiteral("--report"), QStringLiteral("たろう"), QStringLiteral("-o"), path("taro.pdf")},
+                           {}, program);
+    EXPECT_EQ(r.status, c.reportWritten ? 0 : 1) << r.output.toStdString();
+    EXPECT_EQ(QFile::exists(path("taro.pdf")), c.reportWritten);
+    if (!c.reportWritten) {
+        EXPECT_TRUE(r.output.contains(QStringLiteral("module"))) << r.output.toStdString();
+        return;
+    }
+    const QString fonts = Tool(QStringLiteral("pdffonts"), {path("taro.pdf")});
+    EXPECT_EQ(fonts.contains(QStringLiteral("Sansu")), c.ownFacesUsed) << fonts.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ProgramTrees,
+    ::testing::Values(
+        ProgramTree{"BuildTree", "build/sansu6", "build/plugins", kOwnerWrites, "build/fonts", kOwnerWrites, true, true},
+        ProgramTree{"BuildTreeWithAModuleAnyoneCanWrite", "build/sansu6", "build/plugins", kAnyoneWrites,
+                    "build/fonts", kOwnerWrites, false, false},
+        ProgramTree{"BuildTreeWithFacesAnyoneCanWrite", "build/sansu6", "build/plugins", kOwnerWrites, "build/fonts",
+                    kAnyoneWrites, true, false},
+        // A build folder made in a shared folder, and a module and faces put
+        // where an installed program would look for them: a build tree looks
+        // only inside itself.
+        ProgramTree{"BuildTreeWithAModuleWhereAnInstalledProgramLooks", "build/sansu6", "build/" SANSU_MODULE_DIR_FROM_PROGRAM,
+                    kOwnerWrites, "build/fonts", kOwnerWrites, false, false},
+        ProgramTree{"BuildTreeWithFacesWhereAnInstalledProgramLooks", "build/sansu6", "build/plugins", kOwnerWrites,
+                    "build/" SANSU_FONT_DIR_FROM_PROGRAM, kOwnerWrites, true, false},
+        ProgramTree{"Installed", "usr/bin/sansu6", INSTALLED_MODULES, kOwnerWrites, INSTALLED_FONTS, kOwnerWrites, true,
+                    true},
+        ProgramTree{"InstalledWithAModuleAnyoneCanWrite", "usr/bin/sansu6", INSTALLED_MODULES, kAnyoneWrites,
+                    INSTALLED_FONTS, kOwnerWrites, false, false},
+        ProgramTree{"InstalledWithFacesAnyoneCanWrite", "usr/bin/sansu6", INSTALLED_MODULES, kOwnerWrites,
+                    INSTALLED_FONTS, kAnyoneWrites, true, false},
+        ProgramTree{"InstalledWithAModuleWhereABuildTreeKeepsIt", "usr/bin/sansu6", "usr/bin/plugins", kOwnerWrites,
+                    INSTALLED_FONTS, kOwnerWrites, false, false},
+        ProgramTree{"InstalledWithFacesWhereABuildTreeKeepsThem", "usr/bin/sansu6", INSTALLED_MODULES, kOwnerWrites,
+                    "usr/bin/fonts", kOwnerWrites, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace sansu::test
