@@ -10,7 +10,10 @@ the arrow keys, Start, one answer right and the rest left empty, Grade, End,
 window that opens, the focused control's role, name and description, and
 the score announced by Grade.
 
-    screen_reader_walk.py PROGRAM hex:PASSWORD_HEX
+    screen_reader_walk.py PROGRAM
+
+The sign-in password typed is the empty one, or SANSU_TEST_LOGIN_PASSWORD
+when the build was given the hash of another.
 
 Exits 0 when every check holds; prints what was spoken either way.
 """
@@ -166,8 +169,8 @@ def tab_to(name, limit=60):
 
 def main():
     global program
-    path, password_hex = sys.argv[1], sys.argv[2]
-    password = bytes.fromhex(password_hex.removeprefix("hex:")).decode("utf-8")
+    path = sys.argv[1]
+    password = os.environ.get("SANSU_TEST_LOGIN_PASSWORD", "")
 
     for kind in ("object:state-changed:focused", "object:state-changed:showing", "window:activate"):
         pyatspi.Registry.registerEventListener(on_event, kind)
