@@ -5,6 +5,7 @@
 
 #include "records/records_file.h"
 #include "support/records_history.h"
+#include "support/unwritable_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sansu::test {
@@ -28,7 +30,7 @@ protected:
     // Runs the program with `arguments`, its records in this test's folder
     // (or on `server`), and no display at all.
     Finished run(const QStringList& arguments, const QString& server = {},
-                 const QString& program = QStringLiteral(SANSU_PROGRAM))
+                 const QString& program = QStringLiteral(SANSU_PROGRAM), mode_t childUmask = 022)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path());
@@ -39,6 +41,7 @@ protected:
         QProcess p;
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setChildProcessModifier([childUmask] { umask(childUmask); });
         p.start(program, arguments);
         EXPECT_TRUE(p.waitForFinished(120000));
         return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
@@ -223,6 +226,94 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramTree{"InstalledWithFacesWhereABuildTreeKeepsThem", "usr/bin/sansu6", INSTALLED_MODULES, kOwnerWrites,
                     "usr/bin/fonts", kOwnerWrites, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Both commands write a file of pupils' names and scores.
+struct Export {
+    const char* name;
+    const char* file;
+    bool report;
+};
+
+const Export kExports[] = {{"Csv", "class.csv", false}, {"Report", "taro.pdf", true}};
+
+QStringList ExportArguments(const Export& e, const QString& file)
+{
+    return e.report ? QStringList{QStringLiteral("--report"), QStringLiteral("たろう"), QStringLiteral("-o"), file}
+                    : QStringList{QStringLiteral("--export-records"), file};
+}
+
+// On a full disk (a small file system of the test's own, filled): the
+// command fails, says so, and leaves no file, not even a cut-off one.
+// (Under a file size limit the records file itself could not be read; the
+// writing under one is tested in export_file_test.cpp.)
+void PrintTo(const Export& e, std::ostream* os) { *os << e.name; }
+
+class ExportsOnAFullDisk : public CommandLine, public ::testing::WithParamInterface<Export> {};
+
+TEST_P(ExportsOnAFullDisk, FailWithStatusOneAndLeaveNoFile)
+{
+    const Export& e = GetParam();
+    keep(RealisticHistory(QStringLiteral("たろう"), 400, QDate::currentDate()));
+    UnwritableFolder folder(UnwritableFolder::Kind::FullFileSystem);
+    if (!folder.unavailable().isEmpty()) {
+        if (qEnvironmentVariable("SANSU_REQUIRE_MOUNT") == QLatin1String("1"))
+            FAIL() << "no full file system: " << folder.unavailable().toStdString();
+        GTEST_SKIP() << "no full file system: " << folder.unavailable().toStdString();
+    }
+    const QStringList before = folder.entries();
+    const Finished r = run(ExportArguments(e, folder.path() + QLatin1Char('/') + QLatin1String(e.file)));
+    EXPECT_EQ(r.status, 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains(QStringLiteral("cannot write"))) << r.output.toStdString();
+    EXPECT_FALSE(r.output.contains(QStringLiteral("written"))) << r.output.toStdString();
+    EXPECT_EQ(folder.entries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ExportsOnAFullDisk, ::testing::ValuesIn(kExports),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A new export can be read by its user alone, or by nobody else still when
+// the user's umask takes more away; a file it replaces keeps its permissions.
+struct ExportMode {
+    const char* name;
+    mode_t umask;
+    int existingMode; // -1: no file there before
+    mode_t mode;      // of the file written
+};
+
+void PrintTo(const ExportMode& c, std::ostream* os) { *os << c.name; }
+
+class ExportModes : public CommandLine, public ::testing::WithParamInterface<ExportMode> {};
+
+TEST_P(ExportModes, ANewExportIsTheUsersAlone)
+{
+    const ExportMode& c = GetParam();
+    keep(RealisticHistory(QStringLiteral("たろう"), 20, QDate::currentDate()));
+    for (const Export& e : kExports) {
+        SCOPED_TRACE(e.name);
+        const QString file = path(e.file);
+        QFile::remove(file);
+        if (c.existingMode >= 0) {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            ASSERT_EQ(chmod(QFile::encodeName(file).constData(), static_cast<mode_t>(c.existingMode)), 0);
+        }
+        const Finished r = run(ExportArguments(e, file), {}, QStringLiteral(SANSU_PROGRAM), c.umask);
+        ASSERT_EQ(r.status, 0) << r.output.toStdString();
+        struct stat st{};
+        ASSERT_EQ(stat(QFile::encodeName(file).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << std::oct << (st.st_mode & 07777);
+        EXPECT_GT(st.st_size, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, ExportModes,
+                         ::testing::Values(ExportMode{"CommonUmask", 022, -1, 0600},
+                                           ExportMode{"OpenUmask", 0, -1, 0600},
+                                           ExportMode{"GroupUmask", 007, -1, 0600},
+                                           ExportMode{"PrivateUmask", 077, -1, 0600},
+                                           ExportMode{"StricterUmask", 0277, -1, 0400},
+                                           ExportMode{"ReplacedFileKeepsItsMode", 022, 0640, 0640}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace sansu::test
