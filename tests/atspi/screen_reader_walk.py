@@ -175,14 +175,6 @@ def main():
     for kind in ("object:state-changed:focused", "object:state-changed:showing", "window:activate"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    # In a sanitizer build this run does not look for leaks: the toolkit's
-    # accessibility bridge holds each key event until the screen reader's
-    # registry has answered for it, and does not free one still held when the
-    # program ends (a key event and its text, allocated in the toolkit), which
-    # happens or not by the timing of the answers. Every other test of the
-    # program looks for leaks.
-    asan = os.environ.get("ASAN_OPTIONS")
-    env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
     # The splash is a frame named by its caption; Enter is its click. Once in
     # a while nothing at all is heard of a freshly started program (most
     # likely the toolkit joined the accessibility bus, which it does as the
@@ -269,11 +261,19 @@ def main():
     key("Return")
     wait_for("window", lambda r, n, d: "算数" in n, "the menu page again")
     tab_to("やめる")
-    key("Return")
+    # Enter is let go only once the program has ended. The toolkit's
+    # accessibility bridge holds each key event until the screen reader's
+    # registry has answered for it, and never frees one it still holds when
+    # the program ends: a release that came after the press that ends the
+    # program would be reported as a leak or not by the timing of the
+    # answers. Every key event the program gets is answered before it ends.
+    subprocess.run(["xdotool", "keydown", "--clearmodifiers", "Return"], check=True)
     try:
         status = program.wait(WAIT)
     except subprocess.TimeoutExpired:
         fail("the program did not end")
+    finally:
+        subprocess.run(["xdotool", "keyup", "Return"], check=False)
     expect(status == 0, "the program ends normally (status %d)" % status)
     finish(1 if failures else 0)
 
