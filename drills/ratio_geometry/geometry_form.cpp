@@ -84,8 +84,8 @@ std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
 
 } // namespace
 
-GeometryForm::GeometryForm(DrillContext& context, QWidget* parent)
-    : DrillForm(QStringLiteral("Form12"), context, parent)
+GeometryForm::GeometryForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
+    : DrillForm(entry, context, parent)
 {
     new TwipsDrawing(GeometryFigures(), this);
     std::vector<SpokenProblem> problems;

@@ -9,7 +9,7 @@ namespace sansu {
 class GeometryForm : public DrillForm {
     Q_OBJECT
 public:
-    explicit GeometryForm(DrillContext& context, QWidget* parent = nullptr);
+    GeometryForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const GeometryModel& model() const { return model_; }
 

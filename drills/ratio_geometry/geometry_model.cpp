@@ -91,4 +91,6 @@ std::optional<GeometryModel::Grading> GeometryModel::grade(const Answers& typed)
     return g;
 }
 
+const ModelEntry kGeometryModel{.form = u"Form12"};
+
 } // namespace sansu

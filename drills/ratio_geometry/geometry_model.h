@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/sheet_model.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -63,5 +65,8 @@ private:
     std::array<Row, kRows> rows_{};
     bool started_ = false; // grading waits for the first Start
 };
+
+// What the rest of the program knows of Form12's model.
+extern const ModelEntry kGeometryModel;
 
 } // namespace sansu

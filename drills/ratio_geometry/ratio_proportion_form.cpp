@@ -143,8 +143,8 @@ std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
 
 } // namespace
 
-RatioProportionForm::RatioProportionForm(DrillContext& context, QWidget* parent)
-    : DrillForm(QStringLiteral("Form11"), context, parent)
+RatioProportionForm::RatioProportionForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
+    : DrillForm(entry, context, parent)
 {
     std::vector<SpokenProblem> problems;
     addControls(drillControls(problems));

@@ -10,7 +10,7 @@ namespace sansu {
 class RatioProportionForm : public DrillForm {
     Q_OBJECT
 public:
-    explicit RatioProportionForm(DrillContext& context, QWidget* parent = nullptr);
+    RatioProportionForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const RatioProportionModel& model() const { return model_; }
 

@@ -84,4 +84,6 @@ std::optional<RatioProportionModel::Grading> RatioProportionModel::grade(const T
     return g;
 }
 
+const ModelEntry kRatioProportionModel{.form = u"Form11"};
+
 } // namespace sansu

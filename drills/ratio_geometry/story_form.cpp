@@ -37,8 +37,8 @@ const ControlDef kControls[] = {
 
 } // namespace
 
-StoryForm::StoryForm(DrillContext& context, QWidget* parent)
-    : DrillForm(QStringLiteral("Form13"), context, parent)
+StoryForm::StoryForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
+    : DrillForm(entry, context, parent)
     , motion_(new StoryMotion(this))
 {
     // The scene lies under every control; the pictures that move lie on it,

@@ -17,7 +17,7 @@ class StoryMotion;
 class StoryForm : public DrillForm {
     Q_OBJECT
 public:
-    explicit StoryForm(DrillContext& context, QWidget* parent = nullptr);
+    StoryForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const StoryModel& model() const { return model_; }
     StoryMotion& motion() const { return *motion_; }

@@ -131,4 +131,6 @@ void StoryModel::compose()
     expected_ = NearestSingle(question.answer(w, h, l));
 }
 
+const ModelEntry kStoryModel{.form = u"Form13", .levels = false};
+
 } // namespace sansu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/sheet_model.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -80,5 +82,8 @@ private:
     std::int16_t score_ = 0;
     Moves moves_{};
 };
+
+// What the rest of the program knows of Form13's model.
+extern const ModelEntry kStoryModel;
 
 } // namespace sansu
