@@ -25,7 +25,10 @@ while IFS= read -r -d '' file; do
       fi
     done
   done < <(readelf -d "$file" 2>/dev/null | sed -n 's/.*(\(RPATH\|RUNPATH\)).*\[\(.*\)\]$/\2/p')
-done < <(find "$@" -type f \( -perm -u+x -o -name '*.so*' \) -not -path '*/CMakeFiles/*' -print0)
+# CMake's own probes, and the staging folder of a package, which is checked
+# as the package itself.
+done < <(find "$@" -type f \( -perm -u+x -o -name '*.so*' \) -not -path '*/CMakeFiles/*' \
+           -not -path '*/_CPack_Packages/*' -print0)
 if [ "$checked" -eq 0 ]; then
   echo "no program or module found under $*" >&2
   exit 1
