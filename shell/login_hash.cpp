@@ -8,13 +8,16 @@ namespace {
 
 bool SodiumReady() { return sodium_init() >= 0; }
 
+// An empty view may point nowhere; libsodium asks for a pointer all the same.
+const char* Bytes(std::string_view text) { return text.empty() ? "" : text.data(); }
+
 } // namespace
 
 std::string HashPassword(std::string_view password)
 {
     char hash[crypto_pwhash_STRBYTES];
     if (!SodiumReady()
-        || crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+        || crypto_pwhash_str_alg(hash, Bytes(password), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                  crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13)
                != 0)
         return {};
@@ -31,7 +34,7 @@ bool IsPasswordHash(std::string_view text)
 bool PasswordMatches(const std::string& hash, std::string_view password)
 {
     return SodiumReady() && IsPasswordHash(hash)
-        && crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+        && crypto_pwhash_str_verify(hash.c_str(), Bytes(password), password.size()) == 0;
 }
 
 } // namespace sansu
