@@ -74,8 +74,8 @@ void LoginForm::ok()
         // Guessing is slowed down: the refusal comes after a wait, during
         // which the dialog can be typed in and cancelled but tries nothing.
         refusing_ = true;
-        wait(retryDelay_.wrongTry(), [this] {
-            if (!refusing_)
+        wait(retryDelay_.wrongTry(), [this, refusal = ++refusals_] {
+            if (!refusing_ || refusal != refusals_)
                 return; // cancelled meanwhile
             refusing_ = false;
             showRefusal(this);
@@ -101,6 +101,7 @@ void LoginForm::ok()
 void LoginForm::cancel()
 {
     refusing_ = false;
+    ++refusals_; // a refusal still waiting is not shown
     loginSucceeded_ = false;
     hide();
 }

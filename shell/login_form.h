@@ -46,6 +46,7 @@ private:
     // wrong try; until then OK does nothing.
     RetryDelay retryDelay_;
     bool refusing_ = false;
+    int refusals_ = 0; // counts the waits begun, so that only the last one refuses
 };
 
 } // namespace sansu
