@@ -1,11 +1,12 @@
 #include "records/view/records_report.h"
 
 #include "frame/fonts.h"
+#include "records/export_file.h"
 #include "records/local_times.h"
 #include "records/view/records_charts.h"
 #include "records/view/records_summary.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -95,7 +96,12 @@ std::optional<std::pair<QDate, QDate>> DaysOf(const std::vector<SheetRecord>& sh
 
 QString WriteReport(const RecordsViewInput& input, const PupilHistory& history, const QString& pdfPath)
 {
-    QPdfWriter pdf(pdfPath);
+    // Drawn in memory and written whole: a disk that runs full leaves no
+    // cut-off report, and the file is the user's alone.
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&out);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Point);
     pdf.setResolution(72);
@@ -103,7 +109,7 @@ QString WriteReport(const RecordsViewInput& input, const PupilHistory& history, 
     pdf.setCreator(QStringLiteral("sansu6"));
     QPainter painter;
     if (!painter.begin(&pdf))
-        return QStringLiteral("cannot write %1").arg(pdfPath);
+        return QStringLiteral("cannot draw the report");
 
     const std::vector<SummaryRow> rows = SummaryRows(input.drills, history.sheets);
     std::vector<const SummaryRow*> practised;
@@ -159,11 +165,9 @@ QString WriteReport(const RecordsViewInput& input, const PupilHistory& history, 
         PaintChart(painter, QRectF(kWidth / 2.0 + 6, y + 26, kWidth / 2.0 - 6, kChartHeight),
                    FullMarkSeries(history.sheets, r.key()), ChartKind::Time, today, days);
     }
-    if (!painter.end())
-        return QStringLiteral("cannot write %1").arg(pdfPath);
-    if (!QFileInfo(pdfPath).isFile())
-        return QStringLiteral("cannot write %1").arg(pdfPath);
-    return {};
+    if (!painter.end() || bytes.isEmpty())
+        return QStringLiteral("cannot draw the report");
+    return WriteExportFile(pdfPath, bytes);
 }
 
 } // namespace sansu
