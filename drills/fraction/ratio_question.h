@@ -27,6 +27,7 @@ public:
     int kind() const { return kind_; }                 // 0 before the first draw
     float expected() const { return expected_; }       // 0 before the first draw
     const std::string& text() const { return text_; }  // UTF-8, empty before the first draw
+    const std::u16string& words() const { return words_; } // the same text, as a sheet holds it
     const std::array<float, kPairs>& wholes() const { return whole_; }
     const std::array<float, kPairs>& parts() const { return part_; }
 
@@ -42,6 +43,7 @@ private:
     std::array<float, kPairs> part_{};
     int kind_ = 0;
     float expected_ = 0.0f;
+    std::u16string words_;
     std::string text_;
 };
 
