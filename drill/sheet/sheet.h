@@ -21,6 +21,9 @@ struct Piece {
     // Words a screen reader says that the window and the page do not show
     // ("の さいしょう こうばいすう" after two numbers in parentheses).
     bool unseen = false;
+    // Written straight after the piece before it, without a blank between:
+    // a number inside the words of a word problem ("Ａ=", "3", "、 Ｂ=").
+    bool joined = false;
 
     static Piece number(std::u16string text) { return {.kind = Kind::Number, .text = std::move(text)}; }
     static Piece sign(std::u16string text) { return {.kind = Kind::Sign, .text = std::move(text)}; }
