@@ -3,6 +3,8 @@
 #include "fraction/fraction_layout.h"
 #include "frame/line_control.h"
 
+#include <QLabel>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -116,7 +118,8 @@ std::vector<ControlDef> drillControls(std::vector<ProblemPlace>& places)
                     {.font = {Face::Gothic, 12, true}, .bg = rgb::orange, .align = Qt::AlignRight}});
     defs.push_back({kQuestionAnswer, Kind::Label, 7680, 8160, 735, 375, {},
                     {.font = {Face::Gothic, 12, true}, .fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter}});
-    places.push_back({.pieces = {{kQuestion}}, .answers = {{kQuestionBox, kQuestionAnswer}}});
+    // The question's words and numbers stand together in one label, which the form fills itself.
+    places.push_back({.answers = {{kQuestionBox, kQuestionAnswer}}});
     return defs;
 }
 
@@ -137,6 +140,15 @@ void FractionAddSubForm::showResultBars(bool visible)
 {
     for (int i = 0; i < Model::kOperands; i += 2)
         ShowLine(control(FractionBarName(redCell(i))), visible);
+}
+
+void FractionAddSubForm::showProblems()
+{
+    DrillForm::showProblems();
+    std::u16string words;
+    for (const Piece& piece : model_.sheet().problems[Model::kProblems].pieces)
+        words += piece.text;
+    label(kQuestion)->setText(QString::fromStdU16String(words));
 }
 
 // Start empties the score box too.

@@ -16,6 +16,7 @@ public:
 
 protected:
     void startDrill(int level) override;
+    void showProblems() override;
     void showCorrections() override;
 
 private:

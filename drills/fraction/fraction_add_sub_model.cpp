@@ -59,7 +59,7 @@ Sheet FractionAddSubModel::blankSheet()
 }
 
 // Each problem reads as its two fractions with the sign between; the
-// question as its text. The answers are known from the draw.
+// question as its words and numbers. The answers are known from the draw.
 void FractionAddSubModel::describe()
 {
     sheet_ = blankSheet();
@@ -79,7 +79,7 @@ void FractionAddSubModel::describe()
         problem.answers[a].expected = ShownSingle(g.expected[y]);
     }
     Problem& question = sheet_.problems[kProblems];
-    question.pieces = {Piece::word(question_.words())};
+    question.pieces = question_.pieces();
     question.answers[0].expected = ShownSingle(question_.expected());
 }
 

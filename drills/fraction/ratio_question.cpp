@@ -7,7 +7,7 @@
 namespace sansu {
 namespace {
 
-// UTF-16 as UTF-8, for the windows that still take the question's text in UTF-8.
+// UTF-16 as UTF-8, for the question's text in UTF-8.
 std::string utf8(std::u16string_view text)
 {
     std::string out;
@@ -60,36 +60,42 @@ bool RatioQuestion::isCorrect(double typed) const { return EqualsSingle(expected
 
 void RatioQuestion::compose()
 {
-    if (kind_ < 1 || kind_ > 4) {
-        words_.clear();
-        text_.clear();
-        expected_ = 0.0f;
+    pieces_.clear();
+    text_.clear();
+    expected_ = 0.0f;
+    if (kind_ < 1 || kind_ > 4)
         return;
-    }
     const float w = whole_[kind_];
     const float h = part_[kind_];
-    const std::u16string ws = ShownSingle(w);
-    const std::u16string hs = ShownSingle(h);
+    const Piece ws = Piece::number(ShownSingle(w));
+    const Piece hs = Piece::number(ShownSingle(h));
     const double ratio = w != 0.0f ? static_cast<double>(h) / static_cast<double>(w) : 0.0;
     switch (kind_) {
     case 1:
-        words_ = u"  あたりが " + hs + u" 枚　あります 、　ぜんぶ　で　" + ws + u"　枚　あるとして　当たる　確率をもとめなさい。　";
+        pieces_ = {Piece::word(u"  あたりが "), hs, Piece::word(u" 枚　あります 、　ぜんぶ　で　"), ws,
+                   Piece::word(u"　枚　あるとして　当たる　確率をもとめなさい。　")};
         expected_ = static_cast<float>(ratio);
         break;
     case 2:
-        words_ = u"  今月の　出費 " + hs + u" 万円です、 先月は　" + ws + u" 万円　先月比　を　求めよ";
+        pieces_ = {Piece::word(u"  今月の　出費 "), hs, Piece::word(u" 万円です、 先月は　"), ws,
+                   Piece::word(u" 万円　先月比　を　求めよ")};
         expected_ = static_cast<float>(ratio);
         break;
     case 3:
-        words_ = u"  定価 " + ws + u" 円の商品を　" + hs + u"　円 ねさげして　うります　何パーセントオフになりますか　　";
+        pieces_ = {Piece::word(u"  定価 "), ws, Piece::word(u" 円の商品を　"), hs,
+                   Piece::word(u"　円 ねさげして　うります　何パーセントオフになりますか　　")};
         expected_ = static_cast<float>(ratio * 100.0);
         break;
     default:
-        words_ = u"   定員  " + ws + u" 人の　のりものに  " + hs + u"　にん　のせたばあい　じょうしゃりつ　何パーセントか　もとめなさい。";
+        pieces_ = {Piece::word(u"   定員  "), ws, Piece::word(u" 人の　のりものに  "), hs,
+                   Piece::word(u"　にん　のせたばあい　じょうしゃりつ　何パーセントか　もとめなさい。")};
         expected_ = static_cast<float>(ratio * 100.0);
         break;
     }
-    text_ = utf8(words_);
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        pieces_[i].joined = i > 0;
+        text_ += utf8(pieces_[i].text);
+    }
 }
 
 } // namespace sansu
