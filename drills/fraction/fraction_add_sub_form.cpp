@@ -39,7 +39,7 @@ constexpr int kSignSize = 375;
 
 const Style kPrompt{.font = {Face::Gothic, 9.75, true}, .autoSize = true};
 
-// The design names of problem p's controls, by role.
+// The design names of the controls, by role.
 QString numerator(int operand) { return ArrayName("Label1", operand); }
 QString denominator(int operand) { return ArrayName("Label2", operand); }
 QString wholeBox(int problem) { return ArrayName("Text2", problem); }
@@ -142,6 +142,7 @@ void FractionAddSubForm::showResultBars(bool visible)
         ShowLine(control(FractionBarName(redCell(i))), visible);
 }
 
+// The question's words and numbers are written together in its one label.
 void FractionAddSubForm::showProblems()
 {
     DrillForm::showProblems();
