@@ -2,7 +2,6 @@
 
 #include "frame/fonts.h"
 #include "printer/page_recording.h"
-#include "records/records_store.h"
 
 namespace sansu {
 namespace {
@@ -91,16 +90,5 @@ void Notice::dismiss(QWidget* window, Kind kind)
     if (auto* notice = window->findChild<Notice*>(NameOf(kind), Qt::FindDirectChildrenOnly))
         notice->hide();
 }
-
-QString RecordsNoticeText(RecordsNotice what)
-{
-    switch (what) {
-    case RecordsNotice::MovedAside: return QStringLiteral("こわれた きろくは べつに しまって、あたらしく きろくします");
-    case RecordsNotice::CannotKeep: return QStringLiteral("きろくを のこせません");
-    }
-    return {};
-}
-
-QString RecordsCannotOpenText() { return QStringLiteral("きろくを ひらけません"); }
 
 } // namespace sansu

@@ -6,8 +6,6 @@
 
 namespace sansu {
 
-enum class RecordsNotice;
-
 // A short line in a window that says what became of something (pages sent
 // to the printer, the records), gone again after a while. Never a message
 // box: nothing waits for an answer and the pupil's work goes on. Bold Gothic
@@ -42,10 +40,5 @@ private:
 
     QTimer timer_;
 };
-
-// What a records notice says.
-QString RecordsNoticeText(RecordsNotice what);
-// When the records window cannot be opened.
-QString RecordsCannotOpenText();
 
 } // namespace sansu

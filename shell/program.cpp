@@ -14,6 +14,7 @@
 #include "shell/menu_page.h"
 #include "shell/shell_windows.h"
 #include "shell/notice.h"
+#include "shell/records_texts.h"
 #include "shell/warm_up.h"
 #include "shell/records_view_loader.h"
 
@@ -135,8 +136,9 @@ void Program::signIn(const QString& typedName)
 {
     pupilName_ = PupilName(typedName);
     pupilKey_ = PupilKey(typedName);
-    // The records open in the background while the menu page shows.
-    records();
+    // The records open in the background while the menu page shows, and
+    // the pupil's sheets are read for the records window and the bests.
+    records().prepare(pupilKey_);
 }
 
 RecordsStore& Program::records()
@@ -144,6 +146,7 @@ RecordsStore& Program::records()
     if (!records_) {
         records_ = std::make_unique<RecordsStore>(RecordsStore::Place{RecordsFolder(), RecordsServerSetting()});
         connect(records_.get(), &RecordsStore::notice, this, &Program::showNotice);
+        connect(records_.get(), &RecordsStore::personalBest, this, &Program::showBest);
     }
     return *records_;
 }
@@ -172,7 +175,7 @@ void Program::showRecords(QWidget* button)
         Notice::showBelow(button, Notice::Kind::Records, RecordsCannotOpenText());
 }
 
-void Program::showNotice(RecordsNotice what)
+void Program::showNotice(RecordsNotice what, int count)
 {
     // In the window the pupil is looking at: the one of the last sheet, else
     // the active one, else a menu page.
@@ -185,7 +188,16 @@ void Program::showNotice(RecordsNotice what)
         window = registry_.openWindow(QLatin1String(page));
     }
     if (window && window->isVisible())
-        Notice::showAtFoot(window, Notice::Kind::Records, RecordsNoticeText(what));
+        Notice::showAtFoot(window, Notice::Kind::Records, RecordsNoticeText(what, count));
+}
+
+// On the window of the drill graded, if it is still open; the pupil signed
+// in now is the one whose sheet it was.
+void Program::showBest(const SheetRecord& sheet, const PersonalBest& best)
+{
+    QWidget* window = registry_.openWindow(sheet.form);
+    if (sheet.pupilKey == pupilKey_ && window && window->isVisible())
+        Notice::showAtFoot(window, Notice::Kind::Records, PersonalBestText(sheet, best));
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event)
