@@ -94,11 +94,13 @@ RecordsDatabase::~RecordsDatabase()
 
 RecordsDatabase::Opening RecordsDatabase::openFile(const QString& path)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NewConnectionName());
-    db.setDatabaseName(path);
+    // The connection is held by the records object alone, so that one that
+    // failed to open is closed and removed without a copy still using it.
+    std::unique_ptr<RecordsDatabase> records(
+        new RecordsDatabase(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NewConnectionName()), false));
+    records->db_.setDatabaseName(path);
     // Another copy of the program may be writing at this moment.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    std::unique_ptr<RecordsDatabase> records(new RecordsDatabase(db, false));
+    records->db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!records->db_.open())
         return {nullptr, Status::Unavailable, records->db_.lastError().text()};
 
@@ -128,9 +130,9 @@ RecordsDatabase::Opening RecordsDatabase::openFile(const QString& path)
 
 RecordsDatabase::Opening RecordsDatabase::openServer(const QString& connectOptions)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), NewConnectionName());
-    db.setConnectOptions(connectOptions);
-    std::unique_ptr<RecordsDatabase> records(new RecordsDatabase(db, true));
+    std::unique_ptr<RecordsDatabase> records(
+        new RecordsDatabase(QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), NewConnectionName()), true));
+    records->db_.setConnectOptions(connectOptions);
     if (!records->db_.open())
         return {nullptr, Status::Unreachable, records->db_.lastError().text()};
     return finishOpening(std::move(records));

@@ -35,27 +35,47 @@ const SchemaStep kSteps[] = {
     {2, {QStringLiteral("CREATE INDEX sheets_by_pupil ON sheets (pupil_key, graded_at, uid)")}},
 };
 
-bool IsPostgres(const QSqlDatabase& db) { return db.driverName() == QLatin1String("QPSQL"); }
-
-bool Run(QSqlDatabase& db, const QString& sql, QString* error)
-{
-    QSqlQuery q(db);
-    if (q.exec(sql))
+// Qt's connection: the machine's SQLite file, or a server for the teacher's commands.
+class QtLink : public SchemaLink {
+public:
+    explicit QtLink(QSqlDatabase& db)
+        : db_(db)
+    {
+    }
+    bool isPostgres() const override { return db_.driverName() == QLatin1String("QPSQL"); }
+    bool run(const QString& sql, QString* error) override
+    {
+        QSqlQuery q(db_);
+        if (q.exec(sql))
+            return true;
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    bool readNumber(const QString& sql, std::optional<int>* value, QString* error) override
+    {
+        QSqlQuery q(db_);
+        if (!q.exec(sql)) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+        *value = q.next() ? std::optional<int>(q.value(0).toInt()) : std::nullopt;
         return true;
-    if (error)
-        *error = q.lastError().text();
-    return false;
-}
+    }
+
+private:
+    QSqlDatabase& db_;
+};
 
 // Only one program takes the steps at a time: SQLite's write lock is taken
 // at the start of the transaction, PostgreSQL's lock of the transaction
 // holds off every other machine of the school.
-bool BeginExclusive(QSqlDatabase& db, QString* error)
+bool BeginExclusive(SchemaLink& db, QString* error)
 {
-    if (!IsPostgres(db))
-        return Run(db, QStringLiteral("BEGIN IMMEDIATE"), error);
-    return Run(db, QStringLiteral("BEGIN"), error)
-        && Run(db, QStringLiteral("SELECT pg_advisory_xact_lock(5606)"), error);
+    if (!db.isPostgres())
+        return db.run(QStringLiteral("BEGIN IMMEDIATE"), error);
+    return db.run(QStringLiteral("BEGIN"), error) && db.run(QStringLiteral("SELECT pg_advisory_xact_lock(5606)"), error);
 }
 
 } // namespace
@@ -70,23 +90,29 @@ QString SheetColumns()
                           "graded_at, version");
 }
 
-int SchemaVersion(QSqlDatabase& db, QString* error)
+int SchemaVersion(SchemaLink& db, QString* error)
 {
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("SELECT version FROM records_schema")))
-        return q.next() ? q.value(0).toInt() : 0;
-    const QString why = q.lastError().text();
+    std::optional<int> version;
+    QString why;
+    if (db.readNumber(QStringLiteral("SELECT version FROM records_schema"), &version, &why))
+        return version.value_or(0);
     // Either the table is not there yet, or the database cannot be read at
     // all; on SQLite the list of tables is read from the file itself.
-    QSqlQuery probe(db);
-    if (probe.exec(IsPostgres(db) ? QStringLiteral("SELECT 1") : QStringLiteral("SELECT count(*) FROM sqlite_master")))
+    if (db.run(db.isPostgres() ? QStringLiteral("SELECT 1") : QStringLiteral("SELECT count(*) FROM sqlite_master"),
+               nullptr))
         return 0;
     if (error)
         *error = why;
     return -1;
 }
 
-MigrationResult Migrate(QSqlDatabase& db, QString* error, int target)
+int SchemaVersion(QSqlDatabase& db, QString* error)
+{
+    QtLink link(db);
+    return SchemaVersion(link, error);
+}
+
+MigrationResult Migrate(SchemaLink& db, QString* error, int target)
 {
     if (target < 0)
         target = CurrentSchemaVersion();
@@ -101,18 +127,16 @@ MigrationResult Migrate(QSqlDatabase& db, QString* error, int target)
     if (!BeginExclusive(db, error))
         return MigrationResult::Failed;
     const auto fail = [&db] {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        db.run(QStringLiteral("ROLLBACK"), nullptr);
         return MigrationResult::Failed;
     };
     // Read again inside the lock: another program may have taken the steps meanwhile.
-    if (!Run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS records_schema (version INTEGER NOT NULL)"), error))
+    if (!db.run(QStringLiteral("CREATE TABLE IF NOT EXISTS records_schema (version INTEGER NOT NULL)"), error))
         return fail();
-    QSqlQuery read(db);
-    if (!read.exec(QStringLiteral("SELECT version FROM records_schema")))
+    std::optional<int> kept;
+    if (!db.readNumber(QStringLiteral("SELECT version FROM records_schema"), &kept, error))
         return fail();
-    const bool hasRow = read.next();
-    version = hasRow ? read.value(0).toInt() : 0;
-    read.finish();
+    version = kept.value_or(0);
     if (version > CurrentSchemaVersion()) {
         fail();
         return MigrationResult::Newer;
@@ -121,22 +145,22 @@ MigrationResult Migrate(QSqlDatabase& db, QString* error, int target)
         if (step.version <= version || step.version > target)
             continue;
         for (const QString& sql : step.statements)
-            if (!Run(db, sql, error))
+            if (!db.run(sql, error))
                 return fail();
         version = step.version;
     }
-    QSqlQuery write(db);
-    write.prepare(hasRow ? QStringLiteral("UPDATE records_schema SET version = ?")
-                         : QStringLiteral("INSERT INTO records_schema (version) VALUES (?)"));
-    write.addBindValue(version);
-    if (!write.exec()) {
-        if (error)
-            *error = write.lastError().text();
-        return fail();
-    }
-    if (!Run(db, QStringLiteral("COMMIT"), error))
+    // The number is the program's own, never a text from outside.
+    const QString write = kept ? QStringLiteral("UPDATE records_schema SET version = %1")
+                               : QStringLiteral("INSERT INTO records_schema (version) VALUES (%1)");
+    if (!db.run(write.arg(version), error) || !db.run(QStringLiteral("COMMIT"), error))
         return fail();
     return MigrationResult::Done;
+}
+
+MigrationResult Migrate(QSqlDatabase& db, QString* error, int target)
+{
+    QtLink link(db);
+    return Migrate(link, error, target);
 }
 
 } // namespace sansu

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
 
 class QSqlDatabase;
@@ -20,12 +21,28 @@ struct SchemaStep {
 std::span<const SchemaStep> SchemaSteps();
 int CurrentSchemaVersion();
 
+// What the steps are taken through: a connection of Qt's (the machine's
+// file; a server, for the teacher's commands) or the records store's own
+// connection to a server.
+class SchemaLink {
+public:
+    virtual ~SchemaLink() = default;
+    virtual bool isPostgres() const = 0;
+    // Runs one statement; false, with the error said, when it failed.
+    virtual bool run(const QString& sql, QString* error) = 0;
+    // Runs a query; `value` is the first column of its first row as a
+    // number, nullopt when it returns no row.
+    virtual bool readNumber(const QString& sql, std::optional<int>* value, QString* error) = 0;
+};
+
 // The step a database has taken: 0 for a new one, -1 when it cannot be read.
+int SchemaVersion(SchemaLink& db, QString* error = nullptr);
 int SchemaVersion(QSqlDatabase& db, QString* error = nullptr);
 
 enum class MigrationResult { Done, Failed, Newer };
 // Takes the steps up to `target` (every step by default). Newer: the
 // database was made by a newer program; it is left as it is.
+MigrationResult Migrate(SchemaLink& db, QString* error, int target = -1);
 MigrationResult Migrate(QSqlDatabase& db, QString* error, int target = -1);
 
 // The columns of a kept sheet, in the order the queries list them.

@@ -1,9 +1,9 @@
 #include "records/records_store.h"
 
-#include "records/outbox.h"
+#include "records/outbox_sender.h"
 #include "records/records_database.h"
 #include "records/records_file.h"
-#include "records/server_setting.h"
+#include "records/store_link.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,239 +11,125 @@
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
-#include <algorithm>
 #include <memory>
-#include <QSet>
-#include <tuple>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace sansu {
 
 using Table = RecordsDatabase::Table;
 
-// The store's half on its own thread: it owns the connections, which Qt SQL
-// ties to the thread that made them.
+// The store's half that writes on the machine, on its own thread: it owns
+// the connection to the records file, which Qt SQL ties to the thread that
+// made it, and never waits for the server.
 class RecordsWorker : public QObject {
 public:
-    RecordsWorker(RecordsStore& store, RecordsStore::Place place)
-        : store_(store)
+    RecordsWorker(std::shared_ptr<StoreLink> link, RecordsStore::Place place, OutboxSender* sender)
+        : link_(std::move(link))
         , place_(std::move(place))
+        , sender_(sender)
     {
     }
 
     void open();
     void write(const SheetRecord& sheet);
+    // Without a server (the sender reads with one).
     PupilHistory read(const QString& pupilKey);
-    void send();
     void close();
-    void sendSoon();
-    void done();
-
-    std::atomic<bool> closing{false};
 
 private:
-    bool serverNamed() const { return !place_.server.isEmpty(); }
-    bool connectServer();
-    void lostServer(const QString& why);
-    void tell(RecordsNotice what);
-    void countWaiting();
-    // Runs `step` on the store's thread (the user interface's) later.
-    template <class F>
-    void onStoreThread(F step)
-    {
-        QMetaObject::invokeMethod(&store_, std::move(step), Qt::QueuedConnection);
-    }
-
-    RecordsStore& store_;
+    std::shared_ptr<StoreLink> link_;
     RecordsStore::Place place_;
-    ServerOptions options_;
+    OutboxSender* sender_; // null without a server
     std::unique_ptr<RecordsDatabase> file_;
-    std::unique_ptr<RecordsDatabase> server_;
-    QTimer* retry_ = nullptr;
-    bool serverDown_ = false;
-    bool sendQueued_ = false;
-    bool toldMovedAside_ = false;
-    bool toldCannotKeep_ = false;
+    bool saidUnwritten_ = false;
 };
 
 void RecordsWorker::open()
 {
-    retry_ = new QTimer(this);
-    retry_->setSingleShot(true);
-    retry_->setInterval(RecordsStore::kRetryMs);
-    connect(retry_, &QTimer::timeout, this, &RecordsWorker::send);
-
     FileOpening opened = OpenRecordsFile(place_.folder);
     if (!opened.movedAsideTo.isEmpty()) {
         qWarning("sansu6: the records file was damaged; it is kept as %s and a new one is begun",
                  qUtf8Printable(opened.movedAsideTo));
-        tell(RecordsNotice::MovedAside);
+        link_->tellOnce(RecordsNotice::MovedAside);
     }
     if (opened.opening.status == RecordsDatabase::Status::Open)
         file_ = std::move(opened.opening.db);
     else
         qWarning("sansu6: the records cannot be kept in %s: %s", qUtf8Printable(place_.folder),
                  qUtf8Printable(opened.opening.error));
-
-    if (serverNamed()) {
-        options_ = ServerConnectOptions(place_.server);
-        if (!options_.refusal.isEmpty())
-            qWarning("sansu6: %s; sheets wait on this machine", qUtf8Printable(options_.refusal));
-        send();
+    if (sender_) {
+        if (file_)
+            link_->waiting = static_cast<int>(std::max<qint64>(file_->count(Table::Outbox), 0));
+        // Once the file is there (a damaged one moved aside first), the
+        // sender opens it with a connection of its own.
+        const QString path = file_ ? RecordsFilePath(place_.folder) : QString();
+        QMetaObject::invokeMethod(sender_, [s = sender_, path] { s->open(path); }, Qt::QueuedConnection);
     }
-}
-
-bool RecordsWorker::connectServer()
-{
-    if (server_ && !server_->connectionLost())
-        return true;
-    server_.reset();
-    if (!options_.refusal.isEmpty())
-        return false;
-    RecordsDatabase::Opening opened = RecordsDatabase::openServer(options_.options);
-    if (opened.status != RecordsDatabase::Status::Open) {
-        lostServer(opened.error);
-        return false;
-    }
-    server_ = std::move(opened.db);
-    if (serverDown_)
-        qInfo("sansu6: the records server (%s) answers again", qUtf8Printable(options_.shown));
-    serverDown_ = false;
-    return true;
-}
-
-void RecordsWorker::lostServer(const QString& why)
-{
-    server_.reset();
-    if (!serverDown_)
-        qWarning("sansu6: the records server (%s) cannot be reached; sheets wait on this machine: %s",
-                 qUtf8Printable(options_.shown), qUtf8Printable(why.trimmed()));
-    serverDown_ = true;
 }
 
 void RecordsWorker::write(const SheetRecord& sheet)
 {
-    bool kept = false;
-    if (!serverNamed()) {
-        kept = file_ && file_->insert(sheet, Table::Sheets);
-    } else if (file_ && file_->insert(sheet, Table::Outbox)) {
-        kept = true;
-        sendSoon();
-    } else {
+    const bool written = file_ && file_->insert(sheet, sender_ ? Table::Outbox : Table::Sheets);
+    if (!written && file_ && !saidUnwritten_) {
+        // A full disk fails every sheet alike: said once.
+        saidUnwritten_ = true;
+        qWarning("sansu6: a sheet could not be written (and later ones that cannot are not said again): %s",
+                 qUtf8Printable(file_->lastError()));
+    }
+    if (written) {
+        link_->keptOne(sheet);
+        if (sender_) {
+            link_->waiting = static_cast<int>(std::max<qint64>(file_->count(Table::Outbox), 0));
+            sender_->sendSoon();
+        }
+    } else if (sender_ && !link_->closing) {
         // Without the machine's outbox the sheet can only go straight to the server.
-        kept = !closing && connectServer() && server_->insert(sheet, Table::Sheets);
+        ++link_->pending;
+        QMetaObject::invokeMethod(sender_, [s = sender_, sheet] { s->keepOnServer(sheet); }, Qt::QueuedConnection);
+    } else {
+        link_->tellOnce(RecordsNotice::CannotKeep);
     }
-    if (!kept && file_)
-        qWarning("sansu6: a sheet could not be written: %s", qUtf8Printable(file_->lastError()));
-    if (!kept)
-        tell(RecordsNotice::CannotKeep);
-
-    onStoreThread([store = &store_, sheet, kept] {
-        if (kept)
-            emit store->sheetKept(sheet);
-    });
-    done();
-}
-
-// The sheets written meanwhile go together, after the window has heard of them.
-void RecordsWorker::sendSoon()
-{
-    if (sendQueued_)
-        return;
-    sendQueued_ = true;
-    ++store_.pending_;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            sendQueued_ = false;
-            send();
-            done();
-        },
-        Qt::QueuedConnection);
-}
-
-void RecordsWorker::done()
-{
-    if (store_.pending_.fetch_sub(1) == 1)
-        onStoreThread([store = &store_] { emit store->idleNow(); });
-}
-
-void RecordsWorker::send()
-{
-    if (!file_ || closing)
-        return;
-    if (connectServer()) {
-        const SendResult result = SendOutbox(*file_, *server_, &closing);
-        if (!result.allSent && server_->connectionLost())
-            lostServer(server_->lastError());
-    }
-    countWaiting();
-    if (store_.waiting_.load() > 0 && !retry_->isActive())
-        retry_->start();
-}
-
-void RecordsWorker::countWaiting()
-{
-    const qint64 n = file_ ? file_->count(Table::Outbox) : 0;
-    store_.waiting_.store(static_cast<int>(std::max<qint64>(n, 0)));
+    link_->finishedOne();
 }
 
 PupilHistory RecordsWorker::read(const QString& pupilKey)
 {
     PupilHistory history;
-    if (!serverNamed()) {
-        const auto sheets = file_ ? file_->historyOf(pupilKey) : std::nullopt;
-        history.partial = !sheets;
-        if (sheets)
-            history.sheets = *sheets;
-        return history;
-    }
-    std::optional<std::vector<SheetRecord>> fromServer;
-    if (connectServer()) {
-        fromServer = server_->historyOf(pupilKey);
-        if (!fromServer && server_->connectionLost())
-            lostServer(server_->lastError());
-    }
-    history.partial = !fromServer;
-    if (fromServer)
-        history.sheets = std::move(*fromServer);
-    // Sheets still waiting for the server are the pupil's too.
-    if (file_) {
-        QSet<QString> seen;
-        for (const SheetRecord& s : history.sheets)
-            seen.insert(s.uid);
-        for (SheetRecord& s : file_->historyOf(pupilKey, Table::Outbox).value_or(std::vector<SheetRecord>{}))
-            if (!seen.contains(s.uid))
-                history.sheets.push_back(std::move(s));
-        std::sort(history.sheets.begin(), history.sheets.end(), [](const SheetRecord& a, const SheetRecord& b) {
-            return std::tie(a.gradedAt, a.uid) < std::tie(b.gradedAt, b.uid);
-        });
-    }
+    const auto sheets = file_ ? file_->historyOf(pupilKey) : std::nullopt;
+    history.partial = !sheets;
+    if (sheets)
+        history.sheets = *sheets;
     return history;
-}
-
-void RecordsWorker::tell(RecordsNotice what)
-{
-    bool& told = what == RecordsNotice::MovedAside ? toldMovedAside_ : toldCannotKeep_;
-    if (told)
-        return;
-    told = true;
-    onStoreThread([store = &store_, what] { emit store->notice(what); });
 }
 
 void RecordsWorker::close()
 {
-    delete retry_;
-    retry_ = nullptr;
-    server_.reset();
     file_.reset();
     QThread::currentThread()->quit();
 }
 
 RecordsStore::RecordsStore(Place place, QObject* parent)
-    : QObject(parent)
-    , thread_(new QThread(this))
-    , worker_(new RecordsWorker(*this, std::move(place)))
+    : RecordsStore(std::move(place), Timing{}, parent)
 {
+}
+
+RecordsStore::RecordsStore(Place place, Timing timing, QObject* parent)
+    : QObject(parent)
+    , timing_(timing)
+    , link_(std::make_shared<StoreLink>(this))
+    , thread_(new QThread(this))
+{
+    if (!place.server.isEmpty()) {
+        link_->wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        // Not the store's child: should it not end in time, it is left running.
+        serverThread_ = new QThread;
+        serverThread_->setObjectName(QStringLiteral("records-server"));
+        sender_ = new OutboxSender(link_, place.server, timing_);
+        sender_->moveToThread(serverThread_);
+        serverThread_->start();
+    }
+    worker_ = new RecordsWorker(link_, std::move(place), sender_);
     thread_->setObjectName(QStringLiteral("records"));
     worker_->moveToThread(thread_);
     thread_->start();
@@ -252,19 +138,42 @@ RecordsStore::RecordsStore(Place place, QObject* parent)
 
 RecordsStore::~RecordsStore()
 {
+    const QDeadlineTimer serverDeadline(timing_.exitWaitMs);
+    link_->closing = true;
+    if (sender_) {
+        // Every wait for the server ends now; what it was sending stays in
+        // the outbox, and the server keeps a sheet once, should it have
+        // taken it all the same.
+        const quint64 one = 1;
+        if (link_->wake >= 0 && ::write(link_->wake, &one, sizeof one) < 0)
+            qWarning("sansu6: the records server's thread could not be told to stop");
+        QMetaObject::invokeMethod(sender_, [s = sender_] { s->close(); }, Qt::QueuedConnection);
+    }
     // The sheets handed in are written first (the queue runs in order, and
-    // the hand-overs still waiting on this thread join it now); the server
-    // gets what waits for it on the next run.
+    // the hand-overs still waiting on this thread join it now): this thread
+    // waits only for the machine's disk.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    worker_->closing = true;
     QMetaObject::invokeMethod(worker_, [w = worker_] { w->close(); }, Qt::QueuedConnection);
     thread_->wait();
     delete worker_;
+    link_->detach();
+    if (serverThread_) {
+        if (serverThread_->wait(serverDeadline)) {
+            delete sender_;
+            delete serverThread_;
+            ::close(link_->wake);
+        } else {
+            // Held where no deadline reaches (a host name being looked up):
+            // left to end by itself, or with the program.
+            qWarning("sansu6: the records server's thread did not end in time; the sheets it had not sent wait "
+                     "on this machine");
+        }
+    }
 }
 
 void RecordsStore::record(const SheetRecord& sheet)
 {
-    ++pending_;
+    ++link_->pending;
     // Handed to the writer once this thread is back in its event loop, after
     // the repaint the handler asked for: woken at once, on a busy machine the
     // writer would take the processor from the rest of Grade's handler.
@@ -278,19 +187,21 @@ void RecordsStore::record(const SheetRecord& sheet)
 
 void RecordsStore::readHistory(const QString& pupilKey, QObject* context, std::function<void(PupilHistory)> done)
 {
-    QMetaObject::invokeMethod(
-        worker_,
-        [w = worker_, store = this, pupilKey, to = QPointer<QObject>(context), done = std::move(done)] {
-            PupilHistory history = w->read(pupilKey);
-            QMetaObject::invokeMethod(
-                store,
-                [to, done, history = std::move(history)]() mutable {
-                    if (to)
-                        done(std::move(history));
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    const auto answer = [store = this, to = QPointer<QObject>(context), done = std::move(done)](PupilHistory history) {
+        QMetaObject::invokeMethod(
+            store,
+            [to, done, history = std::move(history)]() mutable {
+                if (to)
+                    done(std::move(history));
+            },
+            Qt::QueuedConnection);
+    };
+    if (sender_)
+        QMetaObject::invokeMethod(sender_, [s = sender_, pupilKey, answer] { answer(s->read(pupilKey)); },
+                                  Qt::QueuedConnection);
+    else
+        QMetaObject::invokeMethod(worker_, [w = worker_, pupilKey, answer] { answer(w->read(pupilKey)); },
+                                  Qt::QueuedConnection);
 }
 
 void RecordsStore::watchSheets(const QString& pupilKey, QObject* context, std::function<void()> changed)
@@ -303,21 +214,24 @@ void RecordsStore::watchSheets(const QString& pupilKey, QObject* context, std::f
 
 void RecordsStore::retryServer()
 {
-    QMetaObject::invokeMethod(worker_, [w = worker_] { w->send(); }, Qt::QueuedConnection);
+    if (sender_)
+        QMetaObject::invokeMethod(sender_, [s = sender_] { s->retryNow(); }, Qt::QueuedConnection);
 }
+
+int RecordsStore::waitingForServer() const { return link_->waiting.load(); }
 
 bool RecordsStore::waitForIdle(int ms)
 {
     // An idleNow queued before a later sheet was handed in arrives while
     // that sheet is still pending: wait on until the count is 0 in truth.
     const QDeadlineTimer deadline(ms);
-    while (pending_.load() != 0 && !deadline.hasExpired()) {
+    while (link_->pending.load() != 0 && !deadline.hasExpired()) {
         QEventLoop loop;
         connect(this, &RecordsStore::idleNow, &loop, &QEventLoop::quit);
         QTimer::singleShot(deadline.remainingTime(), &loop, &QEventLoop::quit);
         loop.exec();
     }
-    return pending_.load() == 0;
+    return link_->pending.load() == 0;
 }
 
 } // namespace sansu

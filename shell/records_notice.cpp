@@ -14,6 +14,7 @@ QString RecordsNotices::text(RecordsNotice what)
     switch (what) {
     case RecordsNotice::MovedAside: return QStringLiteral("こわれた きろくは べつに しまって、あたらしく きろくします");
     case RecordsNotice::CannotKeep: return QStringLiteral("きろくを のこせません");
+    case RecordsNotice::CannotSend: return QStringLiteral("きろくを サーバーに おくれません");
     }
     return {};
 }

@@ -9,7 +9,8 @@ namespace sansu {
 enum class RecordsNotice;
 
 // What became of the records (a damaged file kept aside, records that
-// cannot be kept, a records window that cannot be opened), said at the foot
+// cannot be kept or sent to the school's server, a records window that
+// cannot be opened), said at the foot
 // of a window or below the button that asked.
 class RecordsNotices {
 public:

@@ -58,8 +58,11 @@ TEST(ServerSetting, EveryKeywordReachesLibpqUnaltered)
         ASSERT_TRUE(o.refusal.isEmpty()) << o.refusal.toStdString();
         auto expected = Parsed(conninfo);
         ASSERT_TRUE(expected);
-        // A wait for a silent server is added where the string names none.
+        // A wait for a silent server is added where the string names none,
+        // and so are the keepalives.
         expected->try_emplace("connect_timeout", std::to_string(kConnectTimeoutSeconds));
+        for (const auto& [keyword, value] : kAddedOptions)
+            expected->try_emplace(keyword, value);
         EXPECT_EQ(Parsed(AsQtHandsItOn(o.options)), expected) << o.options.toStdString();
     }
 }
