@@ -187,8 +187,10 @@ void OutboxSender::failed()
     const QString kind = connection_->failureKind();
     if (!said_.contains(kind)) {
         said_.insert(kind);
-        const char* what = why == Failure::Refused ? "refuses the sheets" : why == Failure::Newer ? "cannot be used"
-                                                                                                   : "cannot be reached";
+        const char* what = why == Failure::Refused  ? "refuses the sheets"
+                         : why == Failure::Newer    ? "cannot be used"
+                         : why == Failure::TimedOut ? "does not answer"
+                                                    : "cannot be reached";
         qWarning("sansu6: the records server (%s) %s; sheets wait on this machine: %s",
                  qUtf8Printable(options_.shown), what, qUtf8Printable(connection_->failureText()));
     }
