@@ -10,6 +10,15 @@ namespace {
 
 QString At(qsizetype index) { return QString::number(index + 1); }
 
+bool KnownKeyword(const QString& word);
+
+// "the parameter sslmode at character 9": a keyword of libpq's is named, any other word only placed.
+QString Placed(const char* what, const QString& word, qsizetype index)
+{
+    return KnownKeyword(word) ? QStringLiteral("the %1 %2 at character %3").arg(QLatin1String(what), word, At(index))
+                              : QStringLiteral("the %1 at character %2").arg(QLatin1String(what), At(index));
+}
+
 // A keyword libpq knows: asked of libpq itself with an empty value. Only
 // a plain word is tried (anything else cannot be a keyword).
 bool KnownKeyword(const QString& word)
@@ -45,7 +54,7 @@ QString PairsFault(const QString& s)
         while (i < n && IsBlank(s[i]))
             ++i;
         if (i == n || s[i] != QLatin1Char('='))
-            return QStringLiteral("the word at character %1 has no '=' after it").arg(At(wordAt));
+            return Placed("word", word, wordAt) + QStringLiteral(" has no '=' after it");
         ++i;
         while (i < n && IsBlank(s[i]))
             ++i;
@@ -99,11 +108,12 @@ QString QueryFault(const QString& s, qsizetype from)
             if (s[i] != QLatin1Char('='))
                 continue;
             if (equals >= 0)
-                return QStringLiteral("the parameter at character %1 has a second '='").arg(At(paramAt));
+                return Placed("parameter", s.mid(paramAt, equals - paramAt), paramAt)
+                     + QStringLiteral(" has a second '='");
             equals = i;
         }
         if (equals < 0)
-            return QStringLiteral("the parameter at character %1 has no '='").arg(At(paramAt));
+            return Placed("parameter", s.mid(paramAt, i - paramAt), paramAt) + QStringLiteral(" has no '='");
         for (const QString& fault : {DecodingFault(s, paramAt, equals), DecodingFault(s, equals + 1, i)})
             if (!fault.isEmpty())
                 return fault;
