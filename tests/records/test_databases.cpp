@@ -56,6 +56,8 @@ ServerSchema::ServerSchema(const QString& server)
     conninfo_ = server_ + QStringLiteral(" options='-c search_path=%1'").arg(name_);
 }
 
+bool ServerSchema::run(const QString& sql) const { return RunOnServer(conninfo_, sql); }
+
 ServerSchema::~ServerSchema() { RunOnServer(server_, QStringLiteral("DROP SCHEMA %1 CASCADE").arg(name_)); }
 
 OwnServer::OwnServer(const QStringList& settings)

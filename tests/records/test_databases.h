@@ -31,6 +31,9 @@ public:
     explicit ServerSchema(const QString& server);
     ~ServerSchema();
     const QString& connectionString() const { return conninfo_; }
+    const QString& name() const { return name_; }
+    // Runs a statement on the schema's server as the tests' own role.
+    bool run(const QString& sql) const;
 
 private:
     QString server_;
