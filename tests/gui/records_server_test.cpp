@@ -51,19 +51,22 @@ TEST_F(RecordsServerTest, AServerThatNeverAnswersHoldsNeitherTheSheetNorTheWindo
     settle();
     QWidget* form = own->registry().openWindow(QStringLiteral("Form3"));
     ASSERT_NE(form, nullptr);
-    click(form, "Command1");
-    QElapsedTimer sinceGrade;
-    sinceGrade.start();
-    click(form, "Command3");
+    // The second sheet is graded while the program waits for the server.
     std::unique_ptr<RecordsDatabase> file;
-    ASSERT_TRUE(runUntil(
-        [&] {
-            if (!file)
-                file = RecordsDatabase::openFile(RecordsFilePath(RecordsFolder())).db;
-            return file && file->count(RecordsDatabase::Table::Outbox) == 1;
-        },
-        10000));
-    EXPECT_LE(sinceGrade.elapsed(), 500) << "the graded sheet waited to be written";
+    for (int sheets = 1; sheets <= 2; ++sheets) {
+        click(form, "Command1");
+        QElapsedTimer sinceGrade;
+        sinceGrade.start();
+        click(form, "Command3");
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (!file)
+                    file = RecordsDatabase::openFile(RecordsFilePath(RecordsFolder())).db;
+                return file && file->count(RecordsDatabase::Table::Outbox) == sheets;
+            },
+            10000));
+        EXPECT_LE(sinceGrade.elapsed(), 500) << "graded sheet " << sheets << " waited to be written";
+    }
     file.reset();
 
     // The window shows the machine's sheet once the server has had its time.
@@ -76,7 +79,10 @@ TEST_F(RecordsServerTest, AServerThatNeverAnswersHoldsNeitherTheSheetNorTheWindo
         << "the records window still reads";
     EXPECT_GT(silent.connections(), 0) << "the program never asked the server";
 
-    // やめる: the windows go, and the program's end waits no longer than its bound.
+    // やめる while the program tries the server once more: the windows go,
+    // and the program's end waits no longer than its bound.
+    const int tries = silent.connections();
+    ASSERT_TRUE(runUntil([&] { return silent.connections() > tries; }, 10000)) << "the sheets are not tried again";
     click(menu, "Command3");
     ASSERT_TRUE(own->hasFinished());
     QElapsedTimer sinceLastWindow;
@@ -85,7 +91,7 @@ TEST_F(RecordsServerTest, AServerThatNeverAnswersHoldsNeitherTheSheetNorTheWindo
     EXPECT_LE(sinceLastWindow.elapsed(), 2000);
     const FileOpening kept = OpenRecordsFile(RecordsFolder());
     ASSERT_TRUE(kept.opening.db);
-    EXPECT_EQ(kept.opening.db->count(RecordsDatabase::Table::Outbox), 1) << "the sheet waits for the server";
+    EXPECT_EQ(kept.opening.db->count(RecordsDatabase::Table::Outbox), 2) << "the sheets wait for the server";
 }
 
 TEST_F(RecordsServerTest, SheetsTheServerHasNotTakenAreToldOnTheMenuPageInFront)

@@ -69,7 +69,9 @@ TEST(CrowdedServer, FortyMachinesOnAServerOfFiveConnectionsAllDeliver)
     EXPECT_TRUE(Said.filter(QStringLiteral("too many clients")).size() > 0)
         << "the server never turned a machine away: the test shows nothing";
     expected.sort();
-    EXPECT_EQ(UidsOnServer(server.connectionString()), expected);
+    const QStringList arrived = UidsOnServer(server.connectionString());
+    EXPECT_EQ(arrived.size(), expected.size()) << "sheets on the server";
+    EXPECT_TRUE(arrived == expected) << "each sheet once";
 }
 
 } // namespace
