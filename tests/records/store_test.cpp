@@ -6,6 +6,7 @@
 #include "records/records_file.h"
 #include "records/records_store.h"
 #include "support/read_only_folder.h"
+#include "support/unwritable_folder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <tuple>
 
 namespace sansu::test {
@@ -99,6 +101,64 @@ TEST(RecordsStore, AFolderThatCannotBeWrittenGivesOneNotice)
     RunUntil([&heard] { return !heard.notices.empty(); }, 5000);
     EXPECT_TRUE(heard.kept.empty()) << folder.how().toStdString();
     EXPECT_EQ(heard.notices, std::vector<RecordsNotice>{RecordsNotice::CannotKeep});
+}
+
+// What the store's threads say in the log while it lives.
+class Log {
+public:
+    Log() { previous_ = qInstallMessageHandler(&Log::hear); }
+    ~Log() { qInstallMessageHandler(previous_); }
+    static QStringList with(const QString& words)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return said_.filter(words);
+    }
+
+private:
+    static void hear(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        said_ << message;
+    }
+    QtMessageHandler previous_ = nullptr;
+    static inline std::mutex mutex_;
+    static inline QStringList said_;
+};
+
+TEST(RecordsStore, ADiskThatTakesNoMoreIsSaidOnceNotAtEverySheet)
+{
+    QTemporaryDir folder;
+    RecordsStore store({folder.path(), {}});
+    Heard heard(store);
+    store.record(MakeSheet(1));
+    ASSERT_TRUE(store.waitForIdle(30000));
+    ASSERT_EQ(heard.kept.size(), 1u) << "the file is open and takes sheets";
+    const Log log;
+    {
+        const UnwritableFolder full(UnwritableFolder::Kind::FileSizeLimit);
+        ASSERT_TRUE(full.unavailable().isEmpty()) << full.unavailable().toStdString();
+        for (int n = 2; n <= 30; ++n)
+            store.record(MakeSheet(n, QString(2000, QChar(u'あ'))));
+        ASSERT_TRUE(store.waitForIdle(30000));
+    }
+    ASSERT_LT(heard.kept.size(), 29u) << "the disk took every sheet: the test shows nothing";
+    EXPECT_EQ(Log::with(QStringLiteral("could not be written")).size(), 1);
+    EXPECT_EQ(heard.notices, std::vector<RecordsNotice>{RecordsNotice::CannotKeep});
+}
+
+TEST(RecordsStore, AFileThatCannotBeOpenedLeavesNoConnectionInUse)
+{
+    QTemporaryDir home;
+    const ReadOnlyFolder folder(home.filePath(QStringLiteral("sansu6")));
+    const Log log;
+    {
+        RecordsStore store({folder.path(), {}});
+        store.record(MakeSheet(1));
+        ASSERT_TRUE(store.waitForIdle(30000));
+    }
+    EXPECT_FALSE(Log::with(QStringLiteral("cannot be kept")).isEmpty()) << folder.how().toStdString();
+    EXPECT_TRUE(Log::with(QStringLiteral("still in use")).isEmpty())
+        << Log::with(QStringLiteral("still in use")).join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(RecordsStore, ADamagedFileIsToldOnceAndTheSheetsGoToANewOne)
