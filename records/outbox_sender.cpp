@@ -108,7 +108,7 @@ void OutboxSender::send()
     countWaiting();
     if (!sentAll && link_->waiting.load() > 0 && options_.refusal.isEmpty() && !retry_->isActive()
         && !link_->closing.load())
-        retry_->start(static_cast<int>(std::max<qint64>(waitUntil_.remainingTime(), 0)));
+        retry_->start(static_cast<int>(std::max<qint64>(waitUntil_.remainingTime(), timing_.firstRetryMs / 2)));
 }
 
 void OutboxSender::keepOnServer(const SheetRecord& sheet)
