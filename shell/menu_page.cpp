@@ -1,7 +1,7 @@
 #include "shell/menu_page.h"
 
+#include "drill_catalogue.h"
 #include "frame/control_factory.h"
-#include "frame/drill_frame_def.h"
 #include "frame/twips.h"
 #include "shell/menu_texts.h"
 #include "shell/program.h"
@@ -14,35 +14,40 @@
 namespace sansu {
 namespace {
 
-// One button of the control array Command1: where it stands, what it says
-// and which window it opens. A topic's button is spoken by its row's title
-// Label2(title) and described by its text Label4(about), where it has them.
+// One button of the control array Command1: where it stands and what it
+// says. A button that opens a drill (the drill's entry names its page and
+// slot) is spoken by the drill's title and described by its text
+// Label4(about), where it has one; the other buttons open the page named.
 struct Topic {
     int index;
     int x;
     int y;
     const char16_t* caption;
-    const char* opens;
-    int title = -1;
     int about = -1;
+    const char* opens = nullptr;
 };
 
 constexpr char16_t kStart[] = u"スタート";
 
 constexpr Topic kFirstTopics[] = {
-    {0, 120, 6120, u"つぎへ", "Form2"},         {1, 120, 1560, kStart, "Form3", 0, 0},
-    {2, 120, 2520, kStart, "Form4", 1, 1},      {3, 120, 3240, kStart, "Form5", 2, 2},
-    {4, 120, 3960, kStart, "Form6", 3, 3},      {5, 120, 4560, kStart, "Form7", 4, 4},
-    {6, 120, 5040, kStart, "Form8", 5},         {7, 120, 5520, kStart, "Form9", 6, 5},
-    {8, 7440, 360, u"ガイド", "Form18"},
+    {0, 120, 6120, u"つぎへ", -1, "Form2"}, {1, 120, 1560, kStart, 0}, {2, 120, 2520, kStart, 1},
+    {3, 120, 3240, kStart, 2},              {4, 120, 3960, kStart, 3}, {5, 120, 4560, kStart, 4},
+    {6, 120, 5040, kStart},                 {7, 120, 5520, kStart, 5}, {8, 7440, 360, u"ガイド", -1, "Form18"},
 };
 constexpr Topic kSecondTopics[] = {
-    {0, 120, 360, kStart, "Form10", 0, 0},  {1, 120, 1200, kStart, "Form11", 1, 1},
-    {2, 120, 2160, kStart, "Form12", 2, 2}, {3, 120, 2880, kStart, "Form13", 3, 3},
-    {4, 120, 3360, kStart, "Form14", 4, 4}, {5, 120, 3840, kStart, "Form15", 5, 5},
-    {6, 120, 4320, kStart, "Form16", 6, 6}, {7, 120, 5160, kStart, "Form17", 7, 7},
-    {8, 120, 5760, u"戻る", "Form1"},
+    {0, 120, 360, kStart, 0},  {1, 120, 1200, kStart, 1}, {2, 120, 2160, kStart, 2},
+    {3, 120, 2880, kStart, 3}, {4, 120, 3360, kStart, 4}, {5, 120, 3840, kStart, 5},
+    {6, 120, 4320, kStart, 6}, {7, 120, 5160, kStart, 7}, {8, 120, 5760, u"戻る", -1, "Form1"},
 };
+
+// The drill a topic button of a page opens, from the catalogue (nullptr for a button that opens a page).
+const DrillEntry* drillAt(Menu menu, int slot)
+{
+    for (const DrillEntry* e : DrillCatalogue())
+        if (e->menu == menu && e->slot == slot)
+            return e;
+    return nullptr;
+}
 
 // The look and place of one page.
 struct PageLayout {
@@ -86,24 +91,12 @@ const ControlDef kRecordsButton{"cmdRecords", Kind::Button, 1080, 6120, 855, 255
 std::vector<DrillInfo> MenuDrills()
 {
     std::vector<DrillInfo> drills;
-    for (const PageLayout& page : kPages) {
-        const std::span<const ControlDef> texts = &page == &kPages[0] ? FirstPageTexts() : SecondPageTexts();
-        for (const Topic& t : page.topics) {
-            const QString form = QString::fromLatin1(t.opens);
-            const auto frame = std::find_if(DrillFrameTable().begin(), DrillFrameTable().end(),
-                                            [&form](const DrillFrameDef& d) { return d.form == form; });
-            if (frame == DrillFrameTable().end())
-                continue;
-            // The topic's title (Label2) stands on the row of its button.
-            QString title;
-            for (const ControlDef& text : texts)
-                if (text.name.startsWith(QLatin1String("Label2(")) && text.y == t.y)
-                    title = text.text.simplified();
-            drills.push_back({form, title, frame->hasLevel});
-        }
-    }
+    for (const DrillEntry* e : DrillCatalogue())
+        drills.push_back({e->form(), e->menuTitle(), e->hasLevel()});
     return drills;
 }
+
+Menu MenuPage::menu() const { return page_ == First ? Menu::First : Menu::Second; }
 
 MenuPage::MenuPage(Page page, Program& program, QWidget* parent)
     : QWidget(parent)
@@ -138,8 +131,8 @@ MenuPage::MenuPage(Page page, Program& program, QWidget* parent)
     for (const Topic& t : layout.topics) {
         ControlDef button{ArrayName("Command1", t.index), Kind::Button, t.x, t.y, 855, 255, FromUtf16(t.caption),
                           kTopicButton};
-        if (t.title >= 0)
-            button.spoken = textOf("Label2", t.title);
+        if (const DrillEntry* drill = drillAt(menu(), t.index))
+            button.spoken = drill->menuTitle();
         if (t.about >= 0)
             button.spokenDetail = textOf("Label4", t.about);
         buttons.push_back(std::move(button));
@@ -158,7 +151,8 @@ void MenuPage::connectButtons()
     const PageLayout& layout = kPages[page_ == First ? 0 : 1];
     for (const Topic& t : layout.topics) {
         auto* button = findChild<QPushButton*>(ArrayName("Command1", t.index));
-        const QString target = QString::fromLatin1(t.opens);
+        const DrillEntry* drill = drillAt(menu(), t.index);
+        const QString target = drill ? drill->form() : QString::fromLatin1(t.opens);
         connect(button, &QPushButton::clicked, this, [this, target] { program_.registry().showWindow(target); });
     }
     auto* print = findChild<QPushButton*>(QStringLiteral("Command2"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/drill_entry.h"
 #include "records/records_view.h"
 
 #include <QWidget>
@@ -10,7 +11,7 @@ namespace sansu {
 class Program;
 
 // The drills in the order of the two menu pages, each with the title beside
-// its button.
+// its button, as the records window and the reports list them.
 std::vector<DrillInfo> MenuDrills();
 
 // Form1 and Form2: the two menu pages from which every drill is opened.
@@ -24,6 +25,7 @@ public:
     MenuPage(Page page, Program& program, QWidget* parent = nullptr);
 
     Page page() const { return page_; }
+    Menu menu() const;
 
 private:
     void connectButtons();

@@ -1,14 +1,10 @@
 #include "shell/program.h"
 
-#include "elevator/elevator_drills.h"
-#include "fraction/fraction_drills.h"
+#include "drill_catalogue.h"
 #include "frame/accessible_roles.h"
 #include "frame/control_factory.h"
 #include "frame/fonts.h"
-#include "hundred/hundred_drills.h"
 #include "kernel/random_source.h"
-#include "number/number_drills.h"
-#include "ratio_geometry/ratio_geometry_drills.h"
 #include "records/pupil_name.h"
 #include "records/records_file.h"
 #include "records/records_store.h"
@@ -91,10 +87,9 @@ void Program::registerWindows()
     registry_.add(ShellWindows(*this));
     // The first menu page comes first: the pupil meets it right after the sign-in.
     menuWindows_ = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form18")};
-    for (const auto& drills : {NumberDrills(), FractionDrills(), RatioGeometryDrills(), ElevatorDrills(), HundredDrills()}) {
-        registry_.add(drills);
-        for (const WindowEntry& e : drills)
-            menuWindows_ << e.name;
+    for (const DrillEntry* drill : DrillCatalogue()) {
+        registry_.add({drill->form(), [drill](DrillContext& c) { return drill->make(*drill, c); }});
+        menuWindows_ << drill->form();
     }
     // Not among what the menus open: the records window is made only when asked for.
     registry_.add({QStringLiteral("Records"), [this](DrillContext&) -> QWidget* {
@@ -158,15 +153,13 @@ RecordsStore& Program::records()
 
 void Program::sheetGraded(const GradedSheet& sheet, QWidget* window)
 {
-    static const std::vector<DrillInfo> drills = MenuDrills();
-    const auto drill = std::find_if(drills.begin(), drills.end(),
-                                    [&sheet](const DrillInfo& d) { return d.form == sheet.form; });
+    const DrillEntry* drill = FindDrill(sheet.form);
     lastSheetWindow_ = window;
     records().record({.uid = QUuid::createUuid().toString(QUuid::WithoutBraces),
                       .pupilKey = pupilKey_,
                       .pupilName = pupilName_,
                       .form = sheet.form,
-                      .title = drill == drills.end() ? sheet.form : drill->title,
+                      .title = drill ? drill->menuTitle() : sheet.form,
                       .level = sheet.level,
                       .operation = sheet.operation,
                       .score = sheet.score,

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace sansu {
@@ -49,16 +50,32 @@ void focusBox(QWidget* w)
         box->selectAll();
 }
 
+QString FromView(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Sets what a label or a given term's box shows.
+void setShown(QWidget* w, const std::u16string& text)
+{
+    const QString shown = QString::fromStdU16String(text);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(shown);
+    else if (auto* box = qobject_cast<QLineEdit*>(w))
+        box->setText(shown);
+}
+
 } // namespace
 
-DrillForm::DrillForm(const QString& form, DrillContext& context, QWidget* parent)
+DrillForm::DrillForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
     : QWidget(parent)
-    , frame_(DrillFrameFor(form))
+    , entry_(entry)
+    , frame_(entry.frame)
     , context_(context)
 {
     InstallAccessibleRoles();
-    setObjectName(frame_.form);
-    setWindowTitle(frame_.caption);
+    setObjectName(entry_.form());
+    setWindowTitle(FromView(frame_.caption));
     PaintBackground(this, rgb::lightGreen);
     setFixedSize(Twips(frame_.width), Twips(frame_.height));
     // The window is created fresh each time it opens: the stopwatch is
@@ -87,7 +104,7 @@ void DrillForm::buildFrame()
           .align = Qt::AlignCenter,
           .border = true}},
     };
-    if (s.hasLevel) {
+    if (hasLevel()) {
         const Style option{.font = {Face::Mincho, 9.75, true}, .bg = rgb::white};
         defs.push_back({"Frame2", Kind::Frame, s.level.x, s.level.y, s.level.w, s.level.h,
                         QStringLiteral("レベル"), {.font = {Face::Mincho, 9, true}, .bg = rgb::lightBlue}});
@@ -100,27 +117,28 @@ void DrillForm::buildFrame()
                         QStringLiteral("レベル3")});
     }
     if (s.hasHeader) {
+        const HeaderRow& h = s.header;
         const Style entry{.font = {Face::Gothic, 9.75, true}, .bg = rgb::white, .align = Qt::AlignHCenter};
         const Style caption{.font = {Face::Gothic, 9.75, true}, .align = Qt::AlignVCenter};
-        defs.push_back({"Text11(0)", Kind::Field, s.month.x, s.month.y, s.month.w, s.month.h, {},
+        defs.push_back({"Text11(0)", Kind::Field, h.month.x, h.month.y, h.month.w, h.month.h, {},
                         {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}, {},
                         QStringLiteral("なんがつ")});
-        defs.push_back({"Label11(0)", Kind::Label, s.month.x + s.month.w + 60, s.month.y, 255, s.month.h,
+        defs.push_back({"Label11(0)", Kind::Label, h.month.x + h.month.w + 60, h.month.y, 255, h.month.h,
                         QStringLiteral("月"), caption});
-        defs.push_back({"Text11(1)", Kind::Field, s.day.x, s.day.y, s.day.w, s.day.h, {},
+        defs.push_back({"Text11(1)", Kind::Field, h.day.x, h.day.y, h.day.w, h.day.h, {},
                         {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}, {},
                         QStringLiteral("なんにち")});
-        defs.push_back({"Label11(1)", Kind::Label, s.day.x + s.day.w + 60, s.day.y, 255, s.day.h,
+        defs.push_back({"Label11(1)", Kind::Label, h.day.x + h.day.w + 60, h.day.y, 255, h.day.h,
                         QStringLiteral("日"), caption});
-        defs.push_back({"Label11(2)", Kind::Label, s.name.x - 555, s.name.y, 495, s.name.h,
+        defs.push_back({"Label11(2)", Kind::Label, h.name.x - 555, h.name.y, 495, h.name.h,
                         QStringLiteral("名前"), {.font = caption.font, .align = Qt::AlignRight | Qt::AlignVCenter}});
-        defs.push_back({"Text11(2)", Kind::Field, s.name.x, s.name.y, s.name.w, s.name.h, {},
+        defs.push_back({"Text11(2)", Kind::Field, h.name.x, h.name.y, h.name.w, h.name.h, {},
                         {.font = entry.font, .bg = rgb::white, .border = true}, {}, QStringLiteral("なまえ")});
     }
-    defs.push_back({s.scoreName, Kind::Label, s.score.x, s.score.y, s.score.w, s.score.h, {},
+    defs.push_back({scoreName(), Kind::Label, s.score.x, s.score.y, s.score.w, s.score.h, {},
                     {.font = s.scoreFont, .bg = s.scoreBg, .align = Qt::AlignCenter, .border = s.scoreBorder}});
     addControls(defs);
-    scoreBox_ = label(s.scoreName);
+    scoreBox_ = label(scoreName());
     // Grade announces the score.
     SetSpokenRole(scoreBox_, SpokenRole::Announcer);
 
@@ -160,13 +178,112 @@ int DrillForm::checkedOption(std::initializer_list<const char*> names) const
 
 bool DrillForm::stopwatchRunning() const { return timer_->isActive(); }
 
+void DrillForm::useModel(SheetModel& model, std::vector<ProblemPlace> places)
+{
+    model_ = &model;
+    places_ = std::move(places);
+    speech_ = std::make_unique<SheetSpeech>(this, model, places_);
+    speech_->name();
+}
+
+QString DrillForm::scoreName() const { return FromView(frame_.scoreName); }
+
+Choice DrillForm::choice() const { return {.level = level()}; }
+
+void DrillForm::startDrill(int)
+{
+    Q_ASSERT_X(model_, "DrillForm::startDrill", "a drill without a model draws its own sheet");
+    clearAnswers();
+    model_->start(choice(), random());
+    showProblems();
+}
+
+void DrillForm::gradeDrill()
+{
+    Q_ASSERT_X(model_, "DrillForm::gradeDrill", "a drill without a model grades its own sheet");
+    if (!model_->grade(choice(), typedAnswers()))
+        return; // nothing drawn to grade
+    showCorrections();
+    if (const std::optional<std::int16_t> score = model_->sheet().score)
+        showScore(*score);
+}
+
+void DrillForm::showProblems()
+{
+    const Sheet& sheet = model_->sheet();
+    for (std::size_t p = 0; p < places_.size() && p < sheet.problems.size(); ++p) {
+        const std::vector<Piece>& pieces = sheet.problems[p].pieces;
+        const std::vector<PiecePlace>& at = places_[p].pieces;
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            const Piece none;
+            const Piece& piece = k < pieces.size() ? pieces[k] : none;
+            for (const auto& [name, text] : {std::pair{&at[k].text, &piece.text},
+                                             std::pair{&at[k].numerator, &piece.numerator},
+                                             std::pair{&at[k].denominator, &piece.denominator}}) {
+                if (!name->isEmpty())
+                    setShown(control(*name), *text);
+            }
+        }
+    }
+}
+
+void DrillForm::showCorrections()
+{
+    const Sheet& sheet = model_->sheet();
+    for (std::size_t p = 0; p < places_.size() && p < sheet.problems.size(); ++p) {
+        const std::vector<Answer>& answers = sheet.problems[p].answers;
+        const std::vector<AnswerPlace>& at = places_[p].answers;
+        for (std::size_t a = 0; a < at.size() && a < answers.size(); ++a)
+            if (!at[a].correction.isEmpty())
+                setShown(control(at[a].correction), answers[a].expected);
+    }
+}
+
+void DrillForm::clearAnswers()
+{
+    for (const ProblemPlace& place : places_) {
+        for (const AnswerPlace& a : place.answers) {
+            box(a.box)->clear();
+            if (!a.correction.isEmpty() && a.correction != a.box)
+                setShown(control(a.correction), {});
+        }
+    }
+}
+
+std::vector<std::u16string> DrillForm::typedAnswers() const
+{
+    std::vector<std::u16string> typed;
+    for (const ProblemPlace& place : places_)
+        for (const AnswerPlace& a : place.answers)
+            typed.push_back(box(a.box)->text().toStdU16String());
+    return typed;
+}
+
+void DrillForm::describeSheet()
+{
+    if (speech_)
+        speech_->describe();
+}
+
+bool DrillForm::sheetDone() const { return model_ ? model_->done() : true; }
+
+std::int16_t DrillForm::sheetMost() const { return model_ ? model_->sheet().most : std::int16_t{100}; }
+
+QString DrillForm::sheetOperation() const
+{
+    return model_ ? QString::fromStdU16String(model_->sheet().operation) : QString();
+}
+
 void DrillForm::start()
 {
-    sheetLevel_ = frame_.hasLevel ? level() : 0;
+    sheetLevel_ = hasLevel() ? level() : 0;
     reported_ = false;
     startDrill(level());
     started_ = true;
-    sheet_.readProblems();
+    if (speech_)
+        speech_->describe();
+    else
+        sheet_.readProblems();
     showTime(QString());
     elapsed_ = 0;
     timer_->start();
@@ -182,7 +299,10 @@ void DrillForm::grade()
     sheet_.clearMarks();
     scoreShown_ = false;
     gradeDrill();
-    sheet_.describeMarks();
+    if (speech_)
+        speech_->describe();
+    else
+        sheet_.describeMarks();
     focusAfterGrade(before);
     if (scoreShown_)
         Announce(scoreBox_);
@@ -194,7 +314,7 @@ void DrillForm::reportSheet()
 {
     reported_ = true;
     if (context_.sheets)
-        context_.sheets->sheetGraded({.form = frame_.form,
+        context_.sheets->sheetGraded({.form = entry_.form(),
                                       .level = sheetLevel_,
                                       .operation = sheetOperation(),
                                       .score = score_,
@@ -208,7 +328,7 @@ void DrillForm::reportSheet()
 // window that is not active Qt keeps it as the focus for when it becomes so.
 void DrillForm::focusFirstAnswer()
 {
-    if (QWidget* first = sheet_.firstBox(); canFocus(first, this)) {
+    if (QWidget* first = speech_ ? speech_->firstBox() : sheet_.firstBox(); canFocus(first, this)) {
         focusBox(first);
         return;
     }
@@ -226,7 +346,7 @@ void DrillForm::focusFirstAnswer()
 // a button that would throw the graded sheet away.
 void DrillForm::focusAfterGrade(QWidget* before)
 {
-    if (QWidget* wrong = sheet_.firstWrong(); canFocus(wrong, this))
+    if (QWidget* wrong = speech_ ? speech_->firstWrong() : sheet_.firstWrong(); canFocus(wrong, this))
         focusBox(wrong);
     else if (canFocus(before, this))
         before->setFocus(Qt::OtherFocusReason);
@@ -271,7 +391,7 @@ void DrillForm::arrangeTabOrder()
 
 void DrillForm::end()
 {
-    context_.navigator.showWindow(frame_.menu);
+    context_.navigator.showWindow(MenuPageName(entry_.menu));
     close();
 }
 

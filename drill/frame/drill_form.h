@@ -1,13 +1,15 @@
 #pragma once
 
 #include "frame/control_def.h"
-#include "frame/drill_frame_def.h"
-#include "frame/navigator.h"
+#include "frame/drill_entry.h"
+#include "frame/sheet_places.h"
+#include "frame/sheet_speech.h"
 #include "frame/spoken_sheet.h"
 
 #include <QWidget>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -22,14 +24,22 @@ class RandomSource;
 
 // The window every drill is built on: Start, Grade, End and print buttons,
 // the level frame, the stopwatch, the header boxes and the score box, laid
-// out from the drill's row of the frame table. A drill adds its own controls
-// and supplies its own Start and Grade steps.
+// out from the frame its entry describes. A drill adds its own controls and
+// hands the frame its model and where the model's problems stand; the frame
+// then draws, shows, reads, grades and speaks the sheet. A drill whose
+// window does more than that adds to the steps below.
 class DrillForm : public QWidget {
     Q_OBJECT
 public:
-    DrillForm(const QString& form, DrillContext& context, QWidget* parent = nullptr);
+    DrillForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
+    const DrillEntry& entry() const { return entry_; }
     const DrillFrameDef& frameDef() const { return frame_; }
+    bool hasLevel() const { return entry_.hasLevel(); }
+    // The design name of the score box.
+    QString scoreName() const;
+    // The drill's model (nullptr for a drill that keeps its sheet itself).
+    const SheetModel* sheetModel() const { return model_; }
 
     // The level chosen with the option buttons (1 when there is no level frame).
     int level() const;
@@ -48,12 +58,36 @@ public:
     void setElapsedSecondsForTest(std::int16_t seconds) { elapsed_ = seconds; }
 
 protected:
-    // The drill's own steps: clear its boxes and draw new problems.
-    virtual void startDrill(int level) = 0;
-    // The drill's own grading; it marks each problem (markProblem) and ends
-    // by calling showScore. It is never called before the window's first
-    // Start: an unstarted sheet has nothing to grade.
-    virtual void gradeDrill() = 0;
+    // The drill's model and the places of its problems, in the sheet's order,
+    // given from the drill's constructor. A drill that asks its questions one
+    // at a time in the same controls gives them again as it moves on (the
+    // questions already answered without a place).
+    void useModel(SheetModel& model, std::vector<ProblemPlace> places);
+
+    // What the pupil has chosen on screen now: the level, and for a drill
+    // with operations, the operation.
+    virtual Choice choice() const;
+
+    // Start's own step: clear the answers, draw new problems and show them.
+    // A drill without a model replaces it.
+    virtual void startDrill(int level);
+    // Grade's own step: read every box, grade, show the corrections and the
+    // score. It is never called before the window's first Start: an unstarted
+    // sheet has nothing to grade. A drill without a model replaces it, marks
+    // each problem (markProblem) and ends by calling showScore.
+    virtual void gradeDrill();
+
+    // Shows the model's problems in their controls (after Start, and after a
+    // drill poses a problem).
+    virtual void showProblems();
+    // Shows every answer's correct answer in its correction control.
+    virtual void showCorrections();
+    // Empties every answer box and correction control.
+    void clearAnswers();
+    // Texts of every answer box, in the sheet's order.
+    std::vector<std::u16string> typedAnswers() const;
+    // Tells a screen reader the sheet as it stands again (after a problem is posed).
+    void describeSheet();
 
     // The drill's problems as a screen reader gives them, in the order the
     // drill grades them; their answer boxes are in reading order, which is
@@ -69,9 +103,9 @@ protected:
     // What the graded sheet reports. A drill whose sheet is done only after
     // several Grades says when it is; one whose most is not 100 says what it
     // is; one with a choice of operation names the operation graded.
-    virtual bool sheetDone() const { return true; }
-    virtual std::int16_t sheetMost() const { return 100; }
-    virtual QString sheetOperation() const { return {}; }
+    virtual bool sheetDone() const;
+    virtual std::int16_t sheetMost() const;
+    virtual QString sheetOperation() const;
 
     RandomSource& random() { return context_.random; }
 
@@ -103,8 +137,12 @@ private:
     void focusAfterGrade(QWidget* before);
     void reportSheet();
 
+    const DrillEntry& entry_;
     const DrillFrameDef& frame_;
     DrillContext& context_;
+    SheetModel* model_ = nullptr;
+    std::vector<ProblemPlace> places_;
+    std::unique_ptr<SheetSpeech> speech_;
     QTimer* timer_ = nullptr;
     QLabel* timeBox_ = nullptr;
     QLabel* scoreBox_ = nullptr;

@@ -4,8 +4,7 @@
 #include "kernel/score_caption.h"
 
 #include <QColor>
-#include <QString>
-#include <span>
+#include <string_view>
 
 namespace sansu {
 
@@ -16,25 +15,35 @@ struct Box {
     int h = 0;
 };
 
+// Where the header boxes stand: month 495 wide, day 615 and name 2055
+// unless a drill says otherwise, all 375 high.
+struct HeaderRow {
+    Box month, day, name;
+};
+constexpr HeaderRow Header(int monthX, int dayX, int nameX, int y, int dayW = 615, int nameW = 2055)
+{
+    return {{monthX, y, 495, 375}, {dayX, y, dayW, 375}, {nameX, y, nameW, 375}};
+}
+// The header row most drills share.
+inline constexpr HeaderRow kHeaderRow600 = Header(840, 2280, 5040, 600);
+
 // How one drill fills in the shared drill frame: window, buttons, level
-// frame, stopwatch, score box and header boxes.
+// frame, stopwatch, score box and header boxes, all in twips.
 struct DrillFrameDef {
-    QString form;    // window name, "Form3"
-    QString caption; // window caption
-    int width = 0;   // client area, twips
+    std::u16string_view caption; // window caption
+    int width = 0;               // client area
     int height = 0;
-    QString menu;    // the menu page End returns to
-    QString scoreName;
+    std::u16string_view scoreName; // the design name of the score box
     ScoreLayout layout = ScoreLayout::OutOf100;
-    bool hasLevel = true;
     bool hasHeader = true;
+    bool endQuits = false; // End reads "やめる" rather than "おわり"
 
     Box start, grade, end, print;
-    Box level;  // Frame2; unused without a level frame
-    Box label5; // time caption
-    Box label4; // time box (sized to its text)
+    Box level = {};  // Frame2; unused without levels
+    Box label5;      // time caption
+    Box label4;      // time box (sized to its text)
     Box score;
-    Box month, day, name; // header boxes; unused without them
+    HeaderRow header = {}; // unused without header boxes
 
     // Look.
     QRgb scoreBg = rgb::salmon;
@@ -46,13 +55,7 @@ struct DrillFrameDef {
     bool timeRed = false;
     bool timeSystemBg = false; // time box in the system's control colour, not white
 
-    QString endCaption() const;
+    QString endCaption() const { return endQuits ? QStringLiteral("やめる") : QStringLiteral("おわり"); }
 };
-
-// The table of all fifteen drills.
-std::span<const DrillFrameDef> DrillFrameTable();
-
-// The row of one drill; aborts on an unknown name (a programming error).
-const DrillFrameDef& DrillFrameFor(const QString& form);
 
 } // namespace sansu

@@ -47,8 +47,8 @@ const QString& signText(ElevatorOperation op)
 
 } // namespace
 
-AddSubtractElevatorForm::AddSubtractElevatorForm(DrillContext& context, QWidget* parent)
-    : ElevatorForm(QStringLiteral("Form14"), kDecoration, kNumbers, Model::kResults, context, parent)
+AddSubtractElevatorForm::AddSubtractElevatorForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
+    : ElevatorForm(entry, kDecoration, kNumbers, Model::kResults, context, parent)
 {
     addControls(operationControls());
     addControls(ElevatorColumnControls(kLeft));

@@ -10,7 +10,7 @@ namespace sansu {
 class AddSubtractElevatorForm : public ElevatorForm {
     Q_OBJECT
 public:
-    explicit AddSubtractElevatorForm(DrillContext& context, QWidget* parent = nullptr);
+    AddSubtractElevatorForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const AddSubtractElevatorModel& model() const { return model_; }
 

@@ -57,4 +57,10 @@ std::optional<ElevatorGrading<float>> AddSubtractElevatorModel::grade(const Answ
     return GradeElevator(items, typed);
 }
 
+namespace {
+constexpr std::u16string_view kAddSubtractElevatorOperations[] = {u"たし算", u"ひき算"};
+} // namespace
+
+const ModelEntry kAddSubtractElevatorModel{.form = u"Form14", .operations = kAddSubtractElevatorOperations};
+
 } // namespace sansu

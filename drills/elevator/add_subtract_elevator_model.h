@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/sheet_model.h"
+
 #include "elevator/elevator_chain.h"
 #include "elevator/elevator_grading.h"
 
@@ -47,5 +49,8 @@ private:
     std::array<float, 2> top_{};
     bool started_ = false; // grading waits for the first Start
 };
+
+// What the rest of the program knows of Form14's model.
+extern const ModelEntry kAddSubtractElevatorModel;
 
 } // namespace sansu

@@ -7,9 +7,9 @@
 
 namespace sansu {
 
-ElevatorForm::ElevatorForm(const QString& form, const ElevatorDecoration& decoration, int numbers, int results,
+ElevatorForm::ElevatorForm(const DrillEntry& entry, const ElevatorDecoration& decoration, int numbers, int results,
                            DrillContext& context, QWidget* parent)
-    : DrillForm(form, context, parent)
+    : DrillForm(entry, context, parent)
     , numbers_(numbers)
     , results_(results)
 {

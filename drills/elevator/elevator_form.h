@@ -17,7 +17,7 @@ namespace sansu {
 class ElevatorForm : public DrillForm {
     Q_OBJECT
 public:
-    ElevatorForm(const QString& form, const ElevatorDecoration& decoration, int numbers, int results,
+    ElevatorForm(const DrillEntry& entry, const ElevatorDecoration& decoration, int numbers, int results,
                  DrillContext& context, QWidget* parent = nullptr);
 
 protected:

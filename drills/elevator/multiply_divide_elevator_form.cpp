@@ -77,8 +77,8 @@ std::vector<ControlDef> ladderControls(std::vector<SpokenProblem>& problems)
 
 } // namespace
 
-MultiplyDivideElevatorForm::MultiplyDivideElevatorForm(DrillContext& context, QWidget* parent)
-    : ElevatorForm(QStringLiteral("Form17"), kDecoration, kNumbers, Model::kResults, context, parent)
+MultiplyDivideElevatorForm::MultiplyDivideElevatorForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
+    : ElevatorForm(entry, kDecoration, kNumbers, Model::kResults, context, parent)
 {
     addControls(ElevatorColumnControls(kProducts));
     std::vector<SpokenProblem> ladder;

@@ -10,7 +10,7 @@ namespace sansu {
 class MultiplyDivideElevatorForm : public ElevatorForm {
     Q_OBJECT
 public:
-    explicit MultiplyDivideElevatorForm(DrillContext& context, QWidget* parent = nullptr);
+    MultiplyDivideElevatorForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const MultiplyDivideElevatorModel& model() const { return model_; }
 

@@ -70,4 +70,6 @@ std::optional<ElevatorGrading<Exact>> MultiplyDivideElevatorModel::grade(const A
     return GradeElevator(items, typed);
 }
 
+const ModelEntry kMultiplyDivideElevatorModel{.form = u"Form17"};
+
 } // namespace sansu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/sheet_model.h"
+
 #include "elevator/elevator_chain.h"
 #include "elevator/elevator_grading.h"
 
@@ -68,5 +70,8 @@ private:
     std::array<Exact, kResults> results_{};
     bool started_ = false; // grading waits for the first Start
 };
+
+// What the rest of the program knows of Form17's model.
+extern const ModelEntry kMultiplyDivideElevatorModel;
 
 } // namespace sansu

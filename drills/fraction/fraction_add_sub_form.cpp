@@ -116,8 +116,8 @@ std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
 
 } // namespace
 
-FractionAddSubForm::FractionAddSubForm(DrillContext& context, QWidget* parent)
-    : DrillForm(QStringLiteral("Form6"), context, parent)
+FractionAddSubForm::FractionAddSubForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
+    : DrillForm(entry, context, parent)
 {
     std::vector<SpokenProblem> problems;
     addControls(drillControls(problems));

@@ -10,7 +10,7 @@ namespace sansu {
 class FractionAddSubForm : public DrillForm {
     Q_OBJECT
 public:
-    explicit FractionAddSubForm(DrillContext& context, QWidget* parent = nullptr);
+    FractionAddSubForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const FractionAddSubModel& model() const { return model_; }
 

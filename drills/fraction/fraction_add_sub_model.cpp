@@ -88,4 +88,6 @@ std::optional<FractionAddSubModel::Grading> FractionAddSubModel::grade(const Ans
     return g;
 }
 
+const ModelEntry kFractionAddSubModel{.form = u"Form6"};
+
 } // namespace sansu

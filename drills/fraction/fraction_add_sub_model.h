@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/sheet_model.h"
+
 #include "fraction/ratio_question.h"
 
 #include <array>
@@ -66,5 +68,8 @@ private:
     RatioQuestion question_;
     bool started_ = false; // grading waits for the first Start
 };
+
+// What the rest of the program knows of Form6's model.
+extern const ModelEntry kFractionAddSubModel;
 
 } // namespace sansu

@@ -2,8 +2,8 @@
 
 namespace sansu {
 
-FractionAdditionForm::FractionAdditionForm(DrillContext& context, QWidget* parent)
-    : FractionPairsForm(QStringLiteral("Form7"), FractionPairsModel::Operation::Add,
+FractionAdditionForm::FractionAdditionForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
+    : FractionPairsForm(entry, FractionPairsModel::Operation::Add,
                         {.title = QStringLiteral("６年生   分数のたし算"),
                          .prompt = QStringLiteral("レベル を えらんで スタート をおしてね！"),
                          .promptWidth = 3735,

@@ -10,7 +10,7 @@ namespace sansu {
 class FractionAdditionForm : public FractionPairsForm {
     Q_OBJECT
 public:
-    explicit FractionAdditionForm(DrillContext& context, QWidget* parent = nullptr);
+    FractionAdditionForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const FractionAdditionModel& model() const { return model_; }
 

@@ -22,4 +22,6 @@ void FractionAdditionModel::start(int level, RandomSource& random)
     markDrawn();
 }
 
+const ModelEntry kFractionAdditionModel{.form = u"Form7"};
+
 } // namespace sansu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/sheet_model.h"
+
 #include "fraction/fraction_pairs_model.h"
 
 namespace sansu {
@@ -22,5 +24,8 @@ public:
     // 1, 2 and 3, which both terms share: 15 draws.
     void start(int level, RandomSource& random);
 };
+
+// What the rest of the program knows of Form7's model.
+extern const ModelEntry kFractionAdditionModel;
 
 } // namespace sansu

@@ -129,8 +129,9 @@ std::vector<ControlDef> drillControls(const MulDivScreen& s, std::vector<SpokenP
 
 } // namespace
 
-FractionMulDivForm::FractionMulDivForm(const MulDivScreen& screen, DrillContext& context, QWidget* parent)
-    : DrillForm(screen.form, context, parent)
+FractionMulDivForm::FractionMulDivForm(const MulDivScreen& screen, const DrillEntry& entry, DrillContext& context,
+                                       QWidget* parent)
+    : DrillForm(entry, context, parent)
     , screen_(screen)
     , model_(screen.operation)
 {

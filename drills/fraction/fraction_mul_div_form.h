@@ -14,7 +14,8 @@ namespace sansu {
 class FractionMulDivForm : public DrillForm {
     Q_OBJECT
 public:
-    FractionMulDivForm(const MulDivScreen& screen, DrillContext& context, QWidget* parent = nullptr);
+    FractionMulDivForm(const MulDivScreen& screen, const DrillEntry& entry, DrillContext& context,
+                       QWidget* parent = nullptr);
 
     const FractionMulDivModel& model() const { return model_; }
 

@@ -68,4 +68,8 @@ std::optional<FractionMulDivModel::Grading> FractionMulDivModel::grade(const Ans
     return g;
 }
 
+const ModelEntry kFractionMultiplicationModel{.form = u"Form9"};
+
+const ModelEntry kFractionDivisionModel{.form = u"Form10"};
+
 } // namespace sansu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/sheet_model.h"
+
 #include "fraction/mixed_number.h"
 
 #include <array>
@@ -86,5 +88,11 @@ private:
     std::array<std::int32_t, kMixed> wholes_{};
     bool started_ = false; // grading waits for the first Start
 };
+
+// What the rest of the program knows of Form9's model.
+extern const ModelEntry kFractionMultiplicationModel;
+
+// What the rest of the program knows of Form10's model.
+extern const ModelEntry kFractionDivisionModel;
 
 } // namespace sansu

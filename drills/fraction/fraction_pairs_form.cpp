@@ -137,9 +137,9 @@ std::vector<ControlDef> drillControls(Model::Operation operation, const Fraction
 
 } // namespace
 
-FractionPairsForm::FractionPairsForm(const QString& form, Model::Operation operation, const FractionPairsLook& look,
-                                     DrillContext& context, QWidget* parent)
-    : DrillForm(form, context, parent)
+FractionPairsForm::FractionPairsForm(const DrillEntry& entry, Model::Operation operation,
+                                     const FractionPairsLook& look, DrillContext& context, QWidget* parent)
+    : DrillForm(entry, context, parent)
 {
     std::vector<SpokenProblem> problems;
     addControls(drillControls(operation, look, problems));

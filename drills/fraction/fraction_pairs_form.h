@@ -23,7 +23,7 @@ struct FractionPairsLook {
 class FractionPairsForm : public DrillForm {
     Q_OBJECT
 public:
-    FractionPairsForm(const QString& form, FractionPairsModel::Operation operation, const FractionPairsLook& look,
+    FractionPairsForm(const DrillEntry& entry, FractionPairsModel::Operation operation, const FractionPairsLook& look,
                       DrillContext& context, QWidget* parent = nullptr);
 
 protected:

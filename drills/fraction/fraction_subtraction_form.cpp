@@ -2,8 +2,8 @@
 
 namespace sansu {
 
-FractionSubtractionForm::FractionSubtractionForm(DrillContext& context, QWidget* parent)
-    : FractionPairsForm(QStringLiteral("Form8"), FractionPairsModel::Operation::Subtract,
+FractionSubtractionForm::FractionSubtractionForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
+    : FractionPairsForm(entry, FractionPairsModel::Operation::Subtract,
                         {.title = QStringLiteral("６年生  分数のひき算"),
                          .prompt = QStringLiteral("レベル を えらんで スタート を おしてね！"),
                          .promptWidth = 4575,

@@ -10,7 +10,7 @@ namespace sansu {
 class FractionSubtractionForm : public FractionPairsForm {
     Q_OBJECT
 public:
-    explicit FractionSubtractionForm(DrillContext& context, QWidget* parent = nullptr);
+    FractionSubtractionForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const FractionSubtractionModel& model() const { return model_; }
 

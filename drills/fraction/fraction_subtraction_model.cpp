@@ -35,4 +35,6 @@ void FractionSubtractionModel::start(int level, RandomSource& random)
     markDrawn();
 }
 
+const ModelEntry kFractionSubtractionModel{.form = u"Form8"};
+
 } // namespace sansu

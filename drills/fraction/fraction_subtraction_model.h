@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/sheet_model.h"
+
 #include "fraction/fraction_pairs_model.h"
 
 namespace sansu {
@@ -24,5 +26,8 @@ public:
     //   level 1: s 5, e 15, n 9;  level 2: s 9, e 20, n 19;  level 3: s 15, e 30, n 29
     void start(int level, RandomSource& random);
 };
+
+// What the rest of the program knows of Form8's model.
+extern const ModelEntry kFractionSubtractionModel;
 
 } // namespace sansu

@@ -67,8 +67,8 @@ std::vector<ControlDef> formControls()
 
 } // namespace
 
-AppliedBoardForm::AppliedBoardForm(DrillContext& context, QWidget* parent)
-    : DrillForm(QStringLiteral("Form16"), context, parent)
+AppliedBoardForm::AppliedBoardForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
+    : DrillForm(entry, context, parent)
 {
     addControls(formControls());
     question_ = label(QStringLiteral("Label3"));

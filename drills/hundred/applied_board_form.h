@@ -17,7 +17,7 @@ class HundredBoard;
 class AppliedBoardForm : public DrillForm {
     Q_OBJECT
 public:
-    explicit AppliedBoardForm(DrillContext& context, QWidget* parent = nullptr);
+    AppliedBoardForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const AppliedBoardModel& model() const { return model_; }
 

@@ -54,4 +54,6 @@ std::optional<AppliedBoardModel::Grading> AppliedBoardModel::grade(const Board<s
     return g;
 }
 
+const ModelEntry kAppliedBoardModel{.form = u"Form16", .levels = false};
+
 } // namespace sansu

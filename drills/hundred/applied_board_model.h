@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/sheet_model.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -58,5 +60,8 @@ private:
     // array of arrays of strings.
     Board<std::u16string> questions_;
 };
+
+// What the rest of the program knows of Form16's model.
+extern const ModelEntry kAppliedBoardModel;
 
 } // namespace sansu

@@ -43,7 +43,7 @@ PosedProblem Pose(const AppliedProblem& problem, RandomSource& random)
     const Num B = b.used() ? drawNumber(b, A, random) : Num(0);
 
     PosedProblem posed{.A = A.exact(), .B = B.exact()};
-    for (const Piece& piece : problem.question) {
+    for (const QuestionPiece& piece : problem.question) {
         if (piece.value == nullptr) {
             posed.question.append(piece.text);
             continue;

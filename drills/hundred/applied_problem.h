@@ -85,15 +85,15 @@ constexpr Draw Derived(Formula f) { return Draw{.derive = f}; }
 
 // One piece of a question: a text, or a value written with the display rules
 // of a Single.
-struct Piece {
+struct QuestionPiece {
     std::u16string_view text{};
     Formula value = nullptr;
 
-    constexpr Piece() = default;
-    constexpr Piece(const char16_t* t) : text(t) {}
+    constexpr QuestionPiece() = default;
+    constexpr QuestionPiece(const char16_t* t) : text(t) {}
     template <class F>
         requires std::convertible_to<F, Formula>
-    constexpr Piece(F f) : value(f)
+    constexpr QuestionPiece(F f) : value(f)
     {
     }
 };
@@ -107,7 +107,7 @@ struct AppliedProblem {
 
     const char* box = "";       // the answer box it belongs to, "Text1(0)"
     std::array<Draw, 2> numbers{}; // A, then B
-    std::array<Piece, kMaxPieces> question{};
+    std::array<QuestionPiece, kMaxPieces> question{};
     Formula answer = nullptr;
     Rounding rounding = Rounding::None; // the last step of the answer
 };

@@ -86,8 +86,8 @@ std::vector<ControlDef> formControls()
 
 } // namespace
 
-HundredSquareForm::HundredSquareForm(DrillContext& context, QWidget* parent)
-    : DrillForm(QStringLiteral("Form15"), context, parent)
+HundredSquareForm::HundredSquareForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
+    : DrillForm(entry, context, parent)
 {
     addControls(formControls());
     control<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);

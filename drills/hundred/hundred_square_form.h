@@ -13,7 +13,7 @@ namespace sansu {
 class HundredSquareForm : public DrillForm {
     Q_OBJECT
 public:
-    explicit HundredSquareForm(DrillContext& context, QWidget* parent = nullptr);
+    HundredSquareForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const HundredSquareModel& model() const { return model_; }
 

@@ -91,4 +91,10 @@ std::optional<HundredSquareModel::Grading> HundredSquareModel::grade(Operation o
     return g;
 }
 
+namespace {
+constexpr std::u16string_view kHundredSquareOperations[] = {u"たし算", u"ひき算", u"かけ算", u"わり算"};
+} // namespace
+
+const ModelEntry kHundredSquareModel{.form = u"Form15", .operations = kHundredSquareOperations};
+
 } // namespace sansu

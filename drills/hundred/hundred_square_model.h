@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/sheet_model.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -69,5 +71,8 @@ private:
     Board<float> cells_{};
     bool started_ = false; // grading waits for the first Start
 };
+
+// What the rest of the program knows of Form15's model.
+extern const ModelEntry kHundredSquareModel;
 
 } // namespace sansu

@@ -134,8 +134,8 @@ std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
 
 } // namespace
 
-CommonDenominatorsForm::CommonDenominatorsForm(DrillContext& context, QWidget* parent)
-    : DrillForm(QStringLiteral("Form5"), context, parent)
+CommonDenominatorsForm::CommonDenominatorsForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
+    : DrillForm(entry, context, parent)
 {
     std::vector<SpokenProblem> problems;
     addControls(drillControls(problems));

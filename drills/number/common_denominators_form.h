@@ -10,7 +10,7 @@ namespace sansu {
 class CommonDenominatorsForm : public DrillForm {
     Q_OBJECT
 public:
-    explicit CommonDenominatorsForm(DrillContext& context, QWidget* parent = nullptr);
+    CommonDenominatorsForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const CommonDenominatorsModel& model() const { return model_; }
 

@@ -72,4 +72,6 @@ std::optional<CommonDenominatorsModel::Grading> CommonDenominatorsModel::grade(c
     return g;
 }
 
+const ModelEntry kCommonDenominatorsModel{.form = u"Form5"};
+
 } // namespace sansu

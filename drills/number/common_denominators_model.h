@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/sheet_model.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -67,5 +69,8 @@ private:
     std::array<Pair, kPairs> overProduct_{};
     bool started_ = false; // grading waits for the first Start
 };
+
+// What the rest of the program knows of Form5's model.
+extern const ModelEntry kCommonDenominatorsModel;
 
 } // namespace sansu

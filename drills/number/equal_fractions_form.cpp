@@ -139,8 +139,8 @@ std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
 
 } // namespace
 
-EqualFractionsForm::EqualFractionsForm(DrillContext& context, QWidget* parent)
-    : DrillForm(QStringLiteral("Form4"), context, parent)
+EqualFractionsForm::EqualFractionsForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
+    : DrillForm(entry, context, parent)
 {
     std::vector<SpokenProblem> problems;
     addControls(drillControls(problems));

@@ -10,7 +10,7 @@ namespace sansu {
 class EqualFractionsForm : public DrillForm {
     Q_OBJECT
 public:
-    explicit EqualFractionsForm(DrillContext& context, QWidget* parent = nullptr);
+    EqualFractionsForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const EqualFractionsModel& model() const { return model_; }
 

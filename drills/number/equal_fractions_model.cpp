@@ -87,4 +87,6 @@ std::optional<EqualFractionsModel::Grading> EqualFractionsModel::grade(const Ans
     return g;
 }
 
+const ModelEntry kEqualFractionsModel{.form = u"Form4"};
+
 } // namespace sansu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/sheet_model.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -60,5 +62,8 @@ private:
     std::array<float, kEqualFractions> missing_{}; // the numerator that goes over the given denominator
     bool started_ = false; // grading waits for the first Start
 };
+
+// What the rest of the program knows of Form4's model.
+extern const ModelEntry kEqualFractionsModel;
 
 } // namespace sansu

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 #include <vector>
 
 namespace sansu {
@@ -41,41 +42,26 @@ const Style kAnswer{.font = {Face::Gothic, 9.75, true}, .bg = rgb::white, .align
 const Style kResult{.font = {Face::Gothic, 9.75, true}, .fg = rgb::red, .align = Qt::AlignHCenter};
 const Style kQuestion{.font = {Face::Mincho, 9.75, true}, .bg = rgb::white, .autoSize = true};
 
-// What each problem asks of its numbers, read aloud after them.
-QString askedOf(int problem)
+// The heading of a run of problems, as the model words it.
+QString heading(int section)
 {
-    if (problem < 2)
-        return QStringLiteral("の ばいすうで、 ちいさい ほうから 3ばんめ");
-    if (problem < 4)
-        return QStringLiteral("の こうばいすうで、 ちいさい ほうから 2ばんめ");
-    if (problem < 6)
-        return QStringLiteral("の やくすうで、 ちいさい ほうから 2ばんめ");
-    if (problem < 8)
-        return QStringLiteral("の こうやくすうで、 いちばん おおきい かず");
-    if (problem < 12)
-        return QStringLiteral("の さいしょう こうばいすう");
-    return QStringLiteral("の さいだい こうやくすう");
+    const std::u16string_view text = MultiplesModel::kHeadings[static_cast<std::size_t>(section)];
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<ControlDef> problemControls(std::vector<SpokenProblem>& problems)
+std::vector<ControlDef> problemControls(std::vector<ProblemPlace>& places)
 {
     std::vector<ControlDef> defs{
         {"Label6(16)", Kind::Label, 360, 120, 3615, 255, QStringLiteral("６年生   公倍数、公約数の計算"),
          {.font = {Face::Mincho, 12, true}}},
         {"Line1", Kind::Line, 120, 480, 6480, 30, {}, {.fg = rgb::red}},
         {"Line2", Kind::Line, 120, 960, 6480, 30, {}, {.fg = rgb::red}},
-        {"Label7(0)", Kind::Label, 120, 1080, 0, 0,
-         QStringLiteral("1)  次の数の倍数を小さい順 からに３番目をこたえて ますにいれてください。"), kQuestion},
-        {"Label7(2)", Kind::Label, 120, 1920, 0, 0,
-         QStringLiteral("２)  次の数の公倍数 の小さい順から２番目をこたえて  ますにいれてください。"), kQuestion},
-        {"Label7(1)", Kind::Label, 120, 3000, 0, 0,
-         QStringLiteral("3)  次の数の約数小さい順 からに２番目をこたえて ますにいれてください。"), kQuestion},
-        {"Label7(3)", Kind::Label, 120, 3960, 0, 0,
-         QStringLiteral("４)  次の数の公約数 の大きい順から1番目の数 をこたえて ますにいれてください。"), kQuestion},
-        {"Label7(4)", Kind::Label, 120, 5040, 0, 0,
-         QStringLiteral("５)  次の数の最小公倍数 を こたえて ますにいれてください。"), kQuestion},
-        {"Label7(5)", Kind::Label, 120, 6600, 0, 0,
-         QStringLiteral("６)  次の数の最大公約数 を こたえて ますにいれてください。"), kQuestion},
+        {"Label7(0)", Kind::Label, 120, 1080, 0, 0, heading(0), kQuestion},
+        {"Label7(2)", Kind::Label, 120, 1920, 0, 0, heading(1), kQuestion},
+        {"Label7(1)", Kind::Label, 120, 3000, 0, 0, heading(2), kQuestion},
+        {"Label7(3)", Kind::Label, 120, 3960, 0, 0, heading(3), kQuestion},
+        {"Label7(4)", Kind::Label, 120, 5040, 0, 0, heading(4), kQuestion},
+        {"Label7(5)", Kind::Label, 120, 6600, 0, 0, heading(5), kQuestion},
         {"Image1", Kind::Picture, 6600, 6120, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
     };
     // Problems in index order, so that the tab (and Enter) order is the reading order.
@@ -96,57 +82,24 @@ std::vector<ControlDef> problemControls(std::vector<SpokenProblem>& problems)
         defs.push_back({ArrayName("Text1", i), Kind::Answer, h.box, y - 45, 735, 345, {}, kAnswer});
         defs.push_back({ArrayName("Label6", i), Kind::Label, h.answer, y, 495, 255, {}, kResult});
 
-        std::vector<Said> reading{Said::shown(ArrayName("Label1", i))};
+        // The pieces as the model gives them: A, then "と" (said only) and B, then what is asked (said only).
+        ProblemPlace place{.pieces = {{ArrayName("Label1", i)}},
+                           .answers = {{ArrayName("Text1", i), ArrayName("Label6", i)}}};
         if (MultiplesModel::hasSecondNumber(i))
-            reading.insert(reading.end(), {Said::word(QStringLiteral("と")), Said::shown(ArrayName("Label2", i))});
-        reading.push_back(Said::word(askedOf(i)));
-        problems.push_back({ProblemTitle(i + 1), {{ArrayName("Text1", i), {}, ArrayName("Label6", i)}}, reading});
+            place.pieces.insert(place.pieces.end(), {{}, {ArrayName("Label2", i)}});
+        places.push_back(std::move(place));
     }
     return defs;
 }
 
 } // namespace
 
-MultiplesForm::MultiplesForm(DrillContext& context, QWidget* parent)
-    : DrillForm(QStringLiteral("Form3"), context, parent)
+MultiplesForm::MultiplesForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
+    : DrillForm(entry, context, parent)
 {
-    std::vector<SpokenProblem> problems;
-    addControls(problemControls(problems));
-    addProblems(problems);
-}
-
-void MultiplesForm::startDrill(int level)
-{
-    // The score box keeps the previous score until the next Grade.
-    for (int i = 0; i < MultiplesModel::kProblems; ++i) {
-        label(ArrayName("Label1", i))->clear();
-        label(ArrayName("Label6", i))->clear();
-        box(ArrayName("Text1", i))->clear();
-        if (MultiplesModel::hasSecondNumber(i))
-            label(ArrayName("Label2", i))->clear();
-    }
-    model_.start(level, random());
-    for (int i = 0; i < MultiplesModel::kProblems; ++i) {
-        label(ArrayName("Label1", i))->setText(SingleText(model_.a()[i]));
-        if (MultiplesModel::hasSecondNumber(i))
-            label(ArrayName("Label2", i))->setText(SingleText(model_.b()[i]));
-    }
-}
-
-void MultiplesForm::gradeDrill()
-{
-    MultiplesModel::Answers typed{};
-    for (int i = 0; i < MultiplesModel::kProblems; ++i)
-        typed[i] = ReadBox(box(ArrayName("Text1", i)));
-    const std::optional<MultiplesModel::Grading> graded = model_.grade(typed);
-    if (!graded)
-        return; // nothing drawn to grade
-    const MultiplesModel::Grading& g = *graded;
-    for (int i = 0; i < MultiplesModel::kProblems; ++i) {
-        label(ArrayName("Label6", i))->setText(SingleText(g.expected[i]));
-        markProblem(i, g.correct[i]);
-    }
-    showScore(g.score);
+    std::vector<ProblemPlace> places;
+    addControls(problemControls(places));
+    useModel(model_, std::move(places));
 }
 
 } // namespace sansu

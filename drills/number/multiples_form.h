@@ -9,13 +9,9 @@ namespace sansu {
 class MultiplesForm : public DrillForm {
     Q_OBJECT
 public:
-    explicit MultiplesForm(DrillContext& context, QWidget* parent = nullptr);
+    MultiplesForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const MultiplesModel& model() const { return model_; }
-
-protected:
-    void startDrill(int level) override;
-    void gradeDrill() override;
 
 private:
     MultiplesModel model_;

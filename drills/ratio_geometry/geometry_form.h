@@ -9,13 +9,13 @@ namespace sansu {
 class GeometryForm : public DrillForm {
     Q_OBJECT
 public:
-    explicit GeometryForm(DrillContext& context, QWidget* parent = nullptr);
+    GeometryForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const GeometryModel& model() const { return model_; }
 
 protected:
-    void startDrill(int level) override;
-    void gradeDrill() override;
+    // Each question's words and numbers stand together in one label.
+    void showProblems() override;
 
 private:
     GeometryModel model_;

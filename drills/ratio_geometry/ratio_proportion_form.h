@@ -10,13 +10,13 @@ namespace sansu {
 class RatioProportionForm : public DrillForm {
     Q_OBJECT
 public:
-    explicit RatioProportionForm(DrillContext& context, QWidget* parent = nullptr);
+    RatioProportionForm(const DrillEntry& entry, DrillContext& context, QWidget* parent = nullptr);
 
     const RatioProportionModel& model() const { return model_; }
 
 protected:
-    void startDrill(int level) override;
-    void gradeDrill() override;
+    // The question's words and numbers stand together in one label.
+    void showProblems() override;
 
 private:
     RatioProportionModel model_;

@@ -37,6 +37,29 @@ TEST(MultiplesModel, SecondCommonMultipleIsFoundForEveryPairUpToFortyNine)
         }
 }
 
+// The drill draws 1 to 49, but numbers set from outside (a test, a fuzzer)
+// may be anything: each answer is still found, at once, never by stepping
+// without end.
+TEST(MultiplesModel, AnswersNumbersFarOutsideTheDrawsAtOnce)
+{
+    const struct {
+        int problem;
+        float a, b, expected;
+    } cases[] = {
+        {4, -1, 0, -1},                  // below 2: no divisor above 1 but the number itself
+        {4, 0, 0, 0},
+        {4, -49, 0, -49},
+        {4, 2147483647.0f, 0, 2147483647.0f}, // saturates to 2^31 - 1, a prime: its own smallest divisor
+        {4, 65537.0f * 3.0f, 0, 3},
+        {4, 4093.0f * 4093.0f, 0, 4093},     // the square of a prime: found at the square root
+        {2, 65537, 65539, 2.0f * 65537.0f * 65539.0f}, // coprime: twice the product
+        {2, 2147483647.0f, 2147483647.0f, 2.0f * 2147483647.0f},
+        {2, -4, 6, 24}, {3, 6, -4, 24},      // the larger number's multiples are stepped through
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(expect(c.problem, c.a, c.b), c.expected) << "problem " << c.problem << " A=" << c.a << " B=" << c.b;
+}
+
 TEST(MultiplesModel, StartDrawsTwentyEightNumbersInOrderWithinTheLevel)
 {
     for (const auto& [level, range] : {std::pair{1, 9}, {2, 19}, {3, 49}}) {

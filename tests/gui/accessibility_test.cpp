@@ -320,7 +320,7 @@ TEST_F(AccessibilityTest, EveryDrillAfterStartAtEachLevelAndAfterGrade)
             ExpectNamedControls(f, std::string("after Start at ") + level);
             if (name != QLatin1String("Form16")) // its problems are read as they are asked
                 ExpectProblemsRead(f, kUnread.count(name) ? kUnread.at(name) : std::set<QString>{});
-            if (!f->frameDef().hasLevel)
+            if (!f->hasLevel())
                 break;
         }
         QWidget* firstAnswer = QApplication::focusWidget();
@@ -332,7 +332,7 @@ TEST_F(AccessibilityTest, EveryDrillAfterStartAtEachLevelAndAfterGrade)
         ExpectMarks(f, ungraded, &wrong);
         // The score box is what Grade announces (the bus test hears it): a
         // notification that speaks the score it shows.
-        auto* score = f->findChild<QLabel*>(f->frameDef().scoreName);
+        auto* score = f->findChild<QLabel*>(f->scoreName());
         EXPECT_EQ(Accessible(score)->role(), QAccessible::Notification);
         static const QRegularExpression points(QStringLiteral("^\\s*(-?[0-9]+)\\s*てん"));
         const auto shown = points.match(score->text());

@@ -2,6 +2,7 @@
 // per-drill table, through real windows.
 #include "support/program_fixture.h"
 
+#include "drill_catalogue.h"
 #include "frame/control_def.h"
 #include "frame/control_factory.h"
 #include "frame/drill_form.h"
@@ -23,7 +24,7 @@ namespace {
 class TinyDrill : public DrillForm {
 public:
     TinyDrill(const QString& form, DrillContext& context)
-        : DrillForm(form, context)
+        : DrillForm(*FindDrill(form), context)
     {
         const ControlDef defs[] = {{"Text1(0)", Kind::Answer, 240, 1200, 735, 345},
                                    {"Text1(1)", Kind::Answer, 240, 1800, 735, 345}};
@@ -229,7 +230,7 @@ constexpr ExpectedFrame kFrames[] = {
 
 TEST_F(DrillFrameTest, EveryDrillGetsItsFrame)
 {
-    ASSERT_EQ(DrillFrameTable().size(), std::size(kFrames));
+    ASSERT_EQ(DrillCatalogue().size(), std::size(kFrames));
     DrillContext context{random, program.registry()};
     for (const ExpectedFrame& e : kFrames) {
         SCOPED_TRACE(e.form);

@@ -74,7 +74,7 @@ protected:
     void walkDrill(DrillForm* f)
     {
         ASSERT_EQ(focused(), f->findChild<QWidget*>(QStringLiteral("Command1"))) << "the drill opens at Start";
-        if (f->frameDef().hasLevel) {
+        if (f->hasLevel()) {
             press(Qt::Key_Tab);
             ASSERT_TRUE(qobject_cast<QRadioButton*>(focused())) << "Tab from Start reaches the level";
             press(Qt::Key_Down);

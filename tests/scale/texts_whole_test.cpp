@@ -469,7 +469,7 @@ TEST_F(TextsWholeTest, EveryWindowInEveryStateThatChangesItsTexts)
                 drill->grade();
                 if (check)
                     checkWindow(w);
-                seen.score = text(w, drill->frameDef().scoreName);
+                seen.score = text(w, drill->scoreName());
                 seen.right.push_back(RightAnswers(before, w, boxes, answer(question, 0)));
                 auto* next = w->findChild<QAbstractButton*>(QStringLiteral("Command4"));
                 if (!next || !next->isVisibleTo(w))

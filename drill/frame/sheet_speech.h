@@ -1,0 +1,43 @@
+#pragma once
+
+#include "frame/sheet_places.h"
+
+#include <vector>
+
+class QWidget;
+
+namespace sansu {
+
+class SheetModel;
+
+// What a screen reader learns of a drill's sheet, read from the sheet itself:
+// every answer box is named by its problem and part ("もんだい3 ぶんし"), a
+// red answer says whose answer it is, and each graded box's description
+// carries its mark and, on its problem's first graded box, the problem read
+// as a sentence.
+class SheetSpeech {
+public:
+    SheetSpeech(QWidget* window, const SheetModel& model, const std::vector<ProblemPlace>& places);
+
+    // Gives every box and correction its name (when the window is made, and
+    // again when a drill places its problems anew).
+    void name();
+    // Gives every box the description of the sheet as it stands.
+    void describe();
+
+    // The first graded box of the sheet; of the first problem
+    // marked wrong (nullptr when none is).
+    QWidget* firstBox() const;
+    QWidget* firstWrong() const;
+
+private:
+    struct Boxes {
+        std::vector<QWidget*> boxes;
+        std::vector<QWidget*> corrections;
+    };
+
+    const SheetModel& model_;
+    std::vector<Boxes> problems_;
+};
+
+} // namespace sansu

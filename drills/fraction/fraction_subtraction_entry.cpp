@@ -1,0 +1,33 @@
+#include "drill_catalogue.h"
+
+#include "fraction/fraction_subtraction_form.h"
+#include "fraction/fraction_subtraction_model.h"
+
+namespace sansu {
+
+const DrillEntry kFractionSubtractionDrill{
+    .model = kFractionSubtractionModel,
+    .menu = Menu::First,
+    .slot = 6,
+    .title = u"分数のひき算",
+    .frame =
+        {
+            .caption = u"Tolva  6年生  分数の ひき算",
+            .width = 9090,
+            .height = 8040,
+            .scoreName = u"Label17",
+            .layout = ScoreLayout::PaddedPoints,
+            .start = {8040, 120, 855, 375},
+            .grade = {5760, 2400, 855, 375},
+            .end = {8040, 720, 855, 375},
+            .print = {8040, 2040, 855, 375},
+            .level = {7560, 2880, 1215, 1335},
+            .label5 = {7680, 4680},
+            .label4 = {7560, 4920},
+            .score = {5760, 2880, 1215, 375},
+            .header = kHeaderRow600,
+        },
+    .make = MakeDrillForm<FractionSubtractionForm>,
+};
+
+} // namespace sansu
