@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <tuple>
 
 namespace sansu {
@@ -35,8 +36,20 @@ void OutboxSender::open(const QString& filePath)
     connect(idle_, &QTimer::timeout, this, [this] { connection_.reset(); });
 
     options_ = ServerConnectOptions(server_);
-    if (!options_.refusal.isEmpty())
+    if (!options_.refusal.isEmpty()) {
         qWarning("sansu6: %s; sheets wait on this machine", qUtf8Printable(options_.refusal));
+        // Nothing is tried, so nothing fails: sheets that wait as long as
+        // for a server that fails are told all the same.
+        auto* told = new QTimer(this);
+        told->setInterval(std::chrono::milliseconds(timing_.unsentNoticeMs));
+        connect(told, &QTimer::timeout, this, [this, told] {
+            if (link_->waiting.load() == 0)
+                return;
+            link_->tellOnce(RecordsNotice::CannotSend);
+            told->stop();
+        });
+        told->start();
+    }
     if (!filePath.isEmpty()) {
         RecordsDatabase::Opening opened = RecordsDatabase::openFile(filePath);
         file_ = std::move(opened.db);

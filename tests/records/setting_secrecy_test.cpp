@@ -8,6 +8,8 @@
 #include "records/server_setting.h"
 #include "support/scoped_environment.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -115,6 +117,20 @@ TEST(SettingSecrecy, APasswordInTheEnvironmentIsRefusedLikeOneInTheSetting)
         EXPECT_EQ(o.refusal.mid(o.refusal.indexOf(QLatin1String(" holds a password"))),
                   inSetting.mid(inSetting.indexOf(QLatin1String(" holds a password"))));
         log = StoreLog(schema.connectionString());
+
+        // Nothing is ever tried; the pupil is told once the sheets have waited.
+        RecordsStore::Timing timing;
+        timing.unsentNoticeMs = 300;
+        QTemporaryDir folder;
+        RecordsStore store({folder.path(), schema.connectionString()}, timing);
+        std::vector<RecordsNotice> notices;
+        QObject::connect(&store, &RecordsStore::notice, [&notices](RecordsNotice n) { notices.push_back(n); });
+        store.record(MakeSheet(1));
+        QElapsedTimer waited;
+        waited.start();
+        while (notices.empty() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        EXPECT_EQ(notices, std::vector<RecordsNotice>{RecordsNotice::CannotSend});
     }
     // Not a sheet reaches the server (which would take the connection without one).
     EXPECT_TRUE(log.contains(QLatin1String("PGPASSWORD"))) << log.toStdString();
