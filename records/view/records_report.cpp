@@ -1,10 +1,11 @@
 #include "records/view/records_report.h"
 
 #include "frame/fonts.h"
+#include "records/export_file.h"
 #include "records/view/records_charts.h"
 #include "records/view/records_summary.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -71,7 +72,12 @@ int DrawTable(QPainter& painter, int y, const std::vector<SummaryRow>& rows)
 
 QString WriteReport(const RecordsViewInput& input, const PupilHistory& history, const QString& pdfPath)
 {
-    QPdfWriter pdf(pdfPath);
+    // Drawn in memory and written whole: a disk that runs full leaves no
+    // cut-off report, and the file is the user's alone.
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&out);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Point);
     pdf.setResolution(72);
@@ -79,7 +85,7 @@ QString WriteReport(const RecordsViewInput& input, const PupilHistory& history, 
     pdf.setCreator(QStringLiteral("sansu6"));
     QPainter painter;
     if (!painter.begin(&pdf))
-        return QStringLiteral("cannot write %1").arg(pdfPath);
+        return QStringLiteral("cannot draw the report");
 
     const std::vector<SummaryRow> rows = SummaryRows(input.drills, history.sheets);
     const QDate today = QDate::currentDate();
@@ -102,11 +108,9 @@ QString WriteReport(const RecordsViewInput& input, const PupilHistory& history, 
                    today);
         ++onPage;
     }
-    if (!painter.end())
-        return QStringLiteral("cannot write %1").arg(pdfPath);
-    if (!QFileInfo(pdfPath).isFile())
-        return QStringLiteral("cannot write %1").arg(pdfPath);
-    return {};
+    if (!painter.end() || bytes.isEmpty())
+        return QStringLiteral("cannot draw the report");
+    return WriteExportFile(pdfPath, bytes);
 }
 
 } // namespace sansu

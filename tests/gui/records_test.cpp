@@ -6,6 +6,7 @@
 #include "support/program_fixture.h"
 #include "support/read_only_folder.h"
 #include "support/scoped_environment.h"
+#include "support/test_login_password.h"
 
 #include "frame/drill_form.h"
 #include "frame/fonts.h"
@@ -67,6 +68,7 @@ protected:
     {
         QWidget* login = open("frmLogin");
         type(login, "txtUserName", name);
+        type(login, "txtPassword", TestLoginPassword());
         click(login, "cmdOK");
         settle();
         return window("Form1");

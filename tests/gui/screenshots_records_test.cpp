@@ -3,6 +3,7 @@
 // (tools/screenshots.sh); otherwise each case only checks that the window renders.
 #include "support/program_fixture.h"
 #include "support/records_history.h"
+#include "support/test_login_password.h"
 
 #include "records/records_file.h"
 #include "records/records_store.h"
@@ -23,6 +24,7 @@ TEST_F(ScreenshotsRecords, RecordsWindowWithMonthsOfSheets)
     }
     QWidget* login = open("frmLogin");
     type(login, "txtUserName", name);
+    type(login, "txtPassword", TestLoginPassword());
     click(login, "cmdOK");
     QWidget* records = open("Records");
     ASSERT_NE(records, nullptr) << "the records window's module was not built or not found";
