@@ -25,7 +25,7 @@ OutboxSender::OutboxSender(std::shared_ptr<StoreLink> link, const QString& serve
 
 OutboxSender::~OutboxSender() = default;
 
-void OutboxSender::open(const QString& filePath)
+void OutboxSender::open(const QString& filePath, MachineFile how)
 {
     retry_ = new QTimer(this);
     retry_->setSingleShot(true);
@@ -50,12 +50,16 @@ void OutboxSender::open(const QString& filePath)
         });
         told->start();
     }
-    if (!filePath.isEmpty()) {
-        RecordsDatabase::Opening opened = RecordsDatabase::openFile(filePath);
+    machine_ = how;
+    if (!filePath.isEmpty() && (how == MachineFile::Writable || how == MachineFile::ReadOnly)) {
+        RecordsDatabase::Opening opened = how == MachineFile::Writable ? RecordsDatabase::openFile(filePath)
+                                                                       : RecordsDatabase::openFileToRead(filePath);
         file_ = std::move(opened.db);
-        if (!file_)
+        if (!file_) {
             qWarning("sansu6: the sheets waiting on this machine cannot be read to be sent: %s",
                      qUtf8Printable(opened.error));
+            machine_ = MachineFile::Unread;
+        }
     }
     send();
 }
@@ -98,7 +102,8 @@ void OutboxSender::sendSoon()
 // exactly once.
 void OutboxSender::send()
 {
-    if (!file_ || link_->closing.load())
+    // A file that cannot be written keeps what waits in it: a sheet sent could not leave it.
+    if (!file_ || file_->readOnly() || link_->closing.load())
         return;
     bool sentAll = false;
     if (file_->count(Table::Outbox) > 0 && connected(false)) {
@@ -124,6 +129,19 @@ void OutboxSender::send()
         retry_->start(static_cast<int>(std::max<qint64>(waitUntil_.remainingTime(), timing_.firstRetryMs / 2)));
 }
 
+void OutboxSender::kept(const SheetRecord& sheet)
+{
+    ++link_->pending;
+    QMetaObject::invokeMethod(
+        this,
+        [this, sheet] {
+            if (!link_->closing.load())
+                tellBest(sheet);
+            link_->finishedOne();
+        },
+        Qt::QueuedConnection);
+}
+
 void OutboxSender::keepOnServer(const SheetRecord& sheet)
 {
     bool kept = false;
@@ -135,36 +153,83 @@ void OutboxSender::keepOnServer(const SheetRecord& sheet)
             failed();
         rest();
     }
-    if (kept)
+    if (kept) {
         link_->keptOne(sheet);
-    else
+        tellBest(sheet);
+    } else {
         link_->tellOnce(RecordsNotice::CannotKeep);
+    }
     link_->finishedOne();
 }
 
-PupilHistory OutboxSender::read(const QString& pupilKey)
+void OutboxSender::tellBest(const SheetRecord& sheet)
+{
+    const PersonalBest best = sheets_.kept(sheet);
+    if (best.any())
+        link_->tellBest(sheet, best);
+}
+
+// A read that works says nothing of sending: a server may give sheets and
+// refuse to take them, and until it takes one the failures of sending go
+// on being counted (and the pupil told of sheets that wait). So only a
+// sheet taken counts as the server answering again.
+
+// What the server and the outbox hold of the pupil. The server is reached
+// here when it is not connected (a connection is let go when idle); one
+// that cannot be reached is not tried again by the read that follows (it
+// waits out its retry), so a read reaches for the server once.
+std::optional<SheetTally> OutboxSender::tallyOf(const QString& pupilKey)
+{
+    if (machine_ == MachineFile::Unread || !connected(false))
+        return std::nullopt;
+    std::optional<SheetTally> tally = connection_->tally(pupilKey);
+    if (!tally)
+        readFailed();
+    rest();
+    if (tally && file_) {
+        const std::optional<SheetTally> waiting = file_->tally(pupilKey, Table::Outbox);
+        if (!waiting)
+            return std::nullopt;
+        tally->count += waiting->count;
+        tally->lastGradedAt = std::max(tally->lastGradedAt, waiting->lastGradedAt);
+    }
+    return tally;
+}
+
+PupilHistory OutboxSender::readWhole(const QString& pupilKey)
 {
     PupilHistory history;
     std::optional<std::vector<SheetRecord>> fromServer;
+    history.server = PupilHistory::Server::Unreachable;
     if (connected(false)) {
         fromServer = connection_->historyOf(pupilKey);
-        if (fromServer)
-            answered();
-        else
-            failed();
+        if (fromServer) {
+            history.server = PupilHistory::Server::Read;
+            history.leftOut = connection_->leftOut();
+        } else {
+            if (connection_->failure() == ServerConnection::Failure::Refused)
+                history.server = PupilHistory::Server::Refused;
+            readFailed();
+        }
         rest();
     }
-    history.partial = !fromServer;
+    const bool fileWritable = file_ && !file_->readOnly();
+    history.cannotKeep = !fileWritable && history.server != PupilHistory::Server::Read;
     if (fromServer)
         history.sheets = std::move(*fromServer);
+    history.machineUnread = machine_ == MachineFile::Unread;
     // Sheets still waiting for the server are the pupil's too.
     if (file_) {
         QSet<QString> seen;
         for (const SheetRecord& s : history.sheets)
             seen.insert(s.uid);
-        for (SheetRecord& s : file_->historyOf(pupilKey, Table::Outbox).value_or(std::vector<SheetRecord>{}))
+        const auto waiting = file_->historyOf(pupilKey, Table::Outbox);
+        history.machineUnread = !waiting;
+        if (waiting)
+            history.leftOut += file_->leftOut();
+        for (const SheetRecord& s : waiting.value_or(std::vector<SheetRecord>{}))
             if (!seen.contains(s.uid))
-                history.sheets.push_back(std::move(s));
+                history.sheets.push_back(s);
         std::sort(history.sheets.begin(), history.sheets.end(), [](const SheetRecord& a, const SheetRecord& b) {
             return std::tie(a.gradedAt, a.uid) < std::tie(b.gradedAt, b.uid);
         });
@@ -187,6 +252,23 @@ void OutboxSender::answered()
     failingSince_.invalidate();
     said_.clear();
     waitUntil_ = QDeadlineTimer();
+}
+
+// A read the server refused (this login may not read the sheets) is said
+// once of each kind in a run, however often the server takes sheets
+// meanwhile; the server answers, so sending goes on at its pace.
+void OutboxSender::readFailed()
+{
+    if (!connection_ || connection_->failure() != ServerConnection::Failure::Refused) {
+        failed();
+        return;
+    }
+    const QString kind = connection_->failureKind();
+    if (!saidRefusedReads_.contains(kind)) {
+        saidRefusedReads_.insert(kind);
+        qWarning("sansu6: the records server (%s) gives no sheets: %s", qUtf8Printable(options_.shown),
+                 qUtf8Printable(connection_->failureText()));
+    }
 }
 
 void OutboxSender::failed()
@@ -242,7 +324,10 @@ void OutboxSender::close()
     delete idle_;
     idle_ = nullptr;
     connection_.reset();
-    file_.reset();
+    {
+        const std::lock_guard<std::mutex> lock(link_->fileClosing);
+        file_.reset();
+    }
     QThread::currentThread()->quit();
 }
 

@@ -1,10 +1,15 @@
 #include "records/records_schema.h"
 
+#include "records/pupil_name.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
+#include <utility>
+#include <vector>
 
 namespace sansu {
 namespace {
@@ -29,10 +34,35 @@ QString SheetTable(const char* name)
         .arg(QLatin1String(name));
 }
 
+// Names kept before the program left out the characters that show nothing
+// keep their spelling; their sheets are found under the key the name has
+// now, so that the pupil who signs in with it finds them.
+bool RekeyPupils(SchemaLink& db, QString* error)
+{
+    for (const char* table : {"sheets", "outbox"}) {
+        std::vector<QStringList> names; // each a name and the key it was kept under
+        if (!db.read(QStringLiteral("SELECT DISTINCT pupil_name, pupil_key FROM %1").arg(QLatin1String(table)), &names,
+                     error))
+            return false;
+        const QString update =
+            QStringLiteral("UPDATE %1 SET pupil_key = ? WHERE pupil_name = ? AND pupil_key = ?").arg(QLatin1String(table));
+        for (const QStringList& row : names) {
+            if (row.size() != 2)
+                continue;
+            const QString& name = row[0];
+            const QString& key = row[1];
+            if (PupilKey(name) != key && !db.run(update, error, {PupilKey(name), name, key}))
+                return false;
+        }
+    }
+    return true;
+}
+
 const SchemaStep kSteps[] = {
     {1, {SheetTable("sheets"), SheetTable("outbox")}},
     // A pupil's sheets are read together, in the order they were graded.
     {2, {QStringLiteral("CREATE INDEX sheets_by_pupil ON sheets (pupil_key, graded_at, uid)")}},
+    {3, {}, RekeyPupils},
 };
 
 // Qt's connection: the machine's SQLite file, or a server for the teacher's commands.
@@ -43,30 +73,55 @@ public:
     {
     }
     bool isPostgres() const override { return db_.driverName() == QLatin1String("QPSQL"); }
-    bool run(const QString& sql, QString* error) override
+    bool run(const QString& sql, QString* error, const QStringList& values) override
     {
         QSqlQuery q(db_);
-        if (q.exec(sql))
-            return true;
+        bool ok = true;
+        if (values.isEmpty()) {
+            ok = q.exec(sql);
+        } else {
+            ok = q.prepare(sql);
+            for (const QString& v : values)
+                q.addBindValue(v.isNull() ? QStringLiteral("") : v);
+            ok = ok && q.exec();
+        }
+        return ok || said(q, error);
+    }
+    bool read(const QString& sql, std::vector<QStringList>* rows, QString* error) override
+    {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        if (!q.exec(sql))
+            return said(q, error);
+        rows->clear();
+        const int columns = q.record().count();
+        while (q.next()) {
+            QStringList& row = rows->emplace_back();
+            for (int c = 0; c < columns; ++c)
+                row << q.value(c).toString();
+        }
+        return !q.lastError().isValid() || said(q, error);
+    }
+
+private:
+    static bool said(const QSqlQuery& q, QString* error)
+    {
         if (error)
             *error = q.lastError().text();
         return false;
     }
-    bool readNumber(const QString& sql, std::optional<int>* value, QString* error) override
-    {
-        QSqlQuery q(db_);
-        if (!q.exec(sql)) {
-            if (error)
-                *error = q.lastError().text();
-            return false;
-        }
-        *value = q.next() ? std::optional<int>(q.value(0).toInt()) : std::nullopt;
-        return true;
-    }
-
-private:
     QSqlDatabase& db_;
 };
+
+// The number in the first column of the first row; nullopt when there is no row.
+bool ReadNumber(SchemaLink& db, const QString& sql, std::optional<int>* value, QString* error)
+{
+    std::vector<QStringList> rows;
+    if (!db.read(sql, &rows, error))
+        return false;
+    *value = rows.empty() || rows[0].isEmpty() ? std::nullopt : std::optional<int>(rows[0][0].toInt());
+    return true;
+}
 
 // Only one program takes the steps at a time: SQLite's write lock is taken
 // at the start of the transaction, PostgreSQL's lock of the transaction
@@ -94,7 +149,7 @@ int SchemaVersion(SchemaLink& db, QString* error)
 {
     std::optional<int> version;
     QString why;
-    if (db.readNumber(QStringLiteral("SELECT version FROM records_schema"), &version, &why))
+    if (ReadNumber(db, QStringLiteral("SELECT version FROM records_schema"), &version, &why))
         return version.value_or(0);
     // Either the table is not there yet, or the database cannot be read at
     // all; on SQLite the list of tables is read from the file itself.
@@ -134,7 +189,7 @@ MigrationResult Migrate(SchemaLink& db, QString* error, int target)
     if (!db.run(QStringLiteral("CREATE TABLE IF NOT EXISTS records_schema (version INTEGER NOT NULL)"), error))
         return fail();
     std::optional<int> kept;
-    if (!db.readNumber(QStringLiteral("SELECT version FROM records_schema"), &kept, error))
+    if (!ReadNumber(db, QStringLiteral("SELECT version FROM records_schema"), &kept, error))
         return fail();
     version = kept.value_or(0);
     if (version > CurrentSchemaVersion()) {
@@ -147,6 +202,8 @@ MigrationResult Migrate(SchemaLink& db, QString* error, int target)
         for (const QString& sql : step.statements)
             if (!db.run(sql, error))
                 return fail();
+        if (step.work && !step.work(db, error))
+            return fail();
         version = step.version;
     }
     // The number is the program's own, never a text from outside.

@@ -4,10 +4,13 @@
 #include <QStringList>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QSqlDatabase;
 
 namespace sansu {
+
+class SchemaLink;
 
 // The tables, the same on SQLite and on PostgreSQL, as a list of steps. The
 // database keeps the number of the last step it has taken in
@@ -17,6 +20,10 @@ namespace sansu {
 struct SchemaStep {
     int version;
     QStringList statements;
+    // Work a statement cannot say (texts worked out by the program), after
+    // the statements, through the same connection; false, with the error
+    // said, when it failed.
+    bool (*work)(SchemaLink& db, QString* error) = nullptr;
 };
 std::span<const SchemaStep> SchemaSteps();
 int CurrentSchemaVersion();
@@ -28,11 +35,12 @@ class SchemaLink {
 public:
     virtual ~SchemaLink() = default;
     virtual bool isPostgres() const = 0;
-    // Runs one statement; false, with the error said, when it failed.
-    virtual bool run(const QString& sql, QString* error) = 0;
-    // Runs a query; `value` is the first column of its first row as a
-    // number, nullopt when it returns no row.
-    virtual bool readNumber(const QString& sql, std::optional<int>* value, QString* error) = 0;
+    // Runs one statement; each `?` in it stands for the next of `values`,
+    // bound as a text (never written into the statement). False, with the
+    // error said, when it failed.
+    virtual bool run(const QString& sql, QString* error, const QStringList& values = {}) = 0;
+    // Runs a query and gives its rows, each column as a text.
+    virtual bool read(const QString& sql, std::vector<QStringList>* rows, QString* error) = 0;
 };
 
 // The step a database has taken: 0 for a new one, -1 when it cannot be read.

@@ -1,8 +1,7 @@
 #include "records/records_store.h"
 
 #include "records/outbox_sender.h"
-#include "records/records_database.h"
-#include "records/records_file.h"
+#include "records/records_worker.h"
 #include "records/store_link.h"
 
 #include <QCoreApplication>
@@ -16,98 +15,6 @@
 #include <unistd.h>
 
 namespace sansu {
-
-using Table = RecordsDatabase::Table;
-
-// The store's half that writes on the machine, on its own thread: it owns
-// the connection to the records file, which Qt SQL ties to the thread that
-// made it, and never waits for the server.
-class RecordsWorker : public QObject {
-public:
-    RecordsWorker(std::shared_ptr<StoreLink> link, RecordsStore::Place place, OutboxSender* sender)
-        : link_(std::move(link))
-        , place_(std::move(place))
-        , sender_(sender)
-    {
-    }
-
-    void open();
-    void write(const SheetRecord& sheet);
-    // Without a server (the sender reads with one).
-    PupilHistory read(const QString& pupilKey);
-    void close();
-
-private:
-    std::shared_ptr<StoreLink> link_;
-    RecordsStore::Place place_;
-    OutboxSender* sender_; // null without a server
-    std::unique_ptr<RecordsDatabase> file_;
-    bool saidUnwritten_ = false;
-};
-
-void RecordsWorker::open()
-{
-    FileOpening opened = OpenRecordsFile(place_.folder);
-    if (!opened.movedAsideTo.isEmpty()) {
-        qWarning("sansu6: the records file was damaged; it is kept as %s and a new one is begun",
-                 qUtf8Printable(opened.movedAsideTo));
-        link_->tellOnce(RecordsNotice::MovedAside);
-    }
-    if (opened.opening.status == RecordsDatabase::Status::Open)
-        file_ = std::move(opened.opening.db);
-    else
-        qWarning("sansu6: the records cannot be kept in %s: %s", qUtf8Printable(place_.folder),
-                 qUtf8Printable(opened.opening.error));
-    if (sender_) {
-        if (file_)
-            link_->waiting = static_cast<int>(std::max<qint64>(file_->count(Table::Outbox), 0));
-        // Once the file is there (a damaged one moved aside first), the
-        // sender opens it with a connection of its own.
-        const QString path = file_ ? RecordsFilePath(place_.folder) : QString();
-        QMetaObject::invokeMethod(sender_, [s = sender_, path] { s->open(path); }, Qt::QueuedConnection);
-    }
-}
-
-void RecordsWorker::write(const SheetRecord& sheet)
-{
-    const bool written = file_ && file_->insert(sheet, sender_ ? Table::Outbox : Table::Sheets);
-    if (!written && file_ && !saidUnwritten_) {
-        // A full disk fails every sheet alike: said once.
-        saidUnwritten_ = true;
-        qWarning("sansu6: a sheet could not be written (and later ones that cannot are not said again): %s",
-                 qUtf8Printable(file_->lastError()));
-    }
-    if (written) {
-        link_->keptOne(sheet);
-        if (sender_) {
-            link_->waiting = static_cast<int>(std::max<qint64>(file_->count(Table::Outbox), 0));
-            sender_->sendSoon();
-        }
-    } else if (sender_ && !link_->closing) {
-        // Without the machine's outbox the sheet can only go straight to the server.
-        ++link_->pending;
-        QMetaObject::invokeMethod(sender_, [s = sender_, sheet] { s->keepOnServer(sheet); }, Qt::QueuedConnection);
-    } else {
-        link_->tellOnce(RecordsNotice::CannotKeep);
-    }
-    link_->finishedOne();
-}
-
-PupilHistory RecordsWorker::read(const QString& pupilKey)
-{
-    PupilHistory history;
-    const auto sheets = file_ ? file_->historyOf(pupilKey) : std::nullopt;
-    history.partial = !sheets;
-    if (sheets)
-        history.sheets = *sheets;
-    return history;
-}
-
-void RecordsWorker::close()
-{
-    file_.reset();
-    QThread::currentThread()->quit();
-}
 
 RecordsStore::RecordsStore(Place place, QObject* parent)
     : RecordsStore(std::move(place), Timing{}, parent)
@@ -196,12 +103,28 @@ void RecordsStore::readHistory(const QString& pupilKey, QObject* context, std::f
             },
             Qt::QueuedConnection);
     };
-    if (sender_)
-        QMetaObject::invokeMethod(sender_, [s = sender_, pupilKey, answer] { answer(s->read(pupilKey)); },
-                                  Qt::QueuedConnection);
-    else
-        QMetaObject::invokeMethod(worker_, [w = worker_, pupilKey, answer] { answer(w->read(pupilKey)); },
-                                  Qt::QueuedConnection);
+    onReadingThread([pupilKey, answer](auto* reader) { answer(reader->read(pupilKey)); });
+}
+
+void RecordsStore::prepare(const QString& pupilKey)
+{
+    onReadingThread([pupilKey](auto* reader) { reader->read(pupilKey); });
+}
+
+// Without a server the writer reads; with one the sender does, and the
+// step goes by way of the writer's thread so that it comes after the
+// sender has opened the file the writer made ready.
+template <class F>
+void RecordsStore::onReadingThread(F step)
+{
+    if (!sender_) {
+        QMetaObject::invokeMethod(worker_, [w = worker_, step] { step(w); }, Qt::QueuedConnection);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        worker_,
+        [s = sender_, step] { QMetaObject::invokeMethod(s, [s, step] { step(s); }, Qt::QueuedConnection); },
+        Qt::QueuedConnection);
 }
 
 void RecordsStore::watchSheets(const QString& pupilKey, QObject* context, std::function<void()> changed)

@@ -3,6 +3,7 @@
 #include "records/libpq_calls.h"
 #include "records/records_schema.h"
 #include "records/server_setting.h"
+#include "records/sheet_check.h"
 
 #include <QDeadlineTimer>
 #include <atomic>
@@ -51,26 +52,43 @@ public:
     {
     }
     bool isPostgres() const override { return true; }
-    bool run(const QString& sql, QString* error) override
+    bool run(const QString& sql, QString* error, const QStringList& values) override
     {
-        const bool ok = c_.exec(sql.toUtf8().constData()).has_value();
-        if (!ok && error)
-            *error = c_.failureText();
-        return ok;
+        return exec(sql, values, error).has_value();
     }
-    bool readNumber(const QString& sql, std::optional<int>* value, QString* error) override
+    bool read(const QString& sql, std::vector<QStringList>* rows, QString* error) override
     {
-        const auto result = c_.exec(sql.toUtf8().constData());
-        if (!result) {
-            if (error)
-                *error = c_.failureText();
+        const auto result = exec(sql, {}, error);
+        if (!result)
             return false;
+        rows->clear();
+        for (const std::vector<QByteArray>& r : result->rows) {
+            QStringList& row = rows->emplace_back();
+            for (const QByteArray& column : r)
+                row << QString::fromUtf8(column);
         }
-        *value = result->rows.empty() ? std::nullopt : std::optional<int>(result->rows[0][0].toInt());
         return true;
     }
 
 private:
+    // The steps write `?` for a value, as Qt's drivers take it; libpq
+    // numbers them ($1, $2, ...). No statement of the steps has a `?` of
+    // its own in a text.
+    std::optional<ServerConnection::Result> exec(const QString& sql, const QStringList& values, QString* error)
+    {
+        QString numbered;
+        int n = 0;
+        for (const QChar c : sql)
+            numbered += c == u'?' ? QStringLiteral("$%1").arg(++n) : QString(c);
+        std::vector<QByteArray> parameters;
+        for (const QString& v : values)
+            parameters.push_back(Text(v));
+        auto result = c_.exec(numbered.toUtf8().constData(), parameters);
+        if (!result && error)
+            *error = c_.failureText();
+        return result;
+    }
+
     ServerConnection& c_;
 };
 
@@ -280,21 +298,50 @@ std::optional<std::vector<SheetRecord>> ServerConnection::historyOf(const QStrin
     if (!result)
         return std::nullopt;
     std::vector<SheetRecord> sheets;
+    SheetCheck check;
+    leftOut_ = 0;
     for (const std::vector<QByteArray>& r : result->rows) {
-        if (r.size() < 8)
-            continue;
-        SheetRecord& s = sheets.emplace_back();
-        s.uid = QString::fromUtf8(r[0]);
-        s.pupilKey = pupilKey;
-        s.form = QString::fromUtf8(r[1]);
-        s.level = r[2].toInt();
-        s.operation = QString::fromUtf8(r[3]);
-        s.score = r[4].toInt();
-        s.most = r[5].toInt();
-        s.seconds = r[6].toInt();
-        s.gradedAt = r[7].toLongLong();
+        SheetRecord s;
+        bool typed = r.size() == 8;
+        if (typed) {
+            const auto whole = [&typed](const QByteArray& b) {
+                bool ok = false;
+                const int n = b.toInt(&ok);
+                typed = typed && ok;
+                return n;
+            };
+            s.uid = QString::fromUtf8(r[0]);
+            s.pupilKey = pupilKey;
+            s.form = QString::fromUtf8(r[1]);
+            s.level = whole(r[2]);
+            s.operation = QString::fromUtf8(r[3]);
+            s.score = whole(r[4]);
+            s.most = whole(r[5]);
+            s.seconds = whole(r[6]);
+            bool ok = false;
+            s.gradedAt = r[7].toLongLong(&ok);
+            typed = typed && ok;
+        }
+        // A row changed on the server that cannot be right is left out, as from the machine's file.
+        if (typed && check.sound(s, false))
+            sheets.push_back(std::move(s));
+        else
+            ++leftOut_;
     }
     return sheets;
+}
+
+std::optional<SheetTally> ServerConnection::tally(const QString& pupilKey)
+{
+    const auto result = exec("SELECT count(*), max(graded_at) FROM sheets WHERE pupil_key = $1", {Text(pupilKey)});
+    if (!result)
+        return std::nullopt;
+    if (result->rows.size() != 1 || result->rows[0].size() != 2) {
+        fail(Failure::Refused, QStringLiteral("tally"), QStringLiteral("the count of a pupil's sheets came back unreadable"));
+        return std::nullopt;
+    }
+    // max() of no rows is NULL, sent as an empty text: 0, as a table without the pupil's sheets says.
+    return SheetTally{result->rows[0][0].toLongLong(), result->rows[0][1].toLongLong()};
 }
 
 } // namespace sansu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/history_cache.h"
 #include "records/sheet_record.h"
 
 #include <QByteArray>
@@ -47,8 +48,14 @@ public:
     bool isOpen() const { return conn_ != nullptr; }
     // Keeps a sheet once (the same uid is kept once).
     bool insert(const SheetRecord& sheet);
-    // What a table or a chart of a pupil's sheets needs, in the order graded.
+    // What a table or a chart of a pupil's sheets needs, in the order
+    // graded, without a sheet whose values cannot be right (see SheetCheck).
     std::optional<std::vector<SheetRecord>> historyOf(const QString& pupilKey);
+    // How many sheets the last historyOf left out.
+    int leftOut() const { return leftOut_; }
+    // How many sheets of one pupil the server holds, and when the last was
+    // graded (every row counted, sound or not).
+    std::optional<SheetTally> tally(const QString& pupilKey);
 
     // Why the last step failed, and what a log may say of it: the server's
     // error code and its message (never a value of a sheet), or libpq's
@@ -78,6 +85,7 @@ private:
     Failure failure_ = Failure::None;
     QString kind_;
     QString text_;
+    int leftOut_ = 0;
 };
 
 } // namespace sansu

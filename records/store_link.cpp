@@ -24,12 +24,17 @@ void StoreLink::keptOne(const SheetRecord& sheet)
     post([sheet](RecordsStore* store) { emit store->sheetKept(sheet); });
 }
 
-void StoreLink::tellOnce(RecordsNotice what)
+void StoreLink::tellOnce(RecordsNotice what, int count)
 {
     const unsigned bit = 1u << static_cast<unsigned>(what);
     if (told_.fetch_or(bit) & bit)
         return;
-    post([what](RecordsStore* store) { emit store->notice(what); });
+    post([what, count](RecordsStore* store) { emit store->notice(what, count); });
+}
+
+void StoreLink::tellBest(const SheetRecord& sheet, const PersonalBest& best)
+{
+    post([sheet, best](RecordsStore* store) { emit store->personalBest(sheet, best); });
 }
 
 void StoreLink::detach()

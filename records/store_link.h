@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/personal_best.h"
 #include "records/sheet_record.h"
 
 #include <atomic>
@@ -28,12 +29,18 @@ struct StoreLink {
     std::atomic<int> waiting{0};
     // Readable once the store ends, so that every wait for the server ends with it.
     int wake = -1;
+    // Held while a thread closes its connection to the records file: the
+    // connection closed last takes the file's log into the file and removes
+    // it, which neither does when both close at the same moment.
+    std::mutex fileClosing;
 
     // From either thread: one piece of work is done; a sheet is kept; the
-    // pupil is told, once of each kind.
+    // pupil is told, once of each kind (`count`: see RecordsStore::notice);
+    // the pupil's sheet beats their own best.
     void finishedOne();
     void keptOne(const SheetRecord& sheet);
-    void tellOnce(RecordsNotice what);
+    void tellOnce(RecordsNotice what, int count = 0);
+    void tellBest(const SheetRecord& sheet, const PersonalBest& best);
     // The store is going: nothing more reaches it.
     void detach();
 

@@ -102,7 +102,7 @@ TEST_F(RecordsServerTest, SheetsTheServerHasNotTakenAreToldOnTheMenuPageInFront)
     click(form, "Command1");
     click(form, "Command3");
     activate(form);
-    emit program.records().notice(RecordsNotice::CannotSend);
+    emit program.records().notice(RecordsNotice::CannotSend, 0);
     settle();
     QLabel* notice = noticeOf(menu);
     ASSERT_NE(notice, nullptr) << "not on the menu page";

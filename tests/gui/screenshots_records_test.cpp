@@ -35,8 +35,13 @@ TEST_F(ScreenshotsRecords, RecordsWindowWithMonthsOfSheets)
 TEST_F(ScreenshotsRecords, RecordsNotices)
 {
     QWidget* form = open("Form3");
-    RecordsNotices::show(form, RecordsNotices::text(RecordsNotice::MovedAside));
+    RecordsNotices::show(form, RecordsNotices::text(RecordsNotice::MovedAside, 543));
     saveScreenshot(form, "Form3_records_notice.png");
+    SheetRecord sheet;
+    sheet.score = 100;
+    sheet.most = 100;
+    RecordsNotices::show(form, RecordsNotices::bestText(sheet, {.score = false, .fasterBy = 12}));
+    saveScreenshot(form, "Form3_personal_best.png");
     QWidget* menu = open("Form2");
     RecordsNotices::showBelow(find(menu, "cmdRecords"), RecordsNotices::cannotOpenText());
     saveScreenshot(menu, "Form2_records_notice.png");

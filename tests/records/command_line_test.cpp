@@ -1,6 +1,7 @@
 // The teacher's commands, run as the real program: every pupil's sheets to
 // CSV (from the machine's file or from the school's server) and one pupil's
 // report to PDF, without a display.
+#include "damaged_file.h"
 #include "test_databases.h"
 
 #include "records/records_file.h"
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,8 +31,11 @@ class CommandLine : public ::testing::Test {
 protected:
     // Runs the program with `arguments`, its records in this test's folder
     // (or on `server`), and no display at all.
+    // With `asAnotherUser`, as nobody when the tests run as root (who reads
+    // a file of any permissions).
     Finished run(const QStringList& arguments, const QString& server = {},
-                 const QString& program = QStringLiteral(SANSU_PROGRAM), mode_t childUmask = 022)
+                 const QString& program = QStringLiteral(SANSU_PROGRAM), mode_t childUmask = 022,
+                 bool asAnotherUser = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path());
@@ -41,7 +46,15 @@ protected:
         QProcess p;
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.setChildProcessModifier([childUmask] { umask(childUmask); });
+        const bool nobody = asAnotherUser && geteuid() == 0;
+        p.setChildProcessModifier([childUmask, nobody] {
+            umask(childUmask);
+            const gid_t nogroup = 65534;
+            if (nobody
+                && (setgroups(1, &nogroup) != 0 || setresgid(65534, 65534, 65534) != 0
+                    || setresuid(65534, 65534, 65534) != 0))
+                _exit(99);
+        });
         p.start(program, arguments);
         EXPECT_TRUE(p.waitForFinished(120000));
         return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
@@ -121,6 +134,111 @@ TEST_F(CommandLine, WritesAPupilsReportAsPdfWithoutADisplay)
         QFile::copy(path("taro.pdf"), QDir(dir).filePath(QStringLiteral("records_report.pdf")));
     const QString info = Tool(QStringLiteral("pdfinfo"), {path("taro.pdf")});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+([2-9]|\\d\\d)")))) << info.toStdString();
+}
+
+// An export never changes the records: a file it cannot read makes it fail
+// with a line that says why, leaving the file as it is and writing none; a
+// sheet it can read but whose values cannot be right is left out, with a line.
+TEST_F(CommandLine, AnExportChangesNoRecordsAndSaysWhatItCannotRead)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString& file)> damage;
+        bool asAnotherUser;
+        int status;
+        const char* says;
+        int rows; // rows of sheets written; -1: no file
+    };
+    const Case cases[] = {
+        {"a damaged page",
+         [](const QString& file) {
+             DamagedFile f(file);
+             f.overwrite(f.leavesHolding({MakeSheet(150).uid}).at(0));
+         },
+         false, 1, "is damaged", -1},
+        {"a file this user may not read", [](const QString& file) { QFile::setPermissions(file, {}); }, true, 1,
+         "cannot be read by this user", -1},
+        {"a damaged row", [](const QString& file) { DamagedFile(file).rot(MakeSheet(100)); }, false, 0,
+         "1 sheet is left out", 299},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        home_.swap(home);
+        const QString folder = QDir(home_.path()).filePath(QStringLiteral("sansu6"));
+        std::vector<SheetRecord> sheets;
+        for (int n = 1; n <= 300; ++n)
+            sheets.push_back(MakeSheet(n));
+        ASSERT_TRUE(DamagedFile::Keep(folder, sheets));
+        const QString file = RecordsFilePath(folder);
+        c.damage(file);
+        for (const QString& dir : {home_.path(), folder})
+            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                           | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        const QStringList before = QDir(folder).entryList(QDir::Files);
+        // The file's bytes, whatever its permissions.
+        const auto bytesOf = [&file] {
+            const QFileDevice::Permissions mode = QFile::permissions(file);
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QFile f(file);
+            const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            QFile::setPermissions(file, mode);
+            return bytes;
+        };
+        const QByteArray bytes = bytesOf();
+        ASSERT_FALSE(bytes.isEmpty());
+
+        const Finished r = run({QStringLiteral("--export-records"), path("class.csv")}, {}, QStringLiteral(SANSU_PROGRAM),
+                               022, c.asAnotherUser);
+        EXPECT_EQ(r.status, c.status) << r.output.toStdString();
+        EXPECT_TRUE(r.output.contains(QLatin1String(c.says))) << r.output.toStdString();
+        if (c.rows < 0) {
+            EXPECT_FALSE(QFile::exists(path("class.csv")));
+        } else {
+            EXPECT_EQ(CsvLines(path("class.csv")), 1 + c.rows);
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), before) << "no file moved aside, none made";
+        EXPECT_EQ(bytesOf(), bytes) << "the records file as it was";
+        home_.swap(home);
+    }
+}
+
+// Every page of a report says whose it is and which of how many it is; a
+// name too long for the heading is shortened, not cut at the page's edge;
+// every chart of the report spans the same days, so that they compare.
+TEST_F(CommandLine, EveryPageOfAReportSaysWhoseAndWhichAndItsChartsShareTheirDays)
+{
+    const QString name = QStringLiteral("じゅげむじゅげむごこうのすりきれかいじゃりすいぎょのすいぎょうまつうんらいまつふうらいまつ");
+    keep(RealisticHistory(name, 600, QDate::currentDate()));
+    const Finished r = run({QStringLiteral("--report"), name, QStringLiteral("-o"), path("long.pdf")});
+    ASSERT_EQ(r.status, 0) << r.output.toStdString();
+    const QRegularExpression pagesLine(QStringLiteral("Pages:\\s+(\\d+)"));
+    const int pages = pagesLine.match(Tool(QStringLiteral("pdfinfo"), {path("long.pdf")})).captured(1).toInt();
+    ASSERT_GE(pages, 3);
+    const QRegularExpression day(QStringLiteral("\\b\\d{1,2}/\\d{1,2}\\b"));
+    std::optional<QStringList> chartDays;
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const QString text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                               QString::number(page), path("long.pdf"), QStringLiteral("-")});
+        EXPECT_TRUE(text.contains(QStringLiteral("ページ %1 / %2").arg(page).arg(pages))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("…さんの きろく"))) << "the name shortened, the heading whole";
+        EXPECT_TRUE(text.contains(name.left(8))) << "the name begins the heading";
+        EXPECT_FALSE(text.contains(name)) << "the whole name runs past the date";
+        if (!text.contains(QStringLiteral("タイム（びょう）")))
+            continue;
+        // The days under every chart of the report.
+        QStringList days;
+        for (auto it = day.globalMatch(text); it.hasNext();)
+            days << it.next().captured();
+        days.removeDuplicates();
+        days.sort();
+        if (!chartDays)
+            chartDays = days;
+        EXPECT_EQ(days, *chartDays) << "a chart of its own days";
+    }
+    ASSERT_TRUE(chartDays);
+    EXPECT_FALSE(chartDays->isEmpty());
 }
 
 TEST_F(CommandLine, AnUnknownPupilOrAWrongCommandFailsWithoutAFile)

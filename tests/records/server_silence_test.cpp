@@ -121,7 +121,7 @@ TEST_F(ServerSilence, AServerFrozenAfterConnectingHoldsNeitherTheSheetsNorTheEnd
     QObject context;
     store->readHistory(MakeSheet(0).pupilKey, &context, [&read](PupilHistory h) { read = std::move(h); });
     ASSERT_TRUE(RunUntil([&read] { return read.has_value(); }, 30000)) << "the read waits for the frozen server";
-    EXPECT_TRUE(read->partial);
+    EXPECT_TRUE(read->partial());
     EXPECT_EQ(read->sheets.size(), 3u);
 
     // Answering again, the server gets what waited, each sheet once.
@@ -159,7 +159,7 @@ TEST_F(ServerSilence, AListenerThatNeverAnswersHoldsNeitherTheSheetsNorTheReadNo
     QObject context;
     store->readHistory(MakeSheet(0).pupilKey, &context, [&read](PupilHistory h) { read = std::move(h); });
     ASSERT_TRUE(RunUntil([&read] { return read.has_value(); }, 30000)) << "the read waits for the listener";
-    EXPECT_TRUE(read->partial);
+    EXPECT_TRUE(read->partial());
     EXPECT_EQ(read->sheets.size(), 3u);
 
     RunUntil([] { return false; }, 200); // the sender is in its wait for the listener

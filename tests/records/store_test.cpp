@@ -5,10 +5,12 @@
 #include "records/outbox.h"
 #include "records/records_file.h"
 #include "records/records_store.h"
+#include "support/frozen_folder.h"
 #include "support/read_only_folder.h"
 #include "support/unwritable_folder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
@@ -66,7 +68,7 @@ TEST(RecordsStore, KeepsTheSheetsHandedInAndReadsAPupilsBack)
     // What a window needs of them, in the order graded.
     const PupilHistory taro = ReadHistory(store, a.pupilKey);
     ASSERT_EQ(taro.sheets.size(), 2u);
-    EXPECT_FALSE(taro.partial);
+    EXPECT_FALSE(taro.partial());
     for (std::size_t i = 0; i < 2; ++i) {
         const SheetRecord& read = taro.sheets[i];
         const SheetRecord& kept = i == 0 ? a : c;
@@ -159,6 +161,71 @@ TEST(RecordsStore, AFileThatCannotBeOpenedLeavesNoConnectionInUse)
     EXPECT_FALSE(Log::with(QStringLiteral("cannot be kept")).isEmpty()) << folder.how().toStdString();
     EXPECT_TRUE(Log::with(QStringLiteral("still in use")).isEmpty())
         << Log::with(QStringLiteral("still in use")).join(QLatin1Char('\n')).toStdString();
+}
+
+// A file opened to be read (a teacher's export, or a folder that cannot be
+// written), whatever becomes of the opening, leaves no connection in use.
+TEST(RecordsStore, AFileOpenedToBeReadLeavesNoConnectionInUseWhateverBecomesOfIt)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("sansu6"));
+    ASSERT_TRUE(OpenRecordsFile(folder).opening.db) << "the folder and its file are made";
+    const QString path = RecordsFilePath(folder);
+    const auto newer = [&] {
+        const auto db = OpenRecordsFile(folder).opening.db;
+        return db && QSqlQuery(db->connection()).exec(QStringLiteral("UPDATE records_schema SET version = 99"));
+    };
+    const auto damaged = [&] {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(QByteArray(8192, '#')) == 8192;
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        bool frozen; // the folder cannot be written
+        RecordsDatabase::Status status;
+    } cases[] = {
+        {"a sound file", [] { return true; }, false, RecordsDatabase::Status::ReadOnly},
+        {"a file with a log beside it, in a folder that cannot be written",
+         [&] { return QFile(path + QStringLiteral("-wal")).open(QIODevice::WriteOnly); }, true,
+         RecordsDatabase::Status::ReadOnly},
+        {"a file made by a newer program", newer, false, RecordsDatabase::Status::Newer},
+        {"a damaged file", damaged, false, RecordsDatabase::Status::Corrupt},
+        {"no file", [&] { return QFile::remove(path); }, false, RecordsDatabase::Status::Unavailable},
+    };
+    const Log log;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        QFile::remove(path + QStringLiteral("-shm"));
+        std::unique_ptr<FrozenFolder> frozen;
+        if (c.frozen)
+            frozen = std::make_unique<FrozenFolder>(folder);
+        EXPECT_EQ(RecordsDatabase::openFileToRead(path).status, c.status);
+    }
+    EXPECT_TRUE(Log::with(QStringLiteral("still in use")).isEmpty())
+        << Log::with(QStringLiteral("still in use")).join(QLatin1Char('\n')).toStdString();
+}
+
+// With a server the records file has two connections, the writer's and
+// the sender's. The one closed last takes the file's log into the file and
+// removes it, which neither does when both close at once: nothing is left
+// beside the file when the store ends.
+TEST(RecordsStore, WithAServerNothingIsLeftBesideTheFileWhenTheStoreEnds)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("sansu6"));
+    const QString nowhere = QStringLiteral("host=%1 dbname=sansu").arg(home.filePath(QStringLiteral("none")));
+    for (int run = 1; run <= 40; ++run) {
+        SCOPED_TRACE(run);
+        {
+            RecordsStore store({folder, nowhere});
+            store.record(MakeSheet(run));
+            ASSERT_TRUE(store.waitForIdle(30000));
+            ASSERT_EQ(ReadHistory(store, MakeSheet(0).pupilKey).sheets.size(), static_cast<std::size_t>(run));
+        }
+        ASSERT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("records.sqlite")});
+    }
 }
 
 TEST(RecordsStore, ADamagedFileIsToldOnceAndTheSheetsGoToANewOne)
@@ -254,7 +321,7 @@ TEST_F(Outbox, EverySheetArrivesOnceAndInOrderWhenTheServerIsBack)
     EXPECT_EQ(store.waitingForServer(), 3);
     EXPECT_TRUE(heard.notices.empty()) << "the pupil is not interrupted";
     const PupilHistory meanwhile = ReadHistory(store, MakeSheet(0).pupilKey);
-    EXPECT_TRUE(meanwhile.partial);
+    EXPECT_TRUE(meanwhile.partial());
     EXPECT_EQ(meanwhile.sheets.size(), 3u);
 
     ASSERT_TRUE(server_->start());
