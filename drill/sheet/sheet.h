@@ -21,6 +21,9 @@ struct Piece {
     // Words a screen reader says that the window and the page do not show
     // ("の さいしょう こうばいすう" after two numbers in parentheses).
     bool unseen = false;
+    // A piece that follows the one before it without a blank, when read and
+    // when printed (a number inside a sentence: "橋の" "3" "／4の").
+    bool joined = false;
 
     static Piece number(std::u16string text) { return {.kind = Kind::Number, .text = std::move(text)}; }
     static Piece sign(std::u16string text) { return {.kind = Kind::Sign, .text = std::move(text)}; }

@@ -102,7 +102,7 @@ std::u16string ProblemSentence(const Problem& problem)
 {
     std::u16string words;
     for (std::size_t i = 0; i < problem.pieces.size(); ++i) {
-        if (i > 0)
+        if (i > 0 && !problem.pieces[i].joined)
             words += u' ';
         words += PieceReading(problem.pieces[i]);
     }

@@ -21,7 +21,8 @@ std::u16string SpokenSign(std::u16string_view text);
 // alone while the whole part is empty), a box as "しかく".
 std::u16string PieceReading(const Piece& piece);
 
-// A problem read as one sentence: its pieces, a blank between them.
+// A problem read as one sentence: its pieces, a blank between them (none
+// before a joined piece).
 std::u16string ProblemSentence(const Problem& problem);
 
 // The name of answer box `answer` of a problem: its title and the part it
