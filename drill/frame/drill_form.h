@@ -59,7 +59,9 @@ public:
 
 protected:
     // The drill's model and the places of its problems, in the sheet's order,
-    // given once from the drill's constructor.
+    // given from the drill's constructor. A drill that asks its questions one
+    // at a time in the same controls gives them again as it moves on (the
+    // questions already answered without a place).
     void useModel(SheetModel& model, std::vector<ProblemPlace> places);
 
     // What the pupil has chosen on screen now: the level, and for a drill

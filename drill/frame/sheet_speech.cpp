@@ -20,6 +20,13 @@ void setDescription(QWidget* w, const QString& text)
         w->setAccessibleDescription(text);
 }
 
+void setName(QWidget* w, const QString& text)
+{
+    // As with descriptions: a box named again by the same name is not heard again.
+    if (w->accessibleName() != text)
+        w->setAccessibleName(text);
+}
+
 } // namespace
 
 SheetSpeech::SheetSpeech(QWidget* window, const SheetModel& model, const std::vector<ProblemPlace>& places)
@@ -46,9 +53,9 @@ void SheetSpeech::name()
         const Boxes& b = problems_[p];
         for (std::size_t a = 0; a < b.boxes.size(); ++a) {
             const QString name = q(AnswerName(sheet.problems[p], static_cast<int>(a)));
-            b.boxes[a]->setAccessibleName(name);
+            setName(b.boxes[a], name);
             if (QWidget* c = b.corrections[a]; c && c != b.boxes[a])
-                c->setAccessibleDescription(name + QStringLiteral(" の こたえ"));
+                setDescription(c, name + QStringLiteral(" の こたえ"));
         }
     }
 }

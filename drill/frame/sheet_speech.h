@@ -19,7 +19,8 @@ class SheetSpeech {
 public:
     SheetSpeech(QWidget* window, const SheetModel& model, const std::vector<ProblemPlace>& places);
 
-    // Gives every box and correction its name; once, when the window is made.
+    // Gives every box and correction its name (when the window is made, and
+    // again when a drill places its problems anew).
     void name();
     // Gives every box the description of the sheet as it stands.
     void describe();

@@ -17,12 +17,18 @@ struct Piece {
     std::u16string text{};        // Number, Sign, Word: as shown; Mixed: the whole part
     std::u16string numerator{};   // Fraction, Mixed
     std::u16string denominator{}; // Fraction, Mixed
-    int answer = -1;              // Box: which of the problem's answers stands here
+    // Box: which of the problem's answers stands here; Fraction: the answer
+    // whose box stands as its numerator, over a given denominator, if any.
+    int answer = -1;
     // Words a screen reader says that the window and the page do not show
     // ("の さいしょう こうばいすう" after two numbers in parentheses).
     bool unseen = false;
-    // A piece that follows the one before it without a blank, when read and
-    // when printed (a number inside a sentence: "橋の" "3" "／4の").
+    // A piece the window and the page show that a screen reader passes over,
+    // since no problem asks about it (the number at the foot of a division
+    // ladder, under its last box).
+    bool unsaid = false;
+    // Written straight after the piece before it, without a blank between:
+    // a number inside the words of a word problem ("Ａ=", "3", "、 Ｂ=").
     bool joined = false;
 
     static Piece number(std::u16string text) { return {.kind = Kind::Number, .text = std::move(text)}; }
@@ -41,12 +47,23 @@ struct Piece {
                 .denominator = std::move(denominator)};
     }
     static Piece box(int answer) { return {.kind = Kind::Box, .answer = answer}; }
+    static Piece unspoken(Piece piece)
+    {
+        piece.unsaid = true;
+        return piece;
+    }
+    // A fraction whose numerator is the box of answer `answer` ("□ over 28"),
+    // read as "28ぶんのしかく".
+    static Piece boxOver(int answer, std::u16string denominator)
+    {
+        return {.kind = Kind::Fraction, .denominator = std::move(denominator), .answer = answer};
+    }
 
     friend bool operator==(const Piece&, const Piece&) = default;
 };
 
 // One box the pupil fills in, in reading order within its problem. A box
-// that no Box piece places stands after the problem's pieces.
+// that no piece places stands after the problem's pieces.
 struct Answer {
     std::u16string part{};     // which part of the answer it holds ("ぶんし"); empty: the whole answer
     std::u16string expected{}; // the correct answer as Grade shows it; empty when Grade shows nothing there

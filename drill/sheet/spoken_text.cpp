@@ -83,7 +83,10 @@ std::u16string SpokenSign(std::u16string_view text)
 
 std::u16string PieceReading(const Piece& piece)
 {
-    auto fraction = [&piece] { return Trimmed(piece.denominator) + u"ぶんの" + Trimmed(piece.numerator); };
+    auto fraction = [&piece] {
+        return Trimmed(piece.denominator) + u"ぶんの"
+            + (piece.answer >= 0 ? std::u16string(u"しかく") : Trimmed(piece.numerator));
+    };
     switch (piece.kind) {
     case Piece::Kind::Word: return piece.text;
     case Piece::Kind::Number:
@@ -101,10 +104,12 @@ std::u16string PieceReading(const Piece& piece)
 std::u16string ProblemSentence(const Problem& problem)
 {
     std::u16string words;
-    for (std::size_t i = 0; i < problem.pieces.size(); ++i) {
-        if (i > 0 && !problem.pieces[i].joined)
+    for (const Piece& piece : problem.pieces) {
+        if (piece.unsaid)
+            continue;
+        if (!words.empty() && !piece.joined)
             words += u' ';
-        words += PieceReading(problem.pieces[i]);
+        words += PieceReading(piece);
     }
     return Simplified(words);
 }

@@ -18,11 +18,12 @@ std::u16string SpokenSign(std::u16string_view text);
 
 // One piece as it is said: a fraction the Japanese way ("５ぶんの３" for 3
 // over 5), a whole number and a fraction as "２と ５ぶんの３" (the fraction
-// alone while the whole part is empty), a box as "しかく".
+// alone while the whole part is empty), a box as "しかく", also where it
+// stands as a fraction's numerator ("７ぶんのしかく").
 std::u16string PieceReading(const Piece& piece);
 
-// A problem read as one sentence: its pieces, a blank between them (none
-// before a joined piece).
+// A problem read as one sentence: its pieces but the unsaid ones, a blank
+// between them (none before a piece joined to the one before it).
 std::u16string ProblemSentence(const Problem& problem);
 
 // The name of answer box `answer` of a problem: its title and the part it

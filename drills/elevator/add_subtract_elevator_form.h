@@ -15,14 +15,9 @@ public:
     const AddSubtractElevatorModel& model() const { return model_; }
 
 protected:
-    void startDrill(int level) override;
-    void gradeDrill() override;
-    // The operation graded: the one of the last Start.
-    QString sheetOperation() const override;
+    Choice choice() const override;
 
 private:
-    ElevatorOperation selectedOperation() const;
-
     AddSubtractElevatorModel model_;
 };
 

@@ -1,6 +1,11 @@
 #include "elevator/add_subtract_elevator_model.h"
 
+#include "elevator/elevator_sheet.h"
 #include "kernel/random_source.h"
+#include "kernel/read_number.h"
+#include "sheet/shown_text.h"
+
+#include <memory>
 
 namespace sansu {
 namespace {
@@ -13,6 +18,13 @@ struct LevelDraw {
 // Level 3 reaches 909999, whose seventh multiple 6369993 is still below 2^24,
 // so all sums stay exact in single precision.
 constexpr LevelDraw kLevels[3] = {{99, 1}, {899, 101}, {899999, 10001}};
+
+// The operations to choose from, as the window names them: the choice's index.
+constexpr std::u16string_view kOperations[] = {u"たし算", u"ひき算"};
+// What a screen reader calls each column.
+constexpr std::u16string_view kColumns[] = {u"ひだり", u"みぎ"};
+
+std::unique_ptr<SheetModel> makeModel() { return std::make_unique<AddSubtractElevatorModel>(); }
 
 float draw(int level, RandomSource& random)
 {
@@ -30,6 +42,46 @@ void AddSubtractElevatorModel::start(ElevatorOperation op, int level, RandomSour
         const float n = draw(level, random);
         step_[index(side)] = n;
         top_[index(side)] = op == ElevatorOperation::Subtract ? 6.0f * n : n;
+    }
+    describe(level);
+}
+
+void AddSubtractElevatorModel::start(const Choice& choice, RandomSource& random)
+{
+    start(choice.operation == 1 ? ElevatorOperation::Subtract : ElevatorOperation::Add, choice.level, random);
+}
+
+Sheet AddSubtractElevatorModel::blankSheet()
+{
+    Sheet sheet;
+    for (int k = 0; k < kResults; ++k)
+        sheet.problems.push_back(
+            {.title = ElevatorStepTitle(kColumns[k / kSteps], k % kSteps), .answers = {{}}, .points = points(k)});
+    sheet.sections = {{.heading = std::u16string(kElevatorInstruction), .problems = kSteps},
+                      {.problems = kSteps}};
+    return sheet;
+}
+
+// The sheet of the numbers drawn: the left column's steps, then the right
+// one's, each with its sign; every result is known from the start.
+void AddSubtractElevatorModel::describe(int level)
+{
+    const bool subtract = operation_ == ElevatorOperation::Subtract;
+    sheet_ = blankSheet();
+    sheet_.started = true;
+    sheet_.choice = {.level = level, .operation = subtract ? 1 : 0};
+    sheet_.operation = std::u16string(kOperations[subtract ? 1 : 0]);
+    const Piece sign = Piece::sign(subtract ? u"－" : u"＋");
+    const ElevatorGrading<float> expected = *grade(Answers{});
+    for (Side side : {Side::Left, Side::Right}) {
+        const Piece top = Piece::number(ShownSingle(this->top(side)));
+        const Piece number = Piece::number(ShownSingle(step(side)));
+        for (int s = 0; s < kSteps; ++s) {
+            const auto k = static_cast<std::size_t>(index(side) * kSteps + s);
+            Problem& p = sheet_.problems[k];
+            p.pieces = ElevatorStepPieces(s, top, sign, number);
+            p.answers[0].expected = ShownSingle(expected.expected[k]);
+        }
     }
 }
 
@@ -57,10 +109,18 @@ std::optional<ElevatorGrading<float>> AddSubtractElevatorModel::grade(const Answ
     return GradeElevator(items, typed);
 }
 
-namespace {
-constexpr std::u16string_view kAddSubtractElevatorOperations[] = {u"たし算", u"ひき算"};
-} // namespace
+bool AddSubtractElevatorModel::grade(const Choice&, const std::vector<std::u16string>& typed)
+{
+    Answers read{};
+    for (std::size_t k = 0; k < read.size() && k < typed.size(); ++k)
+        read[k] = ReadNumber(typed[k]);
+    const std::optional<ElevatorGrading<float>> g = grade(read);
+    if (!g)
+        return false;
+    MarkElevatorSheet(sheet_, typed, g->correct, g->score);
+    return true;
+}
 
-const ModelEntry kAddSubtractElevatorModel{.form = u"Form14", .operations = kAddSubtractElevatorOperations};
+const ModelEntry kAddSubtractElevatorModel{.form = u"Form14", .operations = kOperations, .make = makeModel};
 
 } // namespace sansu

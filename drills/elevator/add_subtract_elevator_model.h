@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace sansu {
 
@@ -17,7 +19,8 @@ class RandomSource;
 // number n six times. Results 0..5 are the left column from top to bottom,
 // 6..11 the right one. Each result is worth 8 points, the last of a column 10;
 // in subtraction the last (0) counts only together with the result above it.
-class AddSubtractElevatorModel {
+// The operations to choose from are addition (0) and subtraction (1).
+class AddSubtractElevatorModel final : public SheetModel {
 public:
     enum class Side { Left = 0, Right = 1 };
     static constexpr int kSteps = 6;
@@ -28,9 +31,14 @@ public:
     // 101..999 or 10001..909999 for levels 1, 2 and 3. Grade then uses this
     // operation, whatever is selected on screen by then.
     void start(ElevatorOperation op, int level, RandomSource& random);
+    void start(const Choice& choice, RandomSource& random) override;
 
     // Before the first Start there is nothing to grade (no value).
     std::optional<ElevatorGrading<float>> grade(const Answers& typed) const;
+    // Grades the operation of the last Start, whatever is chosen now.
+    bool grade(const Choice& now, const std::vector<std::u16string>& typed) override;
+
+    const Sheet& sheet() const override { return sheet_; }
 
     ElevatorOperation operation() const { return operation_; }
     // The number added or subtracted at every step of a column.
@@ -48,6 +56,10 @@ private:
     std::array<float, 2> step_{};
     std::array<float, 2> top_{};
     bool started_ = false; // grading waits for the first Start
+    Sheet sheet_ = blankSheet();
+
+    void describe(int level);
+    static Sheet blankSheet();
 };
 
 // What the rest of the program knows of Form14's model.

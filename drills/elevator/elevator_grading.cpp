@@ -11,8 +11,8 @@ bool matches(const Exact& expected, const Exact& typed) { return expected == typ
 template <class Number, class Typed>
 ElevatorGrading<Number> grade(std::span<const ElevatorItem<Number>> items, std::span<const Typed> typed)
 {
-    // An item without a typed answer (there is none: the form reads one box
-    // per item) counts as unanswered rather than reading past the end.
+    // An item without a typed answer (there is none: the models read one box
+    // into every item) counts as unanswered rather than reading past the end.
     ElevatorGrading<Number> g;
     g.expected.reserve(items.size());
     g.correct.reserve(items.size());

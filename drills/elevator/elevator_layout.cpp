@@ -1,11 +1,18 @@
 #include "elevator/elevator_layout.h"
 
+#include "elevator/elevator_sheet.h"
+
 namespace sansu {
 namespace {
 
 constexpr int kLineThickness = 30;
 
 } // namespace
+
+QString ElevatorNumber(int i) { return ArrayName("Label1", i); }
+QString ElevatorSign(int i) { return ArrayName("Label2", i); }
+QString ElevatorBox(int k) { return ArrayName("Text1", k); }
+QString ElevatorResult(int k) { return ArrayName("Label9", k); }
 
 Style ElevatorNumberStyle(double points)
 {
@@ -30,41 +37,34 @@ std::vector<ControlDef> ElevatorColumnControls(const ElevatorColumnLayout& c)
     const Style result = ElevatorResultStyle();
 
     std::vector<ControlDef> defs;
-    defs.push_back({ArrayName("Label1", c.topNumber), Kind::Label, c.numberX, c.topY, c.numberW, 375, {}, number});
+    defs.push_back({ElevatorNumber(c.topNumber), Kind::Label, c.numberX, c.topY, c.numberW, 375, {}, number});
     for (int s = 0; s < c.steps; ++s) {
         const int dy = c.rowStep * s;
         const int k = c.firstBox + s;
-        defs.push_back({ArrayName("Label2", c.firstSign + c.signStep * s), Kind::Label, c.signX, c.stepY + dy, 255,
+        defs.push_back({ElevatorSign(c.firstSign + c.signStep * s), Kind::Label, c.signX, c.stepY + dy, 255,
                         255, c.sign, sign});
-        defs.push_back({ArrayName("Label1", c.firstNumber + s), Kind::Label, c.numberX, c.stepY + dy, c.numberW, 375,
+        defs.push_back({ElevatorNumber(c.firstNumber + s), Kind::Label, c.numberX, c.stepY + dy, c.numberW, 375,
                         {}, number});
-        defs.push_back({ArrayName("Text1", k), Kind::Answer, c.boxX, c.lineY + dy, c.boxW, 345, {}, number});
+        defs.push_back({ElevatorBox(k), Kind::Answer, c.boxX, c.lineY + dy, c.boxW, 345, {}, number});
         // The box starts on the line; the line is made after it so that it is
         // drawn across the box's top edge as one rule from sign to result.
         defs.push_back(ElevatorRule(k, c.lineLeft, c.lineRight, c.lineY + dy));
-        defs.push_back({ArrayName("Label9", k), Kind::Label, c.resultX, c.resultY + dy, 975, 255, {}, result});
+        defs.push_back({ElevatorResult(k), Kind::Label, c.resultX, c.resultY + dy, 975, 255, {}, result});
     }
     return defs;
 }
 
-QString ElevatorStepTitle(const QString& column, int step)
+std::vector<ProblemPlace> ElevatorColumnPlaces(const ElevatorColumnLayout& c)
 {
-    return column + QLatin1Char(' ') + QString::number(step + 1) + QStringLiteral("だんめ");
-}
-
-std::vector<SpokenProblem> ElevatorColumnProblems(const ElevatorColumnLayout& c)
-{
-    std::vector<SpokenProblem> problems;
+    std::vector<ProblemPlace> places;
     for (int s = 0; s < c.steps; ++s) {
         const int k = c.firstBox + s;
-        const Said above = s == 0 ? Said::shown(ArrayName("Label1", c.topNumber))
-                                  : Said::word(QStringLiteral("うえの こたえ"));
-        problems.push_back({ElevatorStepTitle(c.spoken, s),
-                            {{ArrayName("Text1", k), {}, ArrayName("Label9", k)}},
-                            {above, Said::shown(ArrayName("Label2", c.firstSign + c.signStep * s)),
-                             Said::shown(ArrayName("Label1", c.firstNumber + s))}});
+        places.push_back({.pieces = {{s == 0 ? ElevatorNumber(c.topNumber) : QString()},
+                                     {ElevatorSign(c.firstSign + c.signStep * s)},
+                                     {ElevatorNumber(c.firstNumber + s)}},
+                          .answers = {{ElevatorBox(k), ElevatorResult(k)}}});
     }
-    return problems;
+    return places;
 }
 
 std::vector<ControlDef> ElevatorDecorationControls(const ElevatorDecoration& d)
@@ -72,7 +72,8 @@ std::vector<ControlDef> ElevatorDecorationControls(const ElevatorDecoration& d)
     return {
         {"Label6(5)", Kind::Label, d.titleX, 120, 3135, 375, d.title,
          {.font = {Face::Mincho, 12, true}, .align = Qt::AlignLeft | Qt::AlignVCenter}},
-        {"Label3", Kind::Label, d.instructionX, 720, d.instructionW, 720, kElevatorInstruction,
+        {"Label3", Kind::Label, d.instructionX, 720, d.instructionW, 720,
+         QString::fromUtf16(kElevatorInstruction.data(), static_cast<qsizetype>(kElevatorInstruction.size())),
          {.font = {Face::Mincho, 12, true}, .bg = rgb::white, .align = Qt::AlignCenter, .border = true}},
         {"Image2", Kind::Picture, d.pictureX, 720, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
         {"Shape1", Kind::Shape, d.shapeX, 1200, 1575, 495, {}, {.fg = rgb::red}},

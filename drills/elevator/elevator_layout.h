@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/control_def.h"
-#include "frame/spoken_sheet.h"
+#include "frame/sheet_places.h"
 
 #include <QString>
 #include <vector>
@@ -38,18 +38,23 @@ struct ElevatorColumnLayout {
     int signStep = 1;    // +1 or -1: how the Label2 index moves down the column
     int firstBox = 0;    // Text1, Label9 and Line2 index of the first step
     int steps = 6;
-    QString spoken{};    // what a screen reader calls the column ("ひだり")
 };
+
+// The elevators' controls by role: number labels Label1, sign labels
+// Label2, answer boxes Text1 and red results Label9, each by its index.
+QString ElevatorNumber(int i);
+QString ElevatorSign(int i);
+QString ElevatorBox(int k);
+QString ElevatorResult(int k);
 
 // The controls of one column, answer boxes from top to bottom, so that the
 // tab (and Enter) order runs down the column.
 std::vector<ControlDef> ElevatorColumnControls(const ElevatorColumnLayout& column);
-// The column's steps as problems, top to bottom: the step's box ("ひだり
-// 1だんめ") and its calculation, the number above (the top number, or the
-// answer of the step above) with the step's sign and number.
-std::vector<SpokenProblem> ElevatorColumnProblems(const ElevatorColumnLayout& column);
-// The title of step s (from 0) of a column called `column`.
-QString ElevatorStepTitle(const QString& column, int step);
+// Where the column's steps stand, top to bottom, piece by piece as the
+// models give them: the number above (the top number on the first step; the
+// answer of the step above, said only, below it), the sign and the number,
+// then the box and its red result.
+std::vector<ProblemPlace> ElevatorColumnPlaces(const ElevatorColumnLayout& column);
 
 // The look of the elevators' numbers (labels and boxes alike: white,
 // right-aligned, bold Gothic of the given size) and of their red results.
@@ -59,7 +64,8 @@ Style ElevatorResultStyle();
 ControlDef ElevatorRule(int index, int left, int right, int y);
 
 // The pieces above the columns that both elevator windows have: the title,
-// the bordered instruction, the picture and the red frame around the time box.
+// the bordered instruction (as the sheet heads its first column before a
+// Start), the picture and the red frame around the time box.
 struct ElevatorDecoration {
     QString title;
     int titleX = 240;
@@ -68,8 +74,6 @@ struct ElevatorDecoration {
     int pictureX = 0;
     int shapeX = 0;
 };
-
-inline const QString kElevatorInstruction = QStringLiteral("上から下に計算を を しよう。");
 
 std::vector<ControlDef> ElevatorDecorationControls(const ElevatorDecoration& decoration);
 

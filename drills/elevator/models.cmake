@@ -4,6 +4,7 @@
 add_library(sansu_models_elevator STATIC
   ${CMAKE_CURRENT_LIST_DIR}/elevator_chain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/elevator_grading.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/elevator_sheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/add_subtract_elevator_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/multiply_divide_elevator_model.cpp
 )

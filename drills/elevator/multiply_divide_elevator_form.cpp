@@ -1,13 +1,11 @@
 #include "elevator/multiply_divide_elevator_form.h"
 
-#include <QLabel>
+#include <utility>
 
 namespace sansu {
 namespace {
 
 using Model = MultiplyDivideElevatorModel;
-
-constexpr int kNumbers = 17; // Label1(0..16)
 
 // Label1 indexes of the ladder: the dividend, the divisor of row 0, and m at the foot.
 constexpr int kDividend = 7;
@@ -22,7 +20,7 @@ const ElevatorDecoration kDecoration{
 // n at the top, then n times 2, 3, ... 7.
 const ElevatorColumnLayout kProducts{
     .signX = 480, .numberX = 840, .lineLeft = 480, .lineRight = 2160, .boxX = 720, .boxW = 1335, .resultX = 2160,
-    .points = 14.25, .sign = QStringLiteral("×"), .spoken = QStringLiteral("かけざん")};
+    .points = 14.25, .sign = QStringLiteral("×")};
 
 // The division ladder. Row r (0..7) holds its divisor, a bracket and the
 // number being divided: the dividend in row 0, the pupil's quotient Text1(5+r)
@@ -40,37 +38,39 @@ constexpr int kResultX = 5640;
 // The red quotients beside Text1(6..12).
 constexpr int kResultY[Model::kQuotients] = {2760, 3240, 3720, 4320, 4680, 5160, 5760};
 
-const QString kLadder = QStringLiteral("わりざん");
-
-std::vector<ControlDef> ladderControls(std::vector<SpokenProblem>& problems)
+// The ladder's controls, and where its steps stand, piece by piece as the
+// model gives them: the number above (the dividend on the first step; the
+// answer of the step above, said only, below it), "わる" (said only) and the
+// divisor of the row above the box; the last step goes on under its box to
+// the last divisor and m at the foot.
+std::vector<ControlDef> ladderControls(std::vector<ProblemPlace>& places)
 {
     const Style number = ElevatorNumberStyle(14.25);
     const Style bracket{.font = {Face::Gothic, 18, true}, .align = Qt::AlignLeft | Qt::AlignVCenter};
     std::vector<ControlDef> defs;
     for (int r = 0; r < kLadderRows; ++r) {
         const int y = kRowY + kRowStep * r;
-        defs.push_back({ArrayName("Label1", kFirstDivisor + r), Kind::Label, kDivisorX, y, 375, 375, {}, number});
+        defs.push_back({ElevatorNumber(kFirstDivisor + r), Kind::Label, kDivisorX, y, 375, 375, {}, number});
         defs.push_back({ArrayName("Label8", r), Kind::Label, kBracketX, y, kNumberX - kBracketX, 375,
                         QStringLiteral("）"), bracket});
         const int k = Model::kProducts - 1 + r; // the quotient box of this row, from row 1 on
         if (r == 0)
-            defs.push_back({ArrayName("Label1", kDividend), Kind::Label, kNumberX, y, kNumberW, 375, {}, number});
+            defs.push_back({ElevatorNumber(kDividend), Kind::Label, kNumberX, y, kNumberW, 375, {}, number});
         else
-            defs.push_back({ArrayName("Text1", k), Kind::Answer, kNumberX, y, kNumberW, 345, {}, number});
+            defs.push_back({ElevatorBox(k), Kind::Answer, kNumberX, y, kNumberW, 345, {}, number});
         defs.push_back(ElevatorRule(k + 1, kBracketX, kLineRight, y + 360));
         if (r > 0) {
-            defs.push_back({ArrayName("Label9", k), Kind::Label, kResultX, kResultY[r - 1], 975, 255, {},
+            defs.push_back({ElevatorResult(k), Kind::Label, kResultX, kResultY[r - 1], 975, 255, {},
                             ElevatorResultStyle()});
-            // The number of the row above divided by that row's divisor.
-            const Said above = r == 1 ? Said::shown(ArrayName("Label1", kDividend))
-                                      : Said::word(QStringLiteral("うえの こたえ"));
-            problems.push_back({ElevatorStepTitle(kLadder, r - 1),
-                                {{ArrayName("Text1", k), {}, ArrayName("Label9", k)}},
-                                {above, Said::word(QStringLiteral("わる")),
-                                 Said::shown(ArrayName("Label1", kFirstDivisor + r - 1))}});
+            places.push_back({.pieces = {{r == 1 ? ElevatorNumber(kDividend) : QString()},
+                                         {},
+                                         {ElevatorNumber(kFirstDivisor + r - 1)}},
+                              .answers = {{ElevatorBox(k), ElevatorResult(k)}}});
         }
     }
-    defs.push_back({ArrayName("Label1", kFoot), Kind::Label, 4680, kRowY + kRowStep * kLadderRows, 735, 375, {},
+    places.back().pieces.insert(places.back().pieces.end(),
+                                {{}, {ElevatorNumber(kFirstDivisor + kLadderRows - 1)}, {ElevatorNumber(kFoot)}});
+    defs.push_back({ElevatorNumber(kFoot), Kind::Label, 4680, kRowY + kRowStep * kLadderRows, 735, 375, {},
                     number});
     return defs;
 }
@@ -78,38 +78,15 @@ std::vector<ControlDef> ladderControls(std::vector<SpokenProblem>& problems)
 } // namespace
 
 MultiplyDivideElevatorForm::MultiplyDivideElevatorForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
-    : ElevatorForm(entry, kDecoration, kNumbers, Model::kResults, context, parent)
+    : ElevatorForm(entry, kDecoration, context, parent)
 {
     addControls(ElevatorColumnControls(kProducts));
-    std::vector<SpokenProblem> ladder;
+    std::vector<ProblemPlace> ladder;
     addControls(ladderControls(ladder));
-    addProblems(ElevatorColumnProblems(kProducts));
-    addProblems(ladder);
-}
-
-void MultiplyDivideElevatorForm::startDrill(int level)
-{
-    // The score box keeps the previous score until the next Grade.
-    clearColumns();
-    // Decimals are exact here, so levels 2 and 3 need no apology for them.
-    label(QStringLiteral("Label3"))
-        ->setText(level == 1 ? QStringLiteral("上から下に かけ算、 わり算をしてください！　")
-                             : QStringLiteral("上から下に　小数の　かけ算、わり算を　してください！　"));
-
-    model_.start(level, random());
-    showNumber(kProducts.topNumber, model_.n());
-    for (int s = 0; s < Model::kProducts; ++s)
-        showNumber(kProducts.firstNumber + s, Exact(Model::multiplier(s)));
-    showNumber(kFoot, model_.m());
-    for (int r = 0; r < Model::kDivisors; ++r)
-        showNumber(kFirstDivisor + r, Exact(Model::divisor(r)));
-    showNumber(kDividend, model_.dividend());
-}
-
-void MultiplyDivideElevatorForm::gradeDrill()
-{
-    if (const auto graded = model_.grade(readAnswers<Model::Answers>()))
-        showGrading(*graded);
+    std::vector<ProblemPlace> places = ElevatorColumnPlaces(kProducts);
+    for (ProblemPlace& place : ladder)
+        places.push_back(std::move(place));
+    useModel(model_, std::move(places));
 }
 
 } // namespace sansu

@@ -14,10 +14,6 @@ public:
 
     const MultiplyDivideElevatorModel& model() const { return model_; }
 
-protected:
-    void startDrill(int level) override;
-    void gradeDrill() override;
-
 private:
     MultiplyDivideElevatorModel model_;
 };

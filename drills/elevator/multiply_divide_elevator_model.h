@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace sansu {
 
@@ -22,7 +24,7 @@ class RandomSource;
 // Every number is exact: a pupil who multiplies 2.3 by 2 writes 4.6, and 4.6
 // is what the drill expects, where a binary float would hold 4.599999904...
 // Results 0..5 are the products, 6..12 the quotients.
-class MultiplyDivideElevatorModel {
+class MultiplyDivideElevatorModel final : public SheetModel {
 public:
     static constexpr int kProducts = 6;
     static constexpr int kQuotients = 7;
@@ -40,9 +42,16 @@ public:
 
     // Draws n, then m.
     void start(int level, RandomSource& random);
+    void start(const Choice& choice, RandomSource& random) override { start(choice.level, random); }
 
     // Before the first Start there is nothing to grade (no value).
     std::optional<ElevatorGrading<Exact>> grade(const Answers& typed) const;
+    // Reads every box exactly and grades what Start drew, whatever level is chosen now.
+    bool grade(const Choice& now, const std::vector<std::u16string>& typed) override;
+
+    // The sheet: the products' steps, then the ladder's; its first section
+    // carries the instruction of the level drawn.
+    const Sheet& sheet() const override { return sheet_; }
 
     const Exact& n() const { return n_; }
     const Exact& m() const { return m_; }
@@ -69,6 +78,10 @@ private:
     Exact dividend_{};
     std::array<Exact, kResults> results_{};
     bool started_ = false; // grading waits for the first Start
+    Sheet sheet_ = blankSheet();
+
+    void describe(int level);
+    static Sheet blankSheet();
 };
 
 // What the rest of the program knows of Form17's model.

@@ -2,12 +2,10 @@
 
 #include "fraction/fraction_layout.h"
 #include "frame/control_factory.h"
-#include "frame/qt_kernel.h"
 #include "number/fraction_cells.h"
 #include "number/tall_parenthesis.h"
 
-#include <QLabel>
-#include <QLineEdit>
+#include <utility>
 #include <vector>
 
 namespace sansu {
@@ -72,7 +70,7 @@ ControlDef paren(int j, int k)
             open ? QStringLiteral("(") : QStringLiteral(")"), open ? kOpenParen : kCloseParen};
 }
 
-void addRow(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& problems, int j)
+void addRow(std::vector<ControlDef>& defs, std::vector<ProblemPlace>& places, int j)
 {
     const int top = kFirstRowTop + kRowPitch * j;
     const int bottom = top + kDenominatorDrop;
@@ -80,42 +78,38 @@ void addRow(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& problems,
 
     for (int k = 0; k < 2; ++k) {
         const int i = 2 * j + k;
-        append(defs, FractionControls({ArrayName("Label1", i), ArrayName("Label2", i)}, Kind::Label,
+        append(defs, FractionControls({ShownNumerator(i), ShownDenominator(i)}, Kind::Label,
                                       {kShownX[k], top, bottom, kShownWidth, kCellHeight, kShownX[k] + kShownBarIndent,
                                        bar, kShownWidth - 2 * kShownBarIndent},
                                       kShown[k]));
     }
     defs.push_back({ArrayName("Label10", j), Kind::Label, kEqualsX, bar - kEqualsSize / 2, kEqualsSize, kEqualsSize,
                     QStringLiteral("＝"), kEquals});
+    // The pieces as the model gives them: the first fraction, "と" (said
+    // only), the second fraction and what is asked (said only); the answers
+    // numerator and denominator of one fraction, then of the other.
+    ProblemPlace place{.pieces = {ShownFractionPlace(2 * j), {}, ShownFractionPlace(2 * j + 1)}};
     for (int k = 0; k < 2; ++k) {
         const int i = 2 * j + k;
-        append(defs, FractionControls({ArrayName("Text1", i), ArrayName("Text2", i)}, Kind::Answer,
+        append(defs, FractionControls({AnswerNumerator(i), AnswerDenominator(i)}, Kind::Answer,
                                       {kAnswerX[k], top - kBoxRaise, bottom - kBoxRaise, kAnswerWidth, kBoxHeight,
                                        kAnswerX[k], bar, kAnswerWidth},
                                       kAnswer));
+        place.answers.push_back({AnswerNumerator(i), RedNumerator(i)});
+        place.answers.push_back({AnswerDenominator(i), RedDenominator(i)});
     }
-    SpokenProblem problem{ProblemTitle(j + 1), {}};
+    places.push_back(std::move(place));
     for (int k = 0; k < 2; ++k) {
         const int i = 2 * j + k;
-        const QString which = k == 0 ? QStringLiteral("1つめの ") : QStringLiteral("2つめの ");
-        problem.boxes.push_back({ArrayName("Text1", i), which + QStringLiteral("ぶんし"), ArrayName("Label6", i)});
-        problem.boxes.push_back({ArrayName("Text2", i), which + QStringLiteral("ぶんぼ"), ArrayName("Label8", i)});
-    }
-    problem.reading = {Said::fraction(ArrayName("Label1", 2 * j), ArrayName("Label2", 2 * j)),
-                       Said::word(QStringLiteral("と")),
-                       Said::fraction(ArrayName("Label1", 2 * j + 1), ArrayName("Label2", 2 * j + 1)),
-                       Said::word(QStringLiteral("を つうぶん"))};
-    problems.push_back(std::move(problem));
-    for (int k = 0; k < 2; ++k) {
-        const int i = 2 * j + k;
-        append(defs, FractionControls({ArrayName("Label6", i), ArrayName("Label8", i)}, Kind::Label,
+        append(defs, FractionControls({RedNumerator(i), RedDenominator(i)}, Kind::Label,
                                       {kResultX[k], top, bottom, kResultWidth, kCellHeight,
                                        kResultX[k] + kResultBarIndent, bar, kResultWidth - kResultBarIndent},
                                       kResult));
     }
 }
 
-std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
+// The window's controls, headed as the model's sheet before the first Start.
+std::vector<ControlDef> drillControls(const Sheet& sheet, std::vector<ProblemPlace>& places)
 {
     std::vector<ControlDef> defs{
         {"Label6(12)", Kind::Label, 720, 120, 3615, 255, QStringLiteral("６年生   通分の計算"),
@@ -123,12 +117,12 @@ std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
         {"Line1", Kind::Line, 120, 480, 6360, 30, {}, {.fg = rgb::red}},
         {"Line2", Kind::Line, 480, 1080, 6000, 30, {}, {.fg = rgb::red}},
         {"Image1", Kind::Picture, 7440, 2400, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
-        {"Label7(0)", Kind::Label, 720, 1200, 0, 0, QStringLiteral("1)  (       )の中の分数を通分してください。"),
+        {"Label7(0)", Kind::Label, 720, 1200, 0, 0, QString::fromStdU16String(sheet.sections[0].heading),
          {.font = {Face::Mincho, 9.75, true}, .autoSize = true}},
     };
     // Rows in order, so that the tab (and Enter) order is the reading order.
     for (int j = 0; j < Model::kPairs; ++j)
-        addRow(defs, problems, j);
+        addRow(defs, places, j);
     return defs;
 }
 
@@ -137,9 +131,9 @@ std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
 CommonDenominatorsForm::CommonDenominatorsForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
     : DrillForm(entry, context, parent)
 {
-    std::vector<SpokenProblem> problems;
-    addControls(drillControls(problems));
-    addProblems(problems);
+    std::vector<ProblemPlace> places;
+    addControls(drillControls(model_.sheet(), places));
+    useModel(model_, std::move(places));
     for (int j = 0; j < Model::kPairs; ++j)
         for (int k = 0; k < 4; ++k) {
             const ControlDef def = paren(j, k);
@@ -153,33 +147,14 @@ CommonDenominatorsForm::CommonDenominatorsForm(const DrillEntry& entry, DrillCon
 
 void CommonDenominatorsForm::startDrill(int level)
 {
-    // The score box keeps the previous score until the next Grade.
-    ClearFractionCells(this, Model::kFractions);
-    model_.start(level, random());
-    ShowFractions(this, model_.numerators(), model_.denominators());
+    DrillForm::startDrill(level);
+    ShowResultBars(this, Model::kFractions, false);
 }
 
 void CommonDenominatorsForm::gradeDrill()
 {
-    Model::Answers typed;
-    for (int i = 0; i < Model::kFractions; ++i) {
-        typed.numerators[i] = ReadBox(box(ArrayName("Text1", i)));
-        typed.denominators[i] = ReadBox(box(ArrayName("Text2", i)));
-    }
-    const std::optional<Model::Grading> graded = model_.grade(typed);
-    if (!graded)
-        return; // nothing drawn to grade
-    const Model::Grading& g = *graded;
-    for (int j = 0; j < Model::kPairs; ++j) {
-        const Model::Pair& e = g.expected[j];
-        label(ArrayName("Label6", 2 * j))->setText(SingleText(e.first));
-        label(ArrayName("Label6", 2 * j + 1))->setText(SingleText(e.second));
-        label(ArrayName("Label8", 2 * j))->setText(SingleText(e.denominator));
-        label(ArrayName("Label8", 2 * j + 1))->setText(SingleText(e.denominator));
-        markProblem(j, g.correct[j]);
-    }
+    DrillForm::gradeDrill();
     ShowResultBars(this, Model::kFractions, true);
-    showScore(g.score);
 }
 
 } // namespace sansu

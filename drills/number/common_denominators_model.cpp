@@ -2,12 +2,21 @@
 
 #include "kernel/compare.h"
 #include "kernel/integer_math.h"
+#include "kernel/read_number.h"
 #include "number/fraction_draws.h"
 #include "number/lowest_terms.h"
+#include "sheet/shown_text.h"
+#include "sheet/spoken_text.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace sansu {
+namespace {
+
+std::unique_ptr<SheetModel> makeModel() { return std::make_unique<CommonDenominatorsModel>(); }
+
+} // namespace
 
 CommonDenominatorsModel::Pair CommonDenominatorsModel::OverProduct(float na, float da, float nb, float db)
 {
@@ -52,6 +61,43 @@ void CommonDenominatorsModel::start(int level, RandomSource& random)
         numerators_[b] = shownB.numerator;
         denominators_[b] = shownB.denominator;
     }
+    describe();
+    sheet_.choice = {.level = level};
+}
+
+Sheet CommonDenominatorsModel::blankSheet()
+{
+    Sheet sheet;
+    for (int j = 0; j < kPairs; ++j)
+        sheet.problems.push_back({.title = ProblemTitle(j + 1),
+                                  .answers = {{.part = u"1つめの ぶんし"},
+                                              {.part = u"1つめの ぶんぼ"},
+                                              {.part = u"2つめの ぶんし"},
+                                              {.part = u"2つめの ぶんぼ"}},
+                                  .points = points(j)});
+    sheet.sections = {{.heading = u"1)  (       )の中の分数を通分してください。", .problems = kPairs}};
+    return sheet;
+}
+
+// The sheet of the fractions drawn: each pair reads as its two fractions and
+// what is asked of them; its answer, both over one denominator, is known from
+// the start.
+void CommonDenominatorsModel::describe()
+{
+    sheet_ = blankSheet();
+    sheet_.started = true;
+    const Grading expected = *grade(Answers{});
+    auto shown = [this](int i) { return Piece::fraction(ShownSingle(numerators_[i]), ShownSingle(denominators_[i])); };
+    for (int j = 0; j < kPairs; ++j) {
+        Problem& p = sheet_.problems[static_cast<std::size_t>(j)];
+        p.pieces = {shown(2 * j), Piece::said(u"と"), shown(2 * j + 1), Piece::said(u"を つうぶん")};
+        const Pair& e = expected.expected[static_cast<std::size_t>(j)];
+        const std::u16string denominator = ShownSingle(e.denominator);
+        p.answers[0].expected = ShownSingle(e.first);
+        p.answers[1].expected = denominator;
+        p.answers[2].expected = ShownSingle(e.second);
+        p.answers[3].expected = denominator;
+    }
 }
 
 std::optional<CommonDenominatorsModel::Grading> CommonDenominatorsModel::grade(const Answers& typed) const
@@ -72,6 +118,29 @@ std::optional<CommonDenominatorsModel::Grading> CommonDenominatorsModel::grade(c
     return g;
 }
 
-const ModelEntry kCommonDenominatorsModel{.form = u"Form5"};
+bool CommonDenominatorsModel::grade(const Choice&, const std::vector<std::u16string>& typed)
+{
+    auto text = [&typed](std::size_t k) { return k < typed.size() ? typed[k] : std::u16string(); };
+    Answers read;
+    for (int i = 0; i < kFractions; ++i) {
+        const auto k = static_cast<std::size_t>(2 * i);
+        read.numerators[i] = ReadNumber(text(k));
+        read.denominators[i] = ReadNumber(text(k + 1));
+    }
+    const std::optional<Grading> g = grade(read);
+    if (!g)
+        return false;
+    std::size_t k = 0;
+    for (int j = 0; j < kPairs; ++j) {
+        Problem& p = sheet_.problems[static_cast<std::size_t>(j)];
+        for (Answer& a : p.answers)
+            a.typed = text(k++);
+        p.right = g->correct[j];
+    }
+    sheet_.score = g->score;
+    return true;
+}
+
+const ModelEntry kCommonDenominatorsModel{.form = u"Form5", .make = makeModel};
 
 } // namespace sansu

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace sansu {
 
@@ -14,7 +16,7 @@ class RandomSource;
 // j. The pupil writes both fractions of a pair over their least common
 // denominator; a pair scores 16 (pairs 0, 1) or 17 points (pairs 2..5) when
 // all four numbers are right, and nothing otherwise.
-class CommonDenominatorsModel {
+class CommonDenominatorsModel final : public SheetModel {
 public:
     static constexpr int kFractions = 12;
     static constexpr int kPairs = kFractions / 2;
@@ -44,11 +46,17 @@ public:
     // Draws N(0..11), then D(0..11): 24 draws. Each fraction is shown in
     // lowest terms.
     void start(int level, RandomSource& random);
+    void start(const Choice& choice, RandomSource& random) override { start(choice.level, random); }
 
     // Grades by exact comparison against each pair over its least common
     // denominator.
     // Before the first Start there is nothing to grade (no value).
     std::optional<Grading> grade(const Answers& typed) const;
+    // The boxes in reading order: for each pair, the numerator and the
+    // denominator of its first fraction, then of its second.
+    bool grade(const Choice& now, const std::vector<std::u16string>& typed) override;
+
+    const Sheet& sheet() const override { return sheet_; }
 
     static std::int16_t points(int pair) { return pair < 2 ? 16 : 17; }
 
@@ -68,6 +76,10 @@ private:
     Values denominators_{};
     std::array<Pair, kPairs> overProduct_{};
     bool started_ = false; // grading waits for the first Start
+    Sheet sheet_ = blankSheet();
+
+    void describe();
+    static Sheet blankSheet();
 };
 
 // What the rest of the program knows of Form5's model.

@@ -1,11 +1,10 @@
 #include "number/equal_fractions_form.h"
 
 #include "fraction/fraction_layout.h"
-#include "frame/qt_kernel.h"
 #include "number/fraction_cells.h"
 
 #include <QLabel>
-#include <QLineEdit>
+#include <utility>
 #include <vector>
 
 namespace sansu {
@@ -72,54 +71,57 @@ void append(std::vector<ControlDef>& defs, const std::vector<ControlDef>& more)
     defs.insert(defs.end(), more.begin(), more.end());
 }
 
-void addProblem(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& problems, int i)
+QString shown(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+// The "＝" between the shown fraction and the answer of problem i.
+QString equalsSign(int i) { return ArrayName("Label3", i); }
+
+void addProblem(std::vector<ControlDef>& defs, const Sheet& sheet, std::vector<ProblemPlace>& places, int i)
 {
     const Columns& c = kColumns[i];
     const int top = kRowTops[i / 2];
     const int bottom = top + kDenominatorDrop;
     const int bar = top + kBarDrop;
 
-    append(defs, FractionControls({ArrayName("Label1", i), ArrayName("Label2", i)}, Kind::Label,
+    append(defs, FractionControls({ShownNumerator(i), ShownDenominator(i)}, Kind::Label,
                                   {c.shown, top, bottom, kCellWidth, kCellHeight, c.shown, bar, kShownBarWidth},
                                   kNumber));
-    defs.push_back({ArrayName("Label3", i), Kind::Label, c.equals, bar - kEqualsSize / 2, kEqualsSize, kEqualsSize,
+    defs.push_back({equalsSign(i), Kind::Label, c.equals, bar - kEqualsSize / 2, kEqualsSize, kEqualsSize,
                     QStringLiteral("＝"), kEquals});
 
     std::vector<ControlDef> answer =
-        FractionControls({ArrayName("Text1", i), ArrayName("Text2", i)}, Kind::Answer,
+        FractionControls({AnswerNumerator(i), AnswerDenominator(i)}, Kind::Answer,
                          {c.answer, top - kBoxRaise, bottom - kBoxRaise, kCellWidth, kBoxHeight, c.answer, bar,
                           kAnswerBarWidth},
                          kAnswer);
-    // The denominator of an equal fraction is given: a borderless box that
-    // Tab and Enter pass by.
-    const QString title = ProblemTitle(i + 1);
-    const QString numerator = QStringLiteral("ぶんし");
-    const QString denominator = QStringLiteral("ぶんぼ");
-    const Said shown = Said::fraction(ArrayName("Label1", i), ArrayName("Label2", i));
+    // The pieces as the model gives them: the shown fraction, then for a
+    // reduction what is asked (said only), for an equal fraction "＝" and the
+    // pupil's numerator over the given denominator.
+    ProblemPlace place{.pieces = {ShownFractionPlace(i)},
+                       .answers = {{AnswerNumerator(i), RedNumerator(i)}}};
     if (Model::isReduction(i)) {
-        problems.push_back({title,
-                            {{ArrayName("Text1", i), numerator, ArrayName("Label6", i)},
-                             {ArrayName("Text2", i), denominator, ArrayName("Label8", i)}},
-                            {shown, Said::word(QStringLiteral("を やくぶん"))}});
+        place.answers.push_back({AnswerDenominator(i), RedDenominator(i)});
     } else {
+        // The denominator of an equal fraction is given: a borderless box that
+        // Tab and Enter pass by.
         answer.back().kind = Kind::Given;
-        answer.back().spoken = title + QLatin1Char(' ') + denominator;
-        problems.push_back({title,
-                            {{ArrayName("Text1", i), numerator, ArrayName("Label6", i)}},
-                            {shown, Said::word(QStringLiteral("は")),
-                             Said::fraction(ArrayName("Text1", i), ArrayName("Text2", i))}});
+        answer.back().spoken = shown(sheet.problems[static_cast<std::size_t>(i)].title) + QStringLiteral(" ぶんぼ");
+        place.pieces.push_back({equalsSign(i)});
+        place.pieces.push_back({.denominator = AnswerDenominator(i)});
     }
+    places.push_back(std::move(place));
     append(defs, answer);
 
     // Only a reduced fraction has a red denominator, and so a bar of its own.
     const int resultBar = Model::isReduction(i) ? kResultWidth - 2 * kResultBarIndent : 0;
-    append(defs, FractionControls({ArrayName("Label6", i), ArrayName("Label8", i)}, Kind::Label,
+    append(defs, FractionControls({RedNumerator(i), RedDenominator(i)}, Kind::Label,
                                   {c.result, top, bottom, kResultWidth, kCellHeight, c.result + kResultBarIndent, bar,
                                    resultBar},
                                   kResult));
 }
 
-std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
+// The window's controls, named and headed as the model's sheet before the first Start.
+std::vector<ControlDef> drillControls(const Sheet& sheet, std::vector<ProblemPlace>& places)
 {
     std::vector<ControlDef> defs{
         {"Label6(12)", Kind::Label, 360, 120, 3975, 255, QStringLiteral("６年生   等しい分数、 約分の計算"),
@@ -127,13 +129,12 @@ std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
         {"Line1", Kind::Line, 120, 480, 7200, 30, {}, {.fg = rgb::red}},
         {"Line2", Kind::Line, 120, 1080, 7200, 30, {}, {.fg = rgb::red}},
         {"Image1", Kind::Picture, 7320, 0, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
-        {"Label7(0)", Kind::Label, 240, 1440, 0, 0, QStringLiteral("1)  次の分数の空白部分を こたえてください。"),
-         kQuestion},
-        {"Label7(2)", Kind::Label, 360, 4320, 0, 0, QStringLiteral("２)  次の分数の約分をしましょう。"), kQuestion},
+        {"Label7(0)", Kind::Label, 240, 1440, 0, 0, shown(sheet.sections[0].heading), kQuestion},
+        {"Label7(2)", Kind::Label, 360, 4320, 0, 0, shown(sheet.sections[1].heading), kQuestion},
     };
     // Problems in index order, so that the tab (and Enter) order is the reading order.
     for (int i = 0; i < Model::kProblems; ++i)
-        addProblem(defs, problems, i);
+        addProblem(defs, sheet, places, i);
     return defs;
 }
 
@@ -142,45 +143,25 @@ std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
 EqualFractionsForm::EqualFractionsForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
     : DrillForm(entry, context, parent)
 {
-    std::vector<SpokenProblem> problems;
-    addControls(drillControls(problems));
-    addProblems(problems);
+    std::vector<ProblemPlace> places;
+    addControls(drillControls(model_.sheet(), places));
+    useModel(model_, std::move(places));
     // The first equal fraction's red denominator is never used at all.
-    label(QStringLiteral("Label8(0)"))->hide();
+    label(RedDenominator(0))->hide();
     // The red answers' bars show only while there are red answers.
     ShowResultBars(this, Model::kProblems, false);
 }
 
 void EqualFractionsForm::startDrill(int level)
 {
-    // The score box keeps the previous score until the next Grade.
-    ClearFractionCells(this, Model::kProblems);
-    model_.start(level, random());
-    ShowFractions(this, model_.numerators(), model_.denominators());
-    for (int i = 0; i < Model::kEqualFractions; ++i)
-        box(ArrayName("Text2", i))->setText(SingleText(model_.givenDenominators()[i]));
+    DrillForm::startDrill(level);
+    ShowResultBars(this, Model::kProblems, false);
 }
 
 void EqualFractionsForm::gradeDrill()
 {
-    Model::Answers typed;
-    for (int i = 0; i < Model::kProblems; ++i) {
-        typed.numerators[i] = ReadBox(box(ArrayName("Text1", i)));
-        if (Model::isReduction(i))
-            typed.denominators[i] = ReadBox(box(ArrayName("Text2", i)));
-    }
-    const std::optional<Model::Grading> graded = model_.grade(typed);
-    if (!graded)
-        return; // nothing drawn to grade
-    const Model::Grading& g = *graded;
-    for (int i = 0; i < Model::kProblems; ++i) {
-        label(ArrayName("Label6", i))->setText(SingleText(g.numerators[i]));
-        if (Model::isReduction(i))
-            label(ArrayName("Label8", i))->setText(SingleText(g.denominators[i]));
-        markProblem(i, g.correct[i]);
-    }
+    DrillForm::gradeDrill();
     ShowResultBars(this, Model::kProblems, true);
-    showScore(g.score);
 }
 
 } // namespace sansu

@@ -1,10 +1,15 @@
 #include "number/equal_fractions_model.h"
 
 #include "kernel/compare.h"
+#include "kernel/read_number.h"
 #include "number/fraction_draws.h"
 #include "number/lowest_terms.h"
+#include "sheet/shown_text.h"
+#include "sheet/spoken_text.h"
 
 #include <algorithm>
+#include <memory>
+#include <string_view>
 
 namespace sansu {
 namespace {
@@ -28,7 +33,76 @@ ReductionDraws ReductionDrawsFor(int level)
     return kLevels[std::clamp(level, 1, 3) - 1];
 }
 
+// The headings of the equal fractions and of the reductions, as the window shows them.
+constexpr std::u16string_view kHeadings[2] = {
+    u"1)  次の分数の空白部分を こたえてください。",
+    u"２)  次の分数の約分をしましょう。",
+};
+
+std::unique_ptr<SheetModel> makeModel() { return std::make_unique<EqualFractionsModel>(); }
+
 } // namespace
+
+Sheet EqualFractionsModel::blankSheet()
+{
+    Sheet sheet;
+    for (int i = 0; i < kProblems; ++i) {
+        Problem p{.title = ProblemTitle(i + 1), .answers = {{.part = u"ぶんし"}}, .points = points(i)};
+        if (isReduction(i))
+            p.answers.push_back({.part = u"ぶんぼ"});
+        sheet.problems.push_back(std::move(p));
+    }
+    sheet.sections = {{.heading = std::u16string(kHeadings[0]), .problems = kEqualFractions, .columns = 2},
+                      {.heading = std::u16string(kHeadings[1]), .problems = kProblems - kEqualFractions, .columns = 2}};
+    return sheet;
+}
+
+// The sheet of the fractions drawn: an equal fraction reads as the shown
+// fraction, "＝" and the pupil's numerator over the given denominator; a
+// reduction as the shown fraction and what is asked of it. Every answer is
+// known from the start.
+void EqualFractionsModel::describe()
+{
+    sheet_ = blankSheet();
+    sheet_.started = true;
+    const Grading expected = *grade(Answers{});
+    for (int i = 0; i < kProblems; ++i) {
+        Problem& p = sheet_.problems[static_cast<std::size_t>(i)];
+        p.pieces.push_back(Piece::fraction(ShownSingle(numerators_[i]), ShownSingle(denominators_[i])));
+        p.answers[0].expected = ShownSingle(expected.numerators[i]);
+        if (isReduction(i)) {
+            p.pieces.push_back(Piece::said(u"を やくぶん"));
+            p.answers[1].expected = ShownSingle(expected.denominators[i]);
+        } else {
+            p.pieces.push_back(Piece::sign(u"＝"));
+            p.pieces.push_back(Piece::boxOver(0, ShownSingle(given_[i])));
+        }
+    }
+}
+
+bool EqualFractionsModel::grade(const Choice&, const std::vector<std::u16string>& typed)
+{
+    auto text = [&typed](std::size_t k) { return k < typed.size() ? typed[k] : std::u16string(); };
+    Answers read;
+    std::size_t k = 0;
+    for (int i = 0; i < kProblems; ++i) {
+        read.numerators[i] = ReadNumber(text(k++));
+        if (isReduction(i))
+            read.denominators[i] = ReadNumber(text(k++));
+    }
+    const std::optional<Grading> g = grade(read);
+    if (!g)
+        return false;
+    k = 0;
+    for (int i = 0; i < kProblems; ++i) {
+        Problem& p = sheet_.problems[static_cast<std::size_t>(i)];
+        for (Answer& a : p.answers)
+            a.typed = text(k++);
+        p.right = g->correct[i];
+    }
+    sheet_.score = g->score;
+    return true;
+}
 
 void EqualFractionsModel::start(int level, RandomSource& random)
 {
@@ -63,6 +137,8 @@ void EqualFractionsModel::start(int level, RandomSource& random)
         denominators_[i] = w * base[i];
         numerators_[i] = (w - k) * base[i];
     }
+    describe();
+    sheet_.choice = {.level = level};
 }
 
 std::optional<EqualFractionsModel::Grading> EqualFractionsModel::grade(const Answers& typed) const
@@ -87,6 +163,6 @@ std::optional<EqualFractionsModel::Grading> EqualFractionsModel::grade(const Ans
     return g;
 }
 
-const ModelEntry kEqualFractionsModel{.form = u"Form4"};
+const ModelEntry kEqualFractionsModel{.form = u"Form4", .make = makeModel};
 
 } // namespace sansu

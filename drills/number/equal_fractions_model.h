@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace sansu {
 
@@ -17,7 +19,7 @@ class RandomSource;
 //          at least the factor c, to be reduced to lowest terms     10 points
 // The pupil answers the missing numerator of problems 0..3 and both numbers
 // of the reduced fractions; a reduction scores only with both right.
-class EqualFractionsModel {
+class EqualFractionsModel final : public SheetModel {
 public:
     static constexpr int kProblems = 12;
     static constexpr int kEqualFractions = 4;
@@ -40,11 +42,17 @@ public:
     // bases c(4..11), then for each reduction its whole w and part k:
     // 36 draws. A reduction shows (w - k) c over w c.
     void start(int level, RandomSource& random);
+    void start(const Choice& choice, RandomSource& random) override { start(choice.level, random); }
 
     // Grades by exact comparison. The given denominators are not answers and
     // are never read.
     // Before the first Start there is nothing to grade (no value).
     std::optional<Grading> grade(const Answers& typed) const;
+    // The boxes in reading order: the numerator of problems 0..3, then the
+    // numerator and denominator of each reduction.
+    bool grade(const Choice& now, const std::vector<std::u16string>& typed) override;
+
+    const Sheet& sheet() const override { return sheet_; }
 
     static bool isReduction(int problem) { return problem >= kEqualFractions; }
     static std::int16_t points(int problem) { return isReduction(problem) ? 10 : 5; }
@@ -61,6 +69,10 @@ private:
     std::array<float, kEqualFractions> given_{};
     std::array<float, kEqualFractions> missing_{}; // the numerator that goes over the given denominator
     bool started_ = false; // grading waits for the first Start
+    Sheet sheet_ = blankSheet();
+
+    void describe();
+    static Sheet blankSheet();
 };
 
 // What the rest of the program knows of Form4's model.

@@ -3,46 +3,24 @@
 #include "fraction/fraction_layout.h"
 #include "frame/control_def.h"
 #include "frame/line_control.h"
-#include "frame/qt_kernel.h"
 
-#include <QLabel>
-#include <QLineEdit>
+#include <QWidget>
 
 namespace sansu {
-namespace {
 
-template <class T>
-T* cell(const QWidget* form, const char* base, int i)
-{
-    return form->findChild<T*>(ArrayName(QLatin1String(base), i));
-}
+QString ShownNumerator(int i) { return ArrayName("Label1", i); }
+QString ShownDenominator(int i) { return ArrayName("Label2", i); }
+QString AnswerNumerator(int i) { return ArrayName("Text1", i); }
+QString AnswerDenominator(int i) { return ArrayName("Text2", i); }
+QString RedNumerator(int i) { return ArrayName("Label6", i); }
+QString RedDenominator(int i) { return ArrayName("Label8", i); }
 
-} // namespace
-
-void ClearFractionCells(const QWidget* form, int count)
-{
-    for (int i = 0; i < count; ++i)
-        for (const char* base : {"Label1", "Label2", "Label6", "Label8"})
-            cell<QLabel>(form, base, i)->clear();
-    for (int i = 0; i < count; ++i)
-        for (const char* base : {"Text1", "Text2"})
-            cell<QLineEdit>(form, base, i)->clear();
-    ShowResultBars(form, count, false);
-}
-
-void ShowFractions(const QWidget* form, std::span<const float> numerators, std::span<const float> denominators)
-{
-    for (std::size_t i = 0; i < numerators.size() && i < denominators.size(); ++i) {
-        const int index = static_cast<int>(i);
-        cell<QLabel>(form, "Label1", index)->setText(SingleText(numerators[i]));
-        cell<QLabel>(form, "Label2", index)->setText(SingleText(denominators[i]));
-    }
-}
+PiecePlace ShownFractionPlace(int i) { return {.numerator = ShownNumerator(i), .denominator = ShownDenominator(i)}; }
 
 void ShowResultBars(const QWidget* form, int count, bool visible)
 {
     for (int i = 0; i < count; ++i)
-        if (auto* bar = form->findChild<QWidget*>(FractionBarName(ArrayName(QStringLiteral("Label6"), i))))
+        if (auto* bar = form->findChild<QWidget*>(FractionBarName(RedNumerator(i))))
             ShowLine(bar, visible);
 }
 

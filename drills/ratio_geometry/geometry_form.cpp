@@ -1,10 +1,10 @@
 #include "ratio_geometry/geometry_form.h"
 
-#include "frame/qt_kernel.h"
 #include "ratio_geometry/geometry_figures.h"
+#include "ratio_geometry/shown_words.h"
 
 #include <QLabel>
-#include <QLineEdit>
+#include <utility>
 #include <vector>
 
 namespace sansu {
@@ -46,14 +46,23 @@ const char16_t* const kFigureDescriptions[5] = {
     u"ドーナツ の かたち。 おおきな えんから ちいさな えんを くりぬいた かたち",
 };
 
-std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
+QString heading(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Row k's controls by role. Its question's words and numbers stand together
+// in one label, shown by the form itself.
+QString questionLabel(int k) { return ArrayName("Label16", k); }
+QString answerBox(int k) { return ArrayName("Text1", k); }
+QString redAnswer(int k) { return ArrayName("Label3", k); }
+
+std::vector<ControlDef> drillControls(std::vector<ProblemPlace>& places)
 {
     std::vector<ControlDef> defs{
-        {"Label7(0)", Kind::Label, 360, 120, 0, 0,
-         QStringLiteral("１）　問いにこたえ、答えをオレンジますにいれてください。"),
+        {"Label7(0)", Kind::Label, 360, 120, 0, 0, heading(Model::kHeading),
          {.font = {Face::Mincho, 9.75, true}, .bg = rgb::white, .autoSize = true}},
-        {"Label8", Kind::Label, 5280, 4200, 2415, 495,
-         QStringLiteral("円周率 ３．１４ を ３ として 計算してください。"),
+        {"Label8", Kind::Label, 5280, 4200, 2415, 495, heading(Model::kPiRule),
          {.font = {Face::Gothic, 9, true}, .fg = rgb::red}},
     };
     static const char16_t* const kTitles[5] = {u"図形－１", u"図形－２", u"図形－３", u"図形－４", u"図形－５"};
@@ -67,17 +76,15 @@ std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
         const QuestionRow& row = kQuestionRows[k];
         defs.push_back({ArrayName("Label2", 5 + k), Kind::Label, 360, row.top, 255, 255,
                         QString::fromUtf16(kNumbers[k]), kPinkTag});
-        defs.push_back({ArrayName("Label16", k), Kind::Label, 720, row.top, 6615, 735, {},
+        defs.push_back({questionLabel(k), Kind::Label, 720, row.top, 6615, 735, {},
                         {.font = kRowFont, .bg = rgb::white, .border = true}});
-        defs.push_back({ArrayName("Text1", k), Kind::Answer, 7440, row.boxTop, 855, 375, {},
+        defs.push_back({answerBox(k), Kind::Answer, 7440, row.boxTop, 855, 375, {},
                         {.font = kRowFont, .bg = rgb::white, .align = Qt::AlignHCenter}});
         // The red answer starts a little right of the box's end so that its
         // digits never touch the box.
-        defs.push_back({ArrayName("Label3", k), Kind::Label, 8340, row.boxTop, row.answerWidth - 60, 375, {},
+        defs.push_back({redAnswer(k), Kind::Label, 8340, row.boxTop, row.answerWidth - 60, 375, {},
                         {.font = kRowFont, .fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter}});
-        problems.push_back({ProblemTitle(k + 1),
-                            {{ArrayName("Text1", k), {}, ArrayName("Label3", k)}},
-                            {Said::shown(ArrayName("Label16", k))}});
+        places.push_back({.answers = {{answerBox(k), redAnswer(k)}}});
     }
     return defs;
 }
@@ -88,36 +95,16 @@ GeometryForm::GeometryForm(const DrillEntry& entry, DrillContext& context, QWidg
     : DrillForm(entry, context, parent)
 {
     new TwipsDrawing(GeometryFigures(), this);
-    std::vector<SpokenProblem> problems;
-    addControls(drillControls(problems));
-    addProblems(problems);
+    std::vector<ProblemPlace> places;
+    addControls(drillControls(places));
+    useModel(model_, std::move(places));
 }
 
-void GeometryForm::startDrill(int level)
+void GeometryForm::showProblems()
 {
-    // The score box keeps the previous score until the next Grade.
-    model_.start(level, random());
-    for (int k = 0; k < Model::kRows; ++k) {
-        label(ArrayName("Label3", k))->clear();
-        box(ArrayName("Text1", k))->clear();
-        label(ArrayName("Label16", k))->setText(QString::fromStdString(model_.rows()[k].text));
-    }
-}
-
-void GeometryForm::gradeDrill()
-{
-    Model::Answers typed{};
+    DrillForm::showProblems();
     for (int k = 0; k < Model::kRows; ++k)
-        typed[k] = ReadBox(box(ArrayName("Text1", k)));
-    const std::optional<Model::Grading> graded = model_.grade(typed);
-    if (!graded)
-        return; // nothing drawn to grade
-    const Model::Grading& g = *graded;
-    for (int k = 0; k < Model::kRows; ++k) {
-        label(ArrayName("Label3", k))->setText(SingleText(g.expected[k]));
-        markProblem(k, g.correct[k]);
-    }
-    showScore(g.score);
+        label(questionLabel(k))->setText(ShownWords(model_.sheet().problems[k]));
 }
 
 } // namespace sansu

@@ -14,8 +14,8 @@ public:
     const GeometryModel& model() const { return model_; }
 
 protected:
-    void startDrill(int level) override;
-    void gradeDrill() override;
+    // Each question's words and numbers stand together in one label.
+    void showProblems() override;
 
 private:
     GeometryModel model_;

@@ -1,8 +1,13 @@
 #include "ratio_geometry/geometry_model.h"
 
 #include "kernel/random_source.h"
+#include "kernel/read_number.h"
 #include "kernel/shown_answer.h"
 #include "ratio_geometry/geometry_templates.h"
+#include "sheet/shown_text.h"
+#include "sheet/spoken_text.h"
+
+#include <memory>
 
 namespace sansu {
 namespace {
@@ -24,7 +29,31 @@ Ranges rangesFor(int level)
     return {5, 5, 5, 5};
 }
 
+std::unique_ptr<SheetModel> makeModel() { return std::make_unique<GeometryModel>(); }
+
 } // namespace
+
+Sheet GeometryModel::blankSheet()
+{
+    Sheet sheet;
+    for (int k = 0; k < kRows; ++k)
+        sheet.problems.push_back({.title = ProblemTitle(k + 1), .answers = {{}}, .points = kRowPoints});
+    // The heading stands over the figures, the rule for circles over the questions.
+    sheet.sections = {{.heading = std::u16string(kHeading)}, {.heading = std::u16string(kPiRule), .problems = kRows}};
+    return sheet;
+}
+
+// The sheet of the questions placed: each row as its words and numbers read,
+// its answer known from the start.
+void GeometryModel::describe()
+{
+    sheet_ = blankSheet();
+    sheet_.started = true;
+    for (int k = 0; k < kRows; ++k) {
+        sheet_.problems[k].pieces = rows_[k].pieces;
+        sheet_.problems[k].answers[0].expected = ShownSingle(rows_[k].expected);
+    }
+}
 
 const std::vector<int>& GeometryModel::group(int row)
 {
@@ -59,6 +88,8 @@ void GeometryModel::start(int level, RandomSource& random)
             place(g[RandomInt(random, static_cast<int>(g.size()))]);
         }
     }
+    describe();
+    sheet_.choice = {.level = level};
 }
 
 void GeometryModel::place(int templateIndex)
@@ -70,6 +101,7 @@ void GeometryModel::place(int templateIndex)
     const Triple& d = triples_[templateIndex];
     row.templateIndex = templateIndex;
     row.text = GeometryQuestionText(t, d.a, d.b, d.c);
+    row.pieces = GeometryQuestionPieces(t, d.a, d.b, d.c);
     row.expected = NearestSingle(t.answer(Exact(d.a), Exact(d.b), Exact(d.c)));
 }
 
@@ -91,6 +123,23 @@ std::optional<GeometryModel::Grading> GeometryModel::grade(const Answers& typed)
     return g;
 }
 
-const ModelEntry kGeometryModel{.form = u"Form12"};
+bool GeometryModel::grade(const Choice&, const std::vector<std::u16string>& typed)
+{
+    auto typedAt = [&typed](int k) { return k < static_cast<int>(typed.size()) ? typed[k] : std::u16string(); };
+    Answers read{};
+    for (int k = 0; k < kRows; ++k)
+        read[k] = ReadNumber(typedAt(k));
+    const std::optional<Grading> g = grade(read);
+    if (!g)
+        return false;
+    for (int k = 0; k < kRows; ++k) {
+        sheet_.problems[k].answers[0].typed = typedAt(k);
+        sheet_.problems[k].right = g->correct[k];
+    }
+    sheet_.score = g->score;
+    return true;
+}
+
+const ModelEntry kGeometryModel{.form = u"Form12", .make = makeModel};
 
 } // namespace sansu

@@ -4,9 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace sansu {
 
@@ -14,8 +15,10 @@ class RandomSource;
 
 // Five questions on the five figures. Each Start draws a triple of whole
 // dimensions (A, B, C) for each of the seventeen templates and places one
-// template in each question row; each row is worth 20 points.
-class GeometryModel {
+// template in each question row; each row is worth 20 points. Its sheet
+// holds the five questions, each as its words and the numbers put into them;
+// the figures they ask about are the window's pictures.
+class GeometryModel final : public SheetModel {
 public:
     static constexpr int kTemplates = 17;
     static constexpr int kRows = 5;
@@ -32,6 +35,7 @@ public:
         int templateIndex = -1; // -1: no question
         std::string text;       // UTF-8
         float expected = 0.0f;
+        std::vector<Piece> pieces{}; // the text's words and numbers, as the sheet reads them
     };
 
     using Answers = std::array<double, kRows>;
@@ -47,11 +51,21 @@ public:
     // row is still empty. A row the passes missed then gets a template drawn
     // from its own group, so every Start asks five questions.
     void start(int level, RandomSource& random);
+    void start(const Choice& choice, RandomSource& random) override { start(choice.level, random); }
 
     // Compares each typed answer with its row's answer in single precision;
     // an answer that reads as the text Grade shows for it is right too.
     // Before the first Start there is nothing to grade (no value).
     std::optional<Grading> grade(const Answers& typed) const;
+    // The five answers, each read as a number.
+    bool grade(const Choice& now, const std::vector<std::u16string>& typed) override;
+
+    const Sheet& sheet() const override { return sheet_; }
+
+    // The window's heading over the questions, and its rule for circles,
+    // which stands between the figures and the questions.
+    static constexpr std::u16string_view kHeading = u"１）　問いにこたえ、答えをオレンジますにいれてください。";
+    static constexpr std::u16string_view kPiRule = u"円周率 ３．１４ を ３ として 計算してください。";
 
     const std::array<Triple, kTemplates>& triples() const { return triples_; }
     const std::array<Row, kRows>& rows() const { return rows_; }
@@ -60,10 +74,13 @@ private:
     // The templates of one row, in template order.
     static const std::vector<int>& group(int row);
     void place(int templateIndex);
+    void describe();
+    static Sheet blankSheet();
 
     std::array<Triple, kTemplates> triples_{};
     std::array<Row, kRows> rows_{};
     bool started_ = false; // grading waits for the first Start
+    Sheet sheet_ = blankSheet();
 };
 
 // What the rest of the program knows of Form12's model.

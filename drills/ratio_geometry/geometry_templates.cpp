@@ -1,6 +1,8 @@
 #include "ratio_geometry/geometry_templates.h"
 
 #include "kernel/format_number.h"
+#include "ratio_geometry/word_pieces.h"
+#include "sheet/shown_text.h"
 
 #include <algorithm>
 #include <array>
@@ -82,21 +84,34 @@ const std::array<GeometryTemplate, 17> kTemplates{{
 
 std::span<const GeometryTemplate> GeometryTemplates() { return kTemplates; }
 
+namespace {
+
+float dimension(Dim d, float a, float b, float c) { return d == Dim::A ? a : d == Dim::B ? b : c; }
+
+} // namespace
+
 std::string GeometryQuestionText(const GeometryTemplate& t, float a, float b, float c)
 {
     std::string text;
     for (const TextPiece& piece : t.text) {
-        if (const auto* words = std::get_if<std::string_view>(&piece)) {
+        if (const auto* words = std::get_if<std::string_view>(&piece))
             text += *words;
-            continue;
-        }
-        switch (std::get<Dim>(piece)) {
-        case Dim::A: text += FormatSingle(a); break;
-        case Dim::B: text += FormatSingle(b); break;
-        case Dim::C: text += FormatSingle(c); break;
-        }
+        else
+            text += FormatSingle(dimension(std::get<Dim>(piece), a, b, c));
     }
     return text;
+}
+
+std::vector<Piece> GeometryQuestionPieces(const GeometryTemplate& t, float a, float b, float c)
+{
+    std::vector<Piece> pieces;
+    for (const TextPiece& piece : t.text) {
+        if (const auto* words = std::get_if<std::string_view>(&piece))
+            pieces.push_back(JoinedWords(*words));
+        else
+            pieces.push_back(JoinedNumber(ShownSingle(dimension(std::get<Dim>(piece), a, b, c))));
+    }
+    return pieces;
 }
 
 } // namespace sansu

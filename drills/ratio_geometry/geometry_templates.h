@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kernel/exact_number.h"
+#include "sheet/sheet.h"
 
 #include <span>
 #include <string>
@@ -31,5 +32,7 @@ std::span<const GeometryTemplate> GeometryTemplates();
 
 // The question text of a template with its dimensions filled in (UTF-8).
 std::string GeometryQuestionText(const GeometryTemplate& t, float a, float b, float c);
+// The same text in the pieces of a sheet: its words, and each dimension as a number.
+std::vector<Piece> GeometryQuestionPieces(const GeometryTemplate& t, float a, float b, float c);
 
 } // namespace sansu

@@ -2,6 +2,7 @@
 # kernel alone, so that a widget included in a model fails the build.
 # Read by the program's build and by the fuzzers' build alike.
 add_library(sansu_models_ratio_geometry STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/word_pieces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ratio_proportion_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/geometry_templates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/geometry_model.cpp

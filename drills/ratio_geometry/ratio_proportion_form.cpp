@@ -1,9 +1,10 @@
 #include "ratio_geometry/ratio_proportion_form.h"
 
-#include "frame/qt_kernel.h"
+#include "ratio_geometry/shown_words.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 #include <vector>
 
 namespace sansu {
@@ -94,13 +95,25 @@ QString cellName(Cell cell, int i)
     return {};
 }
 
-std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
+QString heading(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Controls by role: proportion i's red missing term; the question's words
+// and numbers, which stand together in one label shown by the form itself,
+// its box and its red answer.
+QString redTerm(int i) { return ArrayName("Label6", i); }
+QString questionLabel() { return QStringLiteral("Label16(0)"); }
+QString questionBox() { return ArrayName("Text1", kQuestionBox); }
+QString questionAnswer() { return ArrayName("Label8", kQuestionBox); }
+
+std::vector<ControlDef> drillControls(const Sheet& sheet, std::vector<ProblemPlace>& places)
 {
     std::vector<ControlDef> defs{
         {"Label6(8)", Kind::Label, 360, 120, 0, 0, QStringLiteral("６年生   比、  比例の計算"),
          {.font = {Face::Mincho, 12, true}, .autoSize = true}},
-        {"Label7(0)", Kind::Label, 240, 1200, 0, 0,
-         QStringLiteral("1)  次の空白部分に こたえを いれてください。"), kCaption},
+        {"Label7(0)", Kind::Label, 240, 1200, 0, 0, heading(Model::kProportionsHeading), kCaption},
         {"Image2(1)", Kind::Picture, 5280, 1560, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
     };
     static const QString kSigns[3] = {QStringLiteral("："), QStringLiteral("＝"), QStringLiteral("：")};
@@ -108,36 +121,34 @@ std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
     for (int i = 0; i < Model::kProportions; ++i) {
         const Row& row = kRows[i];
         const std::array<Cell, 4> cells = cellsOf(Model::arrangement(i));
-        const QString title = ProblemTitle(i + 1);
-        SpokenProblem problem{title, {{ArrayName("Text1", i), {}, ArrayName("Label6", i)}}};
+        const QString title = QString::fromStdU16String(sheet.problems[i].title);
+        // The pieces as the model gives them: a term (the missing one is its box), a sign, and so on.
+        ProblemPlace place{.answers = {{cellName(Cell::Missing, i), redTerm(i)}}};
         for (int k = 0; k < 4; ++k) {
             defs.push_back(cellControl(cells[k], i, row.cell[k], row.y));
             if (cells[k] == Cell::Given)
                 defs.back().spoken = title + QStringLiteral(" わかっている かず");
-            problem.reading.push_back(Said::shown(cellName(cells[k], i)));
+            place.pieces.push_back({cells[k] == Cell::Missing ? QString() : cellName(cells[k], i)});
             if (k < 3) {
                 // The sign fills the gap between two cells, so it never covers a box.
                 const int left = row.cell[k] + widthOf(cells[k]);
                 defs.push_back({ArrayName("Label3", 3 * i + k), Kind::Label, left, row.y,
                                 row.cell[k + 1] - left, kTermH, kSigns[k], kSign});
-                problem.reading.push_back(Said::shown(ArrayName("Label3", 3 * i + k)));
+                place.pieces.push_back({ArrayName("Label3", 3 * i + k)});
             }
         }
-        problems.push_back(std::move(problem));
-        defs.push_back({ArrayName("Label6", i), Kind::Label, row.answerX, row.answerY, 495, 255, {}, kResult});
+        places.push_back(std::move(place));
+        defs.push_back({redTerm(i), Kind::Label, row.answerX, row.answerY, 495, 255, {}, kResult});
     }
-    defs.push_back({"Label7(1)", Kind::Label, 480, 7440, 0, 0,
-                    QStringLiteral("2)　応用問題  こたえ を  空白ますにいれてください。"), kCaption});
+    defs.push_back({"Label7(1)", Kind::Label, 480, 7440, 0, 0, heading(Model::kQuestionHeading), kCaption});
     // 615 twips high rather than 855, so that the box ends inside the window
     // (8490 twips high) and its lower border shows; two lines of text fit.
-    defs.push_back({"Label16(0)", Kind::Label, 600, 7800, 5895, 615, {},
+    defs.push_back({questionLabel(), Kind::Label, 600, 7800, 5895, 615, {},
                     {.font = {Face::Gothic, 9.75, true}, .bg = rgb::white, .border = true}});
-    defs.push_back({ArrayName("Text1", kQuestionBox), Kind::Answer, 7080, 7800, 975, 345, {}, kBox});
-    defs.push_back({ArrayName("Label8", kQuestionBox), Kind::Label, 8280, 7800, 855, 345, {},
+    defs.push_back({questionBox(), Kind::Answer, 7080, 7800, 975, 345, {}, kBox});
+    defs.push_back({questionAnswer(), Kind::Label, 8280, 7800, 855, 345, {},
                     {.font = kCellFont, .fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter}});
-    problems.push_back({QStringLiteral("おうようもんだい"),
-                        {{ArrayName("Text1", kQuestionBox), {}, ArrayName("Label8", kQuestionBox)}},
-                        {Said::shown("Label16(0)")}});
+    places.push_back({.answers = {{questionBox(), questionAnswer()}}});
     return defs;
 }
 
@@ -146,52 +157,15 @@ std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
 RatioProportionForm::RatioProportionForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
     : DrillForm(entry, context, parent)
 {
-    std::vector<SpokenProblem> problems;
-    addControls(drillControls(problems));
-    addProblems(problems);
+    std::vector<ProblemPlace> places;
+    addControls(drillControls(model_.sheet(), places));
+    useModel(model_, std::move(places));
 }
 
-void RatioProportionForm::startDrill(int level)
+void RatioProportionForm::showProblems()
 {
-    // The score box keeps the previous score until the next Grade.
-    for (int i = 0; i < Model::kProportions; ++i) {
-        label(ArrayName("Label1", i))->clear();
-        label(ArrayName("Label2", i))->clear();
-        label(ArrayName("Label6", i))->clear();
-        box(ArrayName("Text1", i))->clear();
-        box(ArrayName("Text2", i))->clear();
-    }
-    box(ArrayName("Text1", kQuestionBox))->clear();
-    label(QStringLiteral("Label16(0)"))->clear();
-    label(ArrayName("Label8", kQuestionBox))->clear();
-
-    model_.start(level, random());
-    for (int i = 0; i < Model::kProportions; ++i) {
-        label(ArrayName("Label1", i))->setText(SingleText(model_.p()[i]));
-        label(ArrayName("Label2", i))->setText(SingleText(model_.q()[i]));
-        box(ArrayName("Text2", i))->setText(SingleText(model_.t()[i]));
-    }
-    label(QStringLiteral("Label16(0)"))->setText(QString::fromStdString(model_.question().text()));
-}
-
-void RatioProportionForm::gradeDrill()
-{
-    // Only the missing terms and the question's answer are read; the given
-    // terms in Text2 are shown, not taken back.
-    Model::Terms typed{};
-    for (int i = 0; i < Model::kProportions; ++i)
-        typed[i] = ReadBox(box(ArrayName("Text1", i)));
-    const std::optional<Model::Grading> graded = model_.grade(typed, ReadBox(box(ArrayName("Text1", kQuestionBox))));
-    if (!graded)
-        return; // nothing drawn to grade
-    const Model::Grading& g = *graded;
-    for (int i = 0; i < Model::kProportions; ++i) {
-        ShowExpected(label(ArrayName("Label6", i)), g.expected[i]);
-        markProblem(i, g.correct[i]);
-    }
-    ShowExpected(label(ArrayName("Label8", kQuestionBox)), g.questionExpected);
-    markProblem(Model::kProportions, g.questionCorrect);
-    showScore(g.score);
+    DrillForm::showProblems();
+    label(questionLabel())->setText(ShownWords(model_.sheet().problems[Model::kProportions]));
 }
 
 } // namespace sansu

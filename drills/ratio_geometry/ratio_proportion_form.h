@@ -15,8 +15,8 @@ public:
     const RatioProportionModel& model() const { return model_; }
 
 protected:
-    void startDrill(int level) override;
-    void gradeDrill() override;
+    // The question's words and numbers stand together in one label.
+    void showProblems() override;
 
 private:
     RatioProportionModel model_;

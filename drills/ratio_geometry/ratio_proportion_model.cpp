@@ -2,9 +2,17 @@
 
 #include "kernel/compare.h"
 #include "kernel/random_source.h"
+#include "kernel/read_number.h"
+#include "ratio_geometry/word_pieces.h"
+#include "sheet/shown_text.h"
+#include "sheet/spoken_text.h"
+
+#include <memory>
 
 namespace sansu {
 namespace {
+
+using Arrangement = RatioProportionModel::Arrangement;
 
 struct Ranges {
     int a;
@@ -20,7 +28,66 @@ Ranges rangesFor(int level)
     return {9, 9};
 }
 
+// The four terms of a proportion, left to right: the known ratio P : Q, the
+// given term T and the missing term (nothing: its box).
+enum class Term { P, Q, T, Missing };
+
+std::array<Term, 4> termsOf(Arrangement a)
+{
+    switch (a) {
+    case Arrangement::MissingThird: return {Term::P, Term::Q, Term::Missing, Term::T};
+    case Arrangement::MissingFourth: return {Term::P, Term::Q, Term::T, Term::Missing};
+    case Arrangement::MissingFirst: return {Term::Missing, Term::T, Term::P, Term::Q};
+    case Arrangement::MissingSecond: return {Term::T, Term::Missing, Term::P, Term::Q};
+    }
+    return {};
+}
+
+// The signs between the terms: "：", "＝", "：".
+constexpr std::u16string_view kSigns[3] = {u"：", u"＝", u"："};
+
+std::unique_ptr<SheetModel> makeModel() { return std::make_unique<RatioProportionModel>(); }
+
 } // namespace
+
+Sheet RatioProportionModel::blankSheet()
+{
+    Sheet sheet;
+    for (int i = 0; i < kProportions; ++i)
+        sheet.problems.push_back({.title = ProblemTitle(i + 1), .answers = {{}}, .points = kTermPoints});
+    sheet.problems.push_back({.title = u"おうようもんだい", .answers = {{}}, .points = kQuestionPoints});
+    // Proportions 0 to 3 take a row each, 4 to 7 two to a row.
+    sheet.sections = {{.heading = std::u16string(kProportionsHeading), .problems = 4},
+                      {.problems = 4, .columns = 2},
+                      {.heading = std::u16string(kQuestionHeading), .problems = 1}};
+    return sheet;
+}
+
+// The sheet of the terms drawn: each proportion as it reads, its missing
+// term known from the start; the question in its words and numbers.
+void RatioProportionModel::describe()
+{
+    sheet_ = blankSheet();
+    sheet_.started = true;
+    for (int i = 0; i < kProportions; ++i) {
+        Problem& p = sheet_.problems[i];
+        const std::array<Term, 4> terms = termsOf(arrangement(i));
+        for (int k = 0; k < 4; ++k) {
+            switch (terms[k]) {
+            case Term::P: p.pieces.push_back(Piece::number(ShownSingle(p_[i]))); break;
+            case Term::Q: p.pieces.push_back(Piece::number(ShownSingle(q_[i]))); break;
+            case Term::T: p.pieces.push_back(Piece::number(ShownSingle(t_[i]))); break;
+            case Term::Missing: p.pieces.push_back(Piece::box(0)); break;
+            }
+            if (k < 3)
+                p.pieces.push_back(Piece::sign(std::u16string(kSigns[k])));
+        }
+        p.answers[0].expected = ShownSingle(expected(i, p_[i], q_[i], t_[i]));
+    }
+    Problem& question = sheet_.problems[kProportions];
+    question.pieces = WordsAndNumbers(question_.text());
+    question.answers[0].expected = ShownSingle(question_.expected());
+}
 
 RatioProportionModel::Arrangement RatioProportionModel::arrangement(int proportion)
 {
@@ -49,6 +116,26 @@ void RatioProportionModel::start(int level, RandomSource& random)
         t_[i] = static_cast<float>(10 * m * c);
     }
     question_.draw(random);
+    describe();
+    sheet_.choice = {.level = level};
+}
+
+bool RatioProportionModel::grade(const Choice&, const std::vector<std::u16string>& typed)
+{
+    auto typedAt = [&typed](int i) { return i < static_cast<int>(typed.size()) ? typed[i] : std::u16string(); };
+    Terms terms{};
+    for (int i = 0; i < kProportions; ++i)
+        terms[i] = ReadNumber(typedAt(i));
+    const std::optional<Grading> g = grade(terms, ReadNumber(typedAt(kProportions)));
+    if (!g)
+        return false;
+    for (int i = 0; i <= kProportions; ++i) {
+        Problem& p = sheet_.problems[i];
+        p.answers[0].typed = typedAt(i);
+        p.right = i < kProportions ? g->correct[i] : g->questionCorrect;
+    }
+    sheet_.score = g->score;
+    return true;
 }
 
 float RatioProportionModel::expected(int proportion, float p, float q, float t)
@@ -84,6 +171,6 @@ std::optional<RatioProportionModel::Grading> RatioProportionModel::grade(const T
     return g;
 }
 
-const ModelEntry kRatioProportionModel{.form = u"Form11"};
+const ModelEntry kRatioProportionModel{.form = u"Form11", .make = makeModel};
 
 } // namespace sansu

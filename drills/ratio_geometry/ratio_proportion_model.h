@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace sansu {
 
@@ -19,8 +22,10 @@ class RandomSource;
 //   2, 3   P : Q = T : ?      the missing term is 100 x c
 //   4, 5   ? : T = P : Q      m x m x c
 //   6, 7   T : ? = P : Q      100 x c
-// Each term is worth 10 points and the question 20.
-class RatioProportionModel {
+// Each term is worth 10 points and the question 20. Its sheet holds the
+// eight proportions, each read as its four terms (the missing one a box) and
+// the signs between them, then the question as its words and numbers.
+class RatioProportionModel final : public SheetModel {
 public:
     static constexpr int kProportions = 8;
     static constexpr int kTermPoints = 10;
@@ -50,12 +55,21 @@ public:
     // question's 11 draws. Na and Nc are 9 and 9, 19 and 19, 99 and 49 for
     // levels 1, 2 and 3.
     void start(int level, RandomSource& random);
+    void start(const Choice& choice, RandomSource& random) override { start(choice.level, random); }
 
     // Grades the typed terms by exact comparison and the typed answer of the
     // question in single precision. Only a drawn sheet is graded: every P and
     // Q is then at least 1.
     // Before the first Start there is nothing to grade (no value).
     std::optional<Grading> grade(const Terms& typed, double typedQuestion) const;
+    // The eight terms, then the question's answer, each read as a number.
+    bool grade(const Choice& now, const std::vector<std::u16string>& typed) override;
+
+    const Sheet& sheet() const override { return sheet_; }
+
+    // The window's headings: over the proportions, and over the question.
+    static constexpr std::u16string_view kProportionsHeading = u"1)  次の空白部分に こたえを いれてください。";
+    static constexpr std::u16string_view kQuestionHeading = u"2)　応用問題  こたえ を  空白ますにいれてください。";
 
     // The missing term, computed in double precision from the stored values
     // and kept as a Single (P and Q not zero).
@@ -67,11 +81,15 @@ public:
     const RatioQuestion& question() const { return question_; }
 
 private:
+    void describe();
+    static Sheet blankSheet();
+
     Values p_{};
     Values q_{};
     Values t_{};
     RatioQuestion question_;
     bool started_ = false; // grading waits for the first Start
+    Sheet sheet_ = blankSheet();
 };
 
 // What the rest of the program knows of Form11's model.

@@ -1,7 +1,7 @@
 #include "ratio_geometry/story_form.h"
 
-#include "frame/qt_kernel.h"
 #include "ratio_geometry/shape_control.h"
+#include "ratio_geometry/shown_words.h"
 #include "ratio_geometry/story_motion.h"
 #include "ratio_geometry/story_scene.h"
 
@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
+#include <vector>
 
 namespace sansu {
 namespace {
@@ -21,6 +23,12 @@ const QString kAnswerPrompt = QStringLiteral("こたえをいれてから　さ�
 const QString kNextPrompt = QStringLiteral("つぎへボタンを　おしてね！");
 const QString kRetryText = QStringLiteral(" 再チャレンジ　するときは　スタートを　おしてください。");
 const QString kQuitPrompt = QStringLiteral("やめるときは　おわりボタンを　おしてね！");
+
+// The story's controls by role, under their design names.
+const QString kStoryText = QStringLiteral("Label1"); // the introduction, the question asked, the retry text
+const QString kPrompt = QStringLiteral("Label2");
+const QString kAnswerBox = QStringLiteral("Text1");
+const QString kCorrection = QStringLiteral("Label7");
 
 const ControlDef kControls[] = {
     {"Label1", Kind::Label, 360, 360, 5415, 1215, {},
@@ -53,14 +61,31 @@ StoryForm::StoryForm(const DrillEntry& entry, DrillContext& context, QWidget* pa
     head_ = actors[3];
     body_ = actors[4];
 
-    answer_ = box(QStringLiteral("Text1"));
+    answer_ = box(kAnswerBox);
     answer_->installEventFilter(this);
     connect(button(QStringLiteral("Command4")), &QPushButton::clicked, this, &StoryForm::next);
 
-    label(QStringLiteral("Label1"))->setText(kIntroduction);
-    // One box for every question; the question asked is its problem.
-    addProblems({{QStringLiteral("こたえ"), {{"Text1", {}, "Label7"}}, {Said::shown("Label1")}}});
+    label(kStoryText)->setText(kIntroduction);
+    placeQuestion(0);
     offerButtons();
+}
+
+// One box answers every question: it stands in the place of question q, and
+// the questions answered before have none (after the fifth, none has).
+void StoryForm::placeQuestion(int q)
+{
+    std::vector<ProblemPlace> places;
+    if (q < StoryModel::kQuestions) {
+        places.resize(static_cast<std::size_t>(q));
+        places.push_back({.answers = {{kAnswerBox, kCorrection}}});
+    }
+    useModel(model_, std::move(places));
+}
+
+// The question asked stands in the story's text, its words and numbers together.
+void StoryForm::showQuestion()
+{
+    label(kStoryText)->setText(ShownWords(model_.sheet().problems[model_.question()]));
 }
 
 // Start when no question is asked, Grade while one is, Next once it is graded.
@@ -72,39 +97,38 @@ void StoryForm::offerButtons()
     button(QStringLiteral("Command4"))->setVisible(state == State::Graded);
 }
 
-void StoryForm::startDrill(int)
+void StoryForm::startDrill(int level)
 {
     motion_->finish();
     putTrainAt(StoryModel::kTrainStartX);
-    for (const char* name : {"Label1", "Label2", "Label7"})
-        label(QLatin1String(name))->clear();
+    label(kPrompt)->clear();
     clearScore();
-    answer_->clear();
-
-    model_.start(random());
-    label(QStringLiteral("Label1"))->setText(QString::fromStdString(model_.text()));
+    // A new run asks its first question in the box again.
+    placeQuestion(0);
+    DrillForm::startDrill(level);
+    showQuestion();
     offerButtons();
-    label(QStringLiteral("Label2"))->setText(kAnswerPrompt);
+    label(kPrompt)->setText(kAnswerPrompt);
     playMoves();
 }
 
 void StoryForm::gradeDrill()
 {
-    // Only the question being asked is marked, once.
+    // Only the question being asked is marked, once: the box holds its
+    // answer, and the questions before it keep theirs.
     if (model_.state() != State::Answering)
         return;
-    markProblem(0, model_.grade(ReadBox(answer_)));
-    label(QStringLiteral("Label7"))->setText(SingleText(model_.expected()));
-    showScore(model_.score());
+    std::vector<std::u16string> typed;
+    for (const Problem& p : model_.sheet().problems)
+        typed.push_back(p.answers[0].typed);
+    typed[static_cast<std::size_t>(model_.question())] = answer_->text().toStdU16String();
+    model_.grade(choice(), typed);
+    showCorrections();
+    showScore(*model_.sheet().score);
     offerButtons();
-    label(QStringLiteral("Label2"))->setText(kNextPrompt);
+    label(kPrompt)->setText(kNextPrompt);
     // The keyboard stays in the box, where Enter now presses Next.
     answer_->setFocus(Qt::OtherFocusReason);
-}
-
-bool StoryForm::sheetDone() const
-{
-    return model_.state() == State::Graded && model_.question() == StoryModel::kQuestions - 1;
 }
 
 void StoryForm::next()
@@ -114,22 +138,25 @@ void StoryForm::next()
     motion_->finish();
     putTrainAt(StoryModel::kTrainStartX);
     answer_->setFocus(Qt::OtherFocusReason);
-    label(QStringLiteral("Label2"))->setText(kAnswerPrompt);
-    label(QStringLiteral("Label7"))->clear();
+    label(kPrompt)->setText(kAnswerPrompt);
+    label(kCorrection)->clear();
 
     model_.next(random());
     answer_->clear();
     offerButtons();
+    placeQuestion(model_.question());
     if (model_.state() == State::Ready) {
-        label(QStringLiteral("Label1"))->setText(kRetryText);
-        label(QStringLiteral("Label2"))->setText(kQuitPrompt);
+        label(kStoryText)->setText(kRetryText);
+        label(kPrompt)->setText(kQuitPrompt);
+        // The run is over: the box reads what Label1 now says.
+        answer_->setAccessibleDescription(kRetryText.simplified());
     } else {
-        label(QStringLiteral("Label1"))->setText(QString::fromStdString(model_.text()));
+        showQuestion();
         // The stopwatch times each question from its asking to its Grade,
         // so that the time box shows the run's whole answering time.
         resumeStopwatch();
+        describeSheet();
     }
-    sheet().readProblems();
     playMoves();
 }
 

@@ -28,13 +28,13 @@ public:
 protected:
     void startDrill(int level) override;
     void gradeDrill() override;
-    // The run is one sheet, done when its fifth question is graded.
-    bool sheetDone() const override;
     // Enter in the answer box presses Grade or Next, whichever is shown.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void placeQuestion(int q);
+    void showQuestion();
     void offerButtons();
     void playMoves();
     void putTrainAt(double carX);

@@ -4,7 +4,11 @@
 #include "kernel/exact_number.h"
 #include "kernel/format_number.h"
 #include "kernel/random_source.h"
+#include "kernel/read_number.h"
+#include "ratio_geometry/word_pieces.h"
+#include "sheet/shown_text.h"
 
+#include <memory>
 #include <string_view>
 
 namespace sansu {
@@ -62,7 +66,19 @@ const StoryQuestion kStory[StoryModel::kQuestions] = {
 
 std::string numberText(const Exact& value) { return FormatSingle(NearestSingle(value)); }
 
+std::unique_ptr<SheetModel> makeModel() { return std::make_unique<StoryModel>(); }
+
 } // namespace
+
+// Five questions, none asked yet. The window has one box for all of them,
+// named "こたえ" as each question is.
+Sheet StoryModel::blankSheet()
+{
+    Sheet sheet;
+    for (int q = 0; q < kQuestions; ++q)
+        sheet.problems.push_back({.title = u"こたえ", .answers = {{}}, .points = kPoints, .posed = false});
+    return sheet;
+}
 
 double StoryModel::tamaX(int step) { return 5160.0 - step; }
 double StoryModel::tamaY(int step) { return 5040.0 - step / 5.0; }
@@ -72,7 +88,15 @@ void StoryModel::start(RandomSource& random)
     score_ = 0;
     q_ = 0;
     state_ = State::Answering;
+    sheet_ = blankSheet();
+    sheet_.started = true;
     generate(random);
+}
+
+void StoryModel::start(const Choice& choice, RandomSource& random)
+{
+    start(random);
+    sheet_.choice = choice;
 }
 
 bool StoryModel::grade(double typed)
@@ -83,8 +107,33 @@ bool StoryModel::grade(double typed)
     const bool right = EqualsSingle(expected_, typed);
     if (right)
         score_ = static_cast<std::int16_t>(score_ + kPoints);
+    sheet_.problems[q_].right = right;
+    sheet_.score = score_;
     return right;
 }
+
+bool StoryModel::grade(const Choice&, const std::vector<std::u16string>& typed)
+{
+    if (state_ != State::Answering)
+        return false;
+    for (int q = 0; q < kQuestions; ++q) {
+        Problem& p = sheet_.problems[q];
+        if (!p.right)
+            p.answers[0].typed = q < static_cast<int>(typed.size()) ? typed[q] : std::u16string();
+    }
+    grade(ReadNumber(sheet_.problems[q_].answers[0].typed));
+    return true;
+}
+
+bool StoryModel::poseNext(RandomSource& random)
+{
+    if (state_ != State::Graded || q_ + 1 >= kQuestions)
+        return false;
+    next(random);
+    return true;
+}
+
+bool StoryModel::done() const { return q_ == kQuestions || (q_ == kQuestions - 1 && state_ == State::Graded); }
 
 void StoryModel::next(RandomSource& random)
 {
@@ -126,11 +175,21 @@ void StoryModel::compose()
     const Exact w(whole_[q_]);
     const Exact h(part_[q_]);
     const Exact l(trainLength_);
-    text_ = std::string(question.words[0]) + numberText(question.first(w, h, l)) + std::string(question.words[1])
-        + numberText(question.second(w, h, l)) + std::string(question.words[2]);
+    const Exact first = question.first(w, h, l);
+    const Exact second = question.second(w, h, l);
+    text_ = std::string(question.words[0]) + numberText(first) + std::string(question.words[1]) + numberText(second)
+        + std::string(question.words[2]);
     expected_ = NearestSingle(question.answer(w, h, l));
+
+    // The question is posed: it reads as its words and its two numbers.
+    Problem& posed = sheet_.problems[q_];
+    posed.posed = true;
+    posed.pieces = {JoinedWords(question.words[0]), JoinedNumber(ShownSingle(NearestSingle(first))),
+                    JoinedWords(question.words[1]), JoinedNumber(ShownSingle(NearestSingle(second))),
+                    JoinedWords(question.words[2])};
+    posed.answers = {{.expected = ShownSingle(expected_)}};
 }
 
-const ModelEntry kStoryModel{.form = u"Form13", .levels = false};
+const ModelEntry kStoryModel{.form = u"Form13", .levels = false, .make = makeModel};
 
 } // namespace sansu

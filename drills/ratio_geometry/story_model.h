@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sansu {
 
@@ -14,8 +15,10 @@ class RandomSource;
 // The story of five questions asked one after another: Start asks the
 // first, Grade marks the one asked, Next asks the following one; after the
 // fifth the run is over and only Start is offered again. Each right answer
-// is worth 20 points and the score runs over the whole run.
-class StoryModel {
+// is worth 20 points and the score runs over the whole run. Its sheet holds
+// the five questions, each posed when it is asked (its words and numbers),
+// and the score of the questions graded so far.
+class StoryModel final : public SheetModel {
 public:
     static constexpr int kQuestions = 5;
     static constexpr int kPoints = 20;
@@ -46,12 +49,22 @@ public:
 
     // Asks question 0 of a new run (score 0), from any state.
     void start(RandomSource& random);
+    void start(const Choice& choice, RandomSource& random) override;
     // Marks the question asked; in any other state it does nothing and
     // returns false. Returns whether the answer was right.
     bool grade(double typed);
+    // Marks the question asked by the text typed for it, read as a number;
+    // the questions graded before keep what they were answered with.
+    bool grade(const Choice& now, const std::vector<std::u16string>& typed) override;
     // After a Grade: asks the next question, or ends the run after the fifth.
     // In any other state it does nothing.
     void next(RandomSource& random);
+    // After a Grade: asks the next question, when there is one.
+    bool poseNext(RandomSource& random) override;
+    // The run is done once its fifth question is graded.
+    bool done() const override;
+
+    const Sheet& sheet() const override { return sheet_; }
 
     State state() const { return state_; }
     int question() const { return q_; } // 0..4, 5 after the last
@@ -71,6 +84,7 @@ public:
 private:
     void generate(RandomSource& random);
     void compose();
+    static Sheet blankSheet();
 
     State state_ = State::Ready;
     int q_ = 0;
@@ -81,6 +95,7 @@ private:
     float expected_ = 0.0f;
     std::int16_t score_ = 0;
     Moves moves_{};
+    Sheet sheet_ = blankSheet();
 };
 
 // What the rest of the program knows of Form13's model.

@@ -1,6 +1,7 @@
 // The common-denominators drill: draws, the least common denominator of every
 // possible pair, and grading.
 #include "number/common_denominators_model.h"
+#include "sheet/spoken_text.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,45 @@ TEST(CommonDenominatorsModel, APairScoresOnlyWithAllFourNumbersOverTheLeastCommo
         (wrong < 2 ? answers.numerators : answers.denominators)[i] += 1;
         EXPECT_EQ(model.grade(answers).value().score, 83) << "number " << wrong;
     }
+}
+
+// The sheet of one draw, as a page prints it and a screen reader reads it:
+// each pair is its two shown fractions in lowest terms and what is asked of
+// them, with four boxes after them; the expected answers are those Grade
+// shows, both fractions over the one least common denominator.
+TEST(CommonDenominatorsModel, TheSheetReadsEachPairAndExpectsItOverItsLeastCommonDenominator)
+{
+    const Model model = Worked();
+    const Sheet& sheet = model.sheet();
+    ASSERT_TRUE(sheet.started);
+    ASSERT_EQ(sheet.problems.size(), 6u);
+    const struct {
+        int pair;
+        std::u16string a[2], b[2]; // the shown fractions
+        std::u16string sentence;
+        std::vector<std::u16string> expected;
+    } cases[] = {
+        {0, {u"1", u"4"}, {u"1", u"6"}, u"4ぶんの1 と 6ぶんの1 を つうぶん", {u"3", u"12", u"2", u"12"}},
+        {3, {u"1", u"3"}, {u"3", u"8"}, u"3ぶんの1 と 8ぶんの3 を つうぶん", {u"8", u"24", u"9", u"24"}},
+    };
+    const std::u16string parts[] = {u"1つめの ぶんし", u"1つめの ぶんぼ", u"2つめの ぶんし", u"2つめの ぶんぼ"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pair);
+        const Problem& p = sheet.problems[static_cast<std::size_t>(c.pair)];
+        EXPECT_EQ(p.title, ProblemTitle(c.pair + 1));
+        EXPECT_EQ(p.pieces, (std::vector<Piece>{Piece::fraction(c.a[0], c.a[1]), Piece::said(u"と"),
+                                                Piece::fraction(c.b[0], c.b[1]), Piece::said(u"を つうぶん")}));
+        EXPECT_EQ(ProblemSentence(p), c.sentence);
+        ASSERT_EQ(p.answers.size(), 4u);
+        for (std::size_t a = 0; a < 4; ++a) {
+            EXPECT_EQ(p.answers[a].part, parts[a]);
+            EXPECT_EQ(p.answers[a].expected, c.expected[a]);
+        }
+        EXPECT_EQ(p.points, Model::points(c.pair));
+    }
+    ASSERT_EQ(sheet.sections.size(), 1u);
+    EXPECT_EQ(sheet.sections[0].heading, u"1)  (       )の中の分数を通分してください。");
+    EXPECT_EQ(sheet.sections[0].problems, 6);
 }
 
 } // namespace

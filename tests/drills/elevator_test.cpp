@@ -3,6 +3,7 @@
 #include "elevator/add_subtract_elevator_model.h"
 #include "elevator/elevator_chain.h"
 #include "kernel/format_number.h"
+#include "sheet/spoken_text.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,52 @@ TEST_F(ElevatorModelTest, TheLargestLevel3ResultIsExactAndShownInFull)
     const ElevatorGrading<float> sub = model.grade(answersOf({4549995, 3639996, 2729997, 1819998, 909999, 0},
                                                       {50005, 40004, 30003, 20002, 10001, 0})).value();
     EXPECT_EQ(sub.score, 100);
+}
+
+// The sheet of one draw of each operation, as a page prints it and a screen
+// reader reads it: the left column's steps, then the right one's, each the
+// number above (the answer of the step before, below the first), the sign
+// and n; the expected answers are those Grade shows, and Grade keeps the
+// operation drawn whatever is chosen when it is pressed.
+TEST_F(ElevatorModelTest, TheSheetReadsEveryStepOfTheOperationDrawn)
+{
+    const struct {
+        int operation;
+        std::u16string name, sign, top;
+        std::vector<std::u16string> left;
+    } cases[] = {
+        {0, u"たし算", u"＋", u"7", {u"14", u"21", u"28", u"35", u"42", u"49"}},
+        {1, u"ひき算", u"－", u"42", {u"35", u"28", u"21", u"14", u"7", u"0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        random.push(7 - 1, kLevel1Count).push(12 - 1, kLevel1Count);
+        model.start(Choice{.level = 1, .operation = c.operation}, random);
+        const Sheet& sheet = model.sheet();
+        EXPECT_EQ(sheet.operation, c.name);
+        ASSERT_EQ(sheet.problems.size(), 12u);
+        const Piece sign = Piece::sign(c.sign);
+        for (int s = 0; s < 6; ++s) {
+            const Problem& p = sheet.problems[static_cast<std::size_t>(s)];
+            EXPECT_EQ(p.title, u"ひだり " + std::u16string(1, static_cast<char16_t>(u'1' + s)) + u"だんめ");
+            const Piece above = s == 0 ? Piece::number(c.top) : Piece::said(u"うえの こたえ");
+            EXPECT_EQ(p.pieces, (std::vector<Piece>{above, sign, Piece::number(u"7")})) << s;
+            ASSERT_EQ(p.answers.size(), 1u);
+            EXPECT_EQ(p.answers[0].expected, c.left[static_cast<std::size_t>(s)]) << s;
+            EXPECT_EQ(p.points, Model::points(s));
+        }
+        EXPECT_EQ(ProblemSentence(sheet.problems[0]), c.top + u" " + SpokenSign(c.sign) + u" 7");
+        EXPECT_EQ(ProblemSentence(sheet.problems[7]), u"うえの こたえ " + SpokenSign(c.sign) + u" 12");
+        EXPECT_EQ(sheet.problems[6].title, u"みぎ 1だんめ");
+
+        // Grade with the other operation chosen: the sheet's answers still score.
+        std::vector<std::u16string> typed;
+        for (const Problem& p : sheet.problems)
+            typed.push_back(p.answers[0].expected);
+        ASSERT_TRUE(model.grade(Choice{.level = 1, .operation = 1 - c.operation}, typed));
+        EXPECT_EQ(model.sheet().score, 100);
+        EXPECT_EQ(model.sheet().operation, c.name);
+    }
 }
 
 TEST(ElevatorChain, EachStepWorksOnTheResultAboveIt)

@@ -1,5 +1,6 @@
 // The equal-fractions-and-reduction drill: draws, expected answers and grading.
 #include "number/equal_fractions_model.h"
+#include "sheet/spoken_text.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,49 @@ TEST(EqualFractionsModel, ScoresFivePerEqualFractionAndTenPerFullyReducedFractio
         EXPECT_EQ(g.score, w.score) << w.what;
         EXPECT_FALSE(g.correct[w.problem]) << w.what;
     }
+}
+
+// The sheet of one draw, as a page prints it and a screen reader reads it:
+// an equal fraction is the shown fraction, "＝" and the pupil's numerator
+// over the given denominator; a reduction the shown fraction alone, its two
+// boxes after it. The expected answers are those Grade shows.
+TEST(EqualFractionsModel, TheSheetReadsEachProblemAndExpectsWhatGradeShows)
+{
+    const Model model = StartedWorked();
+    const Sheet& sheet = model.sheet();
+    ASSERT_TRUE(sheet.started);
+    ASSERT_EQ(sheet.problems.size(), 12u);
+    const struct {
+        int problem;
+        std::vector<Piece> pieces;
+        std::u16string sentence;
+        std::vector<std::u16string> expected; // numerator, then denominator
+    } cases[] = {
+        {0, {Piece::fraction(u"3", u"7"), Piece::sign(u"＝"), Piece::boxOver(0, u"28")}, u"7ぶんの3 は 28ぶんのしかく",
+         {u"12"}},
+        {2, {Piece::fraction(u"12", u"28"), Piece::sign(u"＝"), Piece::boxOver(0, u"7")},
+         u"28ぶんの12 は 7ぶんのしかく", {u"3"}},
+        {4, {Piece::fraction(u"20", u"30"), Piece::said(u"を やくぶん")}, u"30ぶんの20 を やくぶん", {u"2", u"3"}},
+        {11, {Piece::fraction(u"18", u"36"), Piece::said(u"を やくぶん")}, u"36ぶんの18 を やくぶん", {u"1", u"2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        const Problem& p = sheet.problems[static_cast<std::size_t>(c.problem)];
+        EXPECT_EQ(p.title, ProblemTitle(c.problem + 1));
+        EXPECT_EQ(p.pieces, c.pieces);
+        EXPECT_EQ(ProblemSentence(p), c.sentence);
+        ASSERT_EQ(p.answers.size(), c.expected.size());
+        for (std::size_t a = 0; a < c.expected.size(); ++a) {
+            EXPECT_EQ(p.answers[a].part, a == 0 ? u"ぶんし" : u"ぶんぼ");
+            EXPECT_EQ(p.answers[a].expected, c.expected[a]);
+        }
+        EXPECT_EQ(p.points, Model::points(c.problem));
+    }
+    ASSERT_EQ(sheet.sections.size(), 2u);
+    EXPECT_EQ(sheet.sections[0].heading, u"1)  次の分数の空白部分を こたえてください。");
+    EXPECT_EQ(sheet.sections[1].heading, u"２)  次の分数の約分をしましょう。");
+    EXPECT_EQ(sheet.sections[0].problems + sheet.sections[1].problems, 12);
+    EXPECT_EQ(sheet.sections[0].problems, 4);
 }
 
 } // namespace

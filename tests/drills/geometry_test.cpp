@@ -4,12 +4,15 @@
 #include "kernel/format_number.h"
 #include "ratio_geometry/geometry_model.h"
 #include "ratio_geometry/geometry_templates.h"
+#include "ratio_geometry/word_pieces.h"
+#include "sheet/spoken_text.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,6 +117,50 @@ TEST(GeometryModel, EveryTemplateAsksItsQuestionAndExpectsItsAnswer)
         EXPECT_EQ(row.text, c.text);
         EXPECT_EQ(row.expected, c.expected);
     }
+}
+
+// The sheet holds each question as the window shows it, for a page to
+// print: its words with every dimension put into them a number of its own,
+// in reading order and joined to the words without a blank; its answer as
+// Grade shows it.
+TEST(GeometryModel, TheSheetHoldsEachQuestionAsItsWordsAndTheNumbersPutIntoThem)
+{
+    const std::map<int, std::vector<std::u16string>> numbers = {
+        {0, {u"2", u"3", u"5"}}, {4, {}}, {11, {u"5", u"3"}}, {16, {u"7", u"5", u"2"}}};
+    for (const TemplateCase& c : kTemplateCases) {
+        SCOPED_TRACE(c.t);
+        std::vector<Dims> triples(Model::kTemplates, Dims{1, 1, 5});
+        triples[c.t] = c.dims;
+        ScriptedRandom random;
+        scriptLevel1(random, triples, passesAsking(c.t));
+        Model model;
+        model.start(Choice{.level = 1}, random);
+        const Problem& p = model.sheet().problems[c.row];
+        std::u16string shown;
+        std::vector<std::u16string> put;
+        for (const Piece& piece : p.pieces) {
+            EXPECT_TRUE(piece.joined);
+            EXPECT_FALSE(piece.unseen);
+            shown += piece.text;
+            if (piece.kind == Piece::Kind::Number)
+                put.push_back(piece.text);
+        }
+        EXPECT_EQ(shown, Utf16(c.text));
+        if (numbers.count(c.t)) {
+            EXPECT_EQ(put, numbers.at(c.t));
+        }
+        EXPECT_EQ(p.answers[0].expected, Utf16(FormatSingle(c.expected)));
+        if (c.t == 0) {
+            EXPECT_EQ(ProblemSentence(p), u"図形－１の直方体の体積をもとめなさい。 Ａ=2、 Ｂ=3、 C = 5 とします。");
+        }
+    }
+    // The rule for circles heads the five questions, below the window's heading.
+    const Model fresh;
+    const Sheet& blank = fresh.sheet();
+    ASSERT_EQ(blank.sections.size(), 2u);
+    EXPECT_EQ(blank.sections[0].problems, 0);
+    EXPECT_EQ(blank.sections[1].problems, Model::kRows);
+    EXPECT_NE(blank.sections[1].heading.find(u"円周率"), std::u16string::npos);
 }
 
 TEST(GeometryModel, RingsTakeTheLargerRadiusWhicheverComesFirst)

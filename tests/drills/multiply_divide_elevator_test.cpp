@@ -2,6 +2,7 @@
 // exact results and their display, the points, and the worked cases.
 #include "elevator/multiply_divide_elevator_model.h"
 #include "kernel/exact_number.h"
+#include "sheet/spoken_text.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,56 @@ TEST_F(MultiplyDivideElevatorTest, EveryDrawOfEveryLevel)
             }
         }
     }
+}
+
+// The sheet of one draw, as a page prints it and a screen reader reads it:
+// the products' steps, then the ladder's, each the number above (the answer
+// of the step before, below the first), the operation and the step's number;
+// the ladder's last divisor and m at its foot follow its last box, shown but
+// not read. The instruction of the level drawn heads the sheet.
+TEST_F(MultiplyDivideElevatorTest, TheSheetReadsEveryStepAndEndsTheLadderAtItsFoot)
+{
+    start(1, 3 - 1, 4 - 1);
+    const Sheet& sheet = model.sheet();
+    ASSERT_EQ(sheet.problems.size(), 13u);
+    const Piece times = Piece::sign(u"×");
+    const Piece divided = Piece::said(u"わる");
+    const Piece above = Piece::said(u"うえの こたえ");
+    const struct {
+        int k;
+        std::u16string title;
+        std::vector<Piece> pieces;
+        std::u16string sentence, expected;
+    } cases[] = {
+        {0, u"かけざん 1だんめ", {Piece::number(u"3"), times, Piece::number(u"2")}, u"3 かける 2", u"6"},
+        {5, u"かけざん 6だんめ", {above, times, Piece::number(u"7")}, u"うえの こたえ かける 7", u"15120"},
+        {6, u"わりざん 1だんめ", {Piece::number(u"1451520"), divided, Piece::number(u"2")}, u"1451520 わる 2",
+         u"725760"},
+        {12, u"わりざん 7だんめ",
+         {above, divided, Piece::number(u"8"), Piece::unspoken(Piece::box(0)), Piece::unspoken(Piece::number(u"9")),
+          Piece::unspoken(Piece::number(u"4"))},
+         u"うえの こたえ わる 8", u"36"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.k);
+        const Problem& p = sheet.problems[static_cast<std::size_t>(c.k)];
+        EXPECT_EQ(p.title, c.title);
+        EXPECT_EQ(p.pieces, c.pieces);
+        EXPECT_EQ(ProblemSentence(p), c.sentence);
+        ASSERT_EQ(p.answers.size(), 1u);
+        EXPECT_EQ(p.answers[0].expected, c.expected);
+        EXPECT_EQ(p.points, Model::points(c.k));
+    }
+    ASSERT_EQ(sheet.sections.size(), 2u);
+    EXPECT_EQ(sheet.sections[0].heading, u"上から下に かけ算、 わり算をしてください！　");
+    EXPECT_EQ(sheet.sections[0].problems, 6);
+
+    // Decimals are shown and expected as exact decimals, under the level's own instruction.
+    start(2, 23 - 10, 23 - 10);
+    EXPECT_EQ(model.sheet().problems[0].pieces.front(), Piece::number(u"2.3"));
+    EXPECT_EQ(model.sheet().problems[0].answers[0].expected, u"4.6");
+    EXPECT_EQ(model.sheet().problems[12].answers[0].expected, u"20.7");
+    EXPECT_EQ(model.sheet().sections[0].heading, u"上から下に　小数の　かけ算、わり算を　してください！　");
 }
 
 } // namespace

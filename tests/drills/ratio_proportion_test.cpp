@@ -1,5 +1,6 @@
 // The ratio-and-proportion drill's model with scripted draws.
 #include "ratio_geometry/ratio_proportion_model.h"
+#include "sheet/spoken_text.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,53 @@ TEST_F(RatioProportionGrading, TenPointsPerTermAndTwentyForTheQuestion)
         for (int i = 0; i < Model::kProportions; ++i)
             EXPECT_EQ(g.expected[i], static_cast<float>(kRight[i])) << i;
     }
+}
+
+// The sheet of the fixture's draw, as a page prints it and a screen reader
+// reads it: each proportion's terms and signs left to right with its
+// missing term a box, its answer as Grade shows it; then the question in
+// its words and its two numbers.
+TEST_F(RatioProportionGrading, TheSheetReadsEachProportionAsItStands)
+{
+    const Sheet& s = model.sheet();
+    ASSERT_EQ(s.problems.size(), 9u);
+    const struct {
+        const char16_t* read;
+        const char16_t* expected;
+    } proportions[8] = {
+        {u"8 たい 20 は しかく たい 120", u"48"},   {u"10 たい 50 は しかく たい 180", u"36"},
+        {u"27 たい 90 は 150 たい しかく", u"500"}, {u"1 たい 10 は 10 たい しかく", u"100"},
+        {u"しかく たい 50 は 20 たい 40", u"25"},   {u"しかく たい 70 は 3 たい 30", u"7"},
+        {u"180 たい しかく は 16 たい 80", u"900"}, {u"80 たい しかく は 24 たい 60", u"200"},
+    };
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const Problem& p = s.problems[i];
+        EXPECT_EQ(ProblemSentence(p), proportions[i].read);
+        ASSERT_EQ(p.answers.size(), 1u);
+        EXPECT_EQ(p.answers[0].expected, proportions[i].expected);
+        EXPECT_EQ(p.points, 10);
+    }
+    // 20 seats and 6 riders: 30 percent.
+    const Problem& question = s.problems[8];
+    std::vector<Piece::Kind> kinds;
+    std::u16string shown;
+    for (const Piece& piece : question.pieces) {
+        kinds.push_back(piece.kind);
+        shown += piece.text;
+    }
+    using K = Piece::Kind;
+    EXPECT_EQ(kinds, (std::vector<K>{K::Word, K::Number, K::Word, K::Number, K::Word}));
+    EXPECT_EQ(question.pieces[1].text, u"20");
+    EXPECT_EQ(question.pieces[3].text, u"6");
+    EXPECT_EQ(shown, u"   定員  20 人の　のりものに  6　にん　のせたばあい　じょうしゃりつ　何パーセントか　もとめなさい。");
+    EXPECT_EQ(question.answers[0].expected, u"30");
+    EXPECT_EQ(question.points, 20);
+    // The window's rows: four proportions, four two to a row, the question under its own heading.
+    ASSERT_EQ(s.sections.size(), 3u);
+    EXPECT_EQ(s.sections[0].problems + s.sections[1].problems, 8);
+    EXPECT_EQ(s.sections[1].columns, 2);
+    EXPECT_EQ(s.sections[2].problems, 1);
 }
 
 } // namespace

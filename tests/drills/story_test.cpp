@@ -1,6 +1,8 @@
 // The story drill's model with scripted draws: its five questions, the
 // order of their draws, the moves of the pictures and the run's states.
 #include "ratio_geometry/story_model.h"
+#include "ratio_geometry/word_pieces.h"
+#include "sheet/spoken_text.h"
 #include "support/story_draws.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,63 @@ TEST(StoryModel, AsksTheFiveQuestionsOfARunInTurn)
     EXPECT_EQ(model.moves().swim, 99);
     EXPECT_FALSE(model.moves().train.has_value());
     EXPECT_EQ(model.score(), 100);
+}
+
+// The run through its sheet: each question is posed when it is asked, read
+// as its words with its two numbers joined into them, and graded from the
+// text typed for it; the questions before keep their answers and marks,
+// and the run is done with its fifth.
+TEST(StoryModel, TheSheetPosesTheQuestionsOneByOneAndKeepsWhatEachWasAnswered)
+{
+    const std::u16string numbers[Model::kQuestions][2] = {
+        {u"9", u"30"}, {u"27", u"90"}, {u"250", u"500"}, {u"60", u"650"}, {u"500", u"150"}};
+    const char16_t* const typed[Model::kQuestions] = {u".3", u"17", u"4500", u"42.6", u"30"};
+    const bool right[Model::kQuestions] = {true, false, true, true, true};
+    const std::int16_t score[Model::kQuestions] = {20, 20, 40, 60, 80};
+    ScriptedRandom random;
+    Model model;
+    scriptQuestion(random, 0, kRun[0].ask);
+    model.start(Choice{}, random);
+    std::vector<std::u16string> boxes(Model::kQuestions);
+    for (int q = 0; q < Model::kQuestions; ++q) {
+        SCOPED_TRACE(q);
+        const Sheet& s = model.sheet();
+        for (int r = 0; r < Model::kQuestions; ++r)
+            EXPECT_EQ(s.problems[r].posed, r <= q) << r;
+        const Problem& p = s.problems[q];
+        EXPECT_EQ(p.title, u"こたえ");
+        std::u16string shown;
+        std::vector<std::u16string> put;
+        for (const Piece& piece : p.pieces) {
+            EXPECT_TRUE(piece.joined);
+            shown += piece.text;
+            if (piece.kind == Piece::Kind::Number)
+                put.push_back(piece.text);
+        }
+        EXPECT_EQ(shown, Utf16(kRun[q].text));
+        EXPECT_EQ(put, (std::vector<std::u16string>{numbers[q][0], numbers[q][1]}));
+        // Read as the window shows it: "は90", not "は 90".
+        EXPECT_EQ(ProblemSentence(p), Simplified(Utf16(kRun[q].text)));
+
+        EXPECT_FALSE(model.poseNext(random)) << "not before its Grade";
+        boxes[q] = typed[q];
+        ASSERT_TRUE(model.grade(Choice{}, boxes));
+        EXPECT_FALSE(model.grade(Choice{}, boxes)) << "graded once";
+        for (int r = 0; r <= q; ++r) {
+            EXPECT_EQ(s.problems[r].answers[0].typed, typed[r]) << r;
+            EXPECT_EQ(s.problems[r].right, right[r]) << r;
+        }
+        EXPECT_EQ(s.score, score[q]);
+        EXPECT_EQ(model.done(), q == Model::kQuestions - 1);
+        if (q + 1 < Model::kQuestions) {
+            scriptQuestion(random, q + 1, kRun[q + 1].ask);
+            ASSERT_TRUE(model.poseNext(random));
+        }
+        // A later Grade of the box keeps this question's answer, whatever is typed for it then.
+        boxes[q] = u"99999";
+    }
+    EXPECT_FALSE(model.poseNext(random)) << "nothing after the fifth";
+    EXPECT_EQ(model.sheet().score, 80);
 }
 
 TEST(StoryModel, DrawsKBeforeTheWholeAndTheTrainLengthBeforeItsQuestion)
