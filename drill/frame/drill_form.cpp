@@ -184,6 +184,7 @@ void DrillForm::useModel(SheetModel& model, std::vector<ProblemPlace> places)
     speech_ = std::make_unique<SheetSpeech>(this, model, places);
     speech_->name();
     const auto find = [this](const QString& name) { return name.isEmpty() ? nullptr : control(name); };
+    placed_.clear();
     for (const ProblemPlace& place : places) {
         PlacedProblem& p = placed_.emplace_back();
         for (const PiecePlace& piece : place.pieces)
