@@ -112,7 +112,7 @@ std::optional<AppliedBoardModel::Grading> AppliedBoardModel::grade(const Board<s
     return g;
 }
 
-bool AppliedBoardModel::grade(const Choice& now, const std::vector<std::u16string>& typed)
+bool AppliedBoardModel::grade(const Choice&, const std::vector<std::u16string>& typed)
 {
     Board<std::u16string> texts;
     for (int r = 0; r < kSize; ++r)
@@ -122,7 +122,6 @@ bool AppliedBoardModel::grade(const Choice& now, const std::vector<std::u16strin
     const std::optional<Grading> g = grade(texts);
     if (!g)
         return false;
-    sheet_.choice = now;
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
             Problem& p = sheet_.problems[static_cast<std::size_t>(BoardProblem(r, c))];

@@ -126,7 +126,8 @@ bool HundredSquareModel::grade(const Choice& now, const std::vector<std::u16stri
     const std::optional<Grading> g = grade(operation, read);
     if (!g)
         return false;
-    sheet_.choice = now;
+    // The sheet keeps the choice it was drawn with; its answers, and so its
+    // operation's name, are the ones of the operation graded by.
     sheet_.operation = kOperations[static_cast<std::size_t>(operation)];
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {

@@ -322,6 +322,7 @@ TEST(HundredSquareModel, TheSheetIsGradedByTheOperationChosenAtGrade)
     ASSERT_TRUE(model.grade(now, typed));
     const Sheet& sheet = model.sheet();
     EXPECT_EQ(sheet.operation, u"かけ算");
+    EXPECT_EQ(sheet.choice.operation, static_cast<int>(Operation::Addition)) << "the choice it was drawn with";
     EXPECT_EQ(sheet.problems[0].pieces[1], Piece::sign(u"＋"));
     EXPECT_EQ(sheet.problems[0].answers[0].expected, u"36");
     EXPECT_EQ(sheet.problems[0].right, true);
