@@ -178,10 +178,16 @@ void Program::showRecords(QWidget* button)
 void Program::showNotice(RecordsNotice what, int count)
 {
     // In the window the pupil is looking at: the one of the last sheet, else
-    // the active one, else a menu page.
-    QWidget* window = lastSheetWindow_;
-    if (!window || !window->isVisible())
-        window = QApplication::activeWindow();
+    // the active one, else a menu page. Sheets the server has not taken
+    // are not the drill's business: a menu page says so, the one in front.
+    QWidget* window = QApplication::activeWindow();
+    if (what == RecordsNotice::CannotSend) {
+        if (window && window != registry_.openWindow(QStringLiteral("Form1"))
+            && window != registry_.openWindow(QStringLiteral("Form2")))
+            window = nullptr;
+    } else if (lastSheetWindow_ && lastSheetWindow_->isVisible()) {
+        window = lastSheetWindow_;
+    }
     for (const char* page : {"Form1", "Form2"}) {
         if (window && window->isVisible())
             break;

@@ -14,6 +14,7 @@ QString RecordsNoticeText(RecordsNotice what, int count)
             return QStringLiteral("こわれた きろくは べつに しまい、よめた %1この きろくを うつしました").arg(count);
         return QStringLiteral("こわれた きろくは べつに しまって、あたらしく きろくします");
     case RecordsNotice::CannotKeep: return QStringLiteral("きろくを のこせません");
+    case RecordsNotice::CannotSend: return QStringLiteral("きろくを サーバーに おくれません");
     }
     return {};
 }
