@@ -5,7 +5,7 @@
 namespace sansu {
 
 AnswerBox::AnswerBox(QWidget* parent)
-    : QLineEdit(parent)
+    : TextBox(parent)
 {
 }
 
@@ -33,7 +33,7 @@ void AnswerBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    TextBox::keyPressEvent(event);
 }
 
 } // namespace sansu

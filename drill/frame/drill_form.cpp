@@ -9,12 +9,14 @@
 #include "kernel/random_source.h"
 #include "kernel/score_caption.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -100,7 +102,7 @@ void DrillForm::buildFrame()
         {"Label4", Kind::Label, s.label4.x, s.label4.y, kTimeBoxWidth, kTimeBoxHeight, {},
          {.font = {Face::Mincho, s.timePoints, true},
           .fg = s.timeRed ? rgb::red : rgb::black,
-          .bg = s.timeSystemBg ? palette().color(QPalette::Button).rgb() : rgb::white,
+          .bg = s.timeSystemBg ? QApplication::style()->standardPalette().color(QPalette::Button).rgb() : rgb::white,
           .align = Qt::AlignCenter,
           .border = true}},
     };

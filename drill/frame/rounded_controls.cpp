@@ -1,5 +1,7 @@
 #include "frame/rounded_controls.h"
 
+#include "frame/look.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,8 +12,6 @@ namespace {
 constexpr qreal kButtonRadius = 4;
 constexpr qreal kOutlineRadius = 8;
 
-// The edge is darker than the face by this much (QColor::darker's factor).
-constexpr int kEdgeDarker = 140;
 constexpr int kHoverLighter = 106;
 
 // Fills the widget's rect with rounded corners and draws an edge of the given
@@ -35,12 +35,14 @@ void paintRounded(QPainter& painter, const QRect& rect, qreal radius, const QCol
 } // namespace
 
 RoundedColours::RoundedColours(QRgb faceColour, QRgb inkColour)
-    : face(faceColour), edge(face.darker(kEdgeDarker)), ink(inkColour)
+    : face(ShownGround(ShownColours(), faceColour))
+    , edge(ShownEdge(ShownColours(), faceColour))
+    , ink(ShownInk(ShownColours(), inkColour))
 {
 }
 
 RoundedButton::RoundedButton(const QString& text, QRgb face, QRgb ink, QWidget* parent)
-    : QPushButton(text, parent), colours_(face, ink), hover_(colours_.face.lighter(kHoverLighter))
+    : QPushButton(text, parent), colours_{face, ink}
 {
     // Repainted when the pointer comes and goes.
     setAttribute(Qt::WA_Hover);
@@ -49,12 +51,17 @@ RoundedButton::RoundedButton(const QString& text, QRgb face, QRgb ink, QWidget* 
 void RoundedButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor fill = isDown() ? colours_.edge : (underMouse() ? hover_ : colours_.face);
+    const RoundedColours shown = colours_.shown();
+    // Pressed, the face takes the edge's colour as designed; where the text
+    // must stand out against the face, the edge grows deeper instead.
+    const bool plain = ShownColours() == Colours::Plain;
+    const bool sunken = isDown() && !plain;
+    const QColor fill = isDown() && plain ? shown.edge : (underMouse() ? shown.face.lighter(kHoverLighter) : shown.face);
     if (hasFocus())
-        paintRounded(painter, rect(), kButtonRadius, fill, QColor(kFocusRing), kFocusRingWidth);
+        paintRounded(painter, rect(), kButtonRadius, fill, QColor(FocusRing(ShownColours())), kFocusRingWidth);
     else
-        paintRounded(painter, rect(), kButtonRadius, fill, colours_.edge, 1);
-    painter.setPen(colours_.ink);
+        paintRounded(painter, rect(), kButtonRadius, fill, shown.edge, sunken ? kFocusRingWidth : 1);
+    painter.setPen(shown.ink);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
@@ -70,14 +77,15 @@ void RoundedButton::keyPressEvent(QKeyEvent* event)
 }
 
 RoundedGroup::RoundedGroup(const QString& title, QRgb face, QRgb ink, QWidget* parent)
-    : QGroupBox(title, parent), colours_(face, ink)
+    : QGroupBox(title, parent), colours_{face, ink}
 {
 }
 
 void RoundedGroup::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintRounded(painter, rect(), kButtonRadius, colours_.face, colours_.edge, 1);
+    const RoundedColours shown = colours_.shown();
+    paintRounded(painter, rect(), kButtonRadius, shown.face, shown.edge, 1);
     if (title().isEmpty())
         return;
     // The title stands on the top edge, a little in from the left corner,
@@ -88,8 +96,8 @@ void RoundedGroup::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font());
     const QRect room(kLeft, kTop, metrics.horizontalAdvance(title()) + 2 * kPadding, metrics.height());
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(room, colours_.face);
-    painter.setPen(colours_.ink);
+    painter.fillRect(room, shown.face);
+    painter.setPen(shown.ink);
     painter.setFont(font());
     painter.drawText(room.adjusted(kPadding, 0, -kPadding, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
 }
@@ -99,7 +107,7 @@ RoundedOutline::RoundedOutline(QRgb ink, QWidget* parent) : QFrame(parent), ink_
 void RoundedOutline::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintRounded(painter, rect(), kOutlineRadius, QColor(), ink_, 1);
+    paintRounded(painter, rect(), kOutlineRadius, QColor(), QColor(ShownInk(ShownColours(), ink_)), 1);
 }
 
 } // namespace sansu

@@ -12,7 +12,8 @@ namespace sansu {
 // control with a sheet of its own has it parsed, matched and cached, which
 // costs each window memory and time when it first opens.
 
-// A control's face, the darker colour of its edge, and the colour of its text.
+// A control's face, the darker colour of its edge, and the colour of its
+// text, as the colours shown now show the design's face and ink.
 struct RoundedColours {
     RoundedColours(QRgb face, QRgb ink);
     QColor face;
@@ -20,13 +21,21 @@ struct RoundedColours {
     QColor ink;
 };
 
+// A control's design colours, shown in the colours of the moment it paints.
+struct DesignColours {
+    QRgb face;
+    QRgb ink;
+    RoundedColours shown() const { return {face, ink}; }
+};
+
 // A push button with a face colour and a darker edge: lighter under the
 // pointer, the edge's colour while pressed, and a dark ring round its edge
 // while it has focus. Enter presses it, as Space does.
 class RoundedButton : public QPushButton {
 public:
-    // The focus ring: navy, which stands out at least 3:1 against every
-    // face and edge colour of the program's buttons.
+    // The focus ring as designed: navy, which stands out at least 3:1
+    // against every face and edge colour of the program's buttons (the
+    // ring of the colours shown is FocusRing's).
     static constexpr QRgb kFocusRing = 0x000080;
     static constexpr int kFocusRingWidth = 2;
 
@@ -37,8 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    RoundedColours colours_;
-    QColor hover_;
+    DesignColours colours_;
 };
 
 // A group box filled with its face colour inside a darker rounded edge; its
@@ -51,7 +59,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    RoundedColours colours_;
+    DesignColours colours_;
 };
 
 // A rounded outline with nothing inside it; what lies below shows through.
@@ -63,7 +71,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor ink_;
+    QRgb ink_;
 };
 
 } // namespace sansu
