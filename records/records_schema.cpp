@@ -1,5 +1,6 @@
 #include "records/records_schema.h"
 
+#include "records/pupil_look.h"
 #include "records/pupil_name.h"
 
 #include <QSqlDatabase>
@@ -63,6 +64,8 @@ const SchemaStep kSteps[] = {
     // A pupil's sheets are read together, in the order they were graded.
     {2, {QStringLiteral("CREATE INDEX sheets_by_pupil ON sheets (pupil_key, graded_at, uid)")}},
     {3, {}, RekeyPupils},
+    // What each pupil chose in みやすさ (records/pupil_look.h).
+    {4, PupilLookTableStatements()},
 };
 
 // Qt's connection: the machine's SQLite file, or a server for the teacher's commands.

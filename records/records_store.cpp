@@ -127,6 +127,38 @@ void RecordsStore::onReadingThread(F step)
         Qt::QueuedConnection);
 }
 
+template <class T>
+void RecordsStore::onFileThread(std::function<T(RecordsWorker*)> step, QObject* context, std::function<void(T)> done)
+{
+    QMetaObject::invokeMethod(
+        worker_,
+        [store = this, w = worker_, step = std::move(step), to = QPointer<QObject>(context), done = std::move(done)] {
+            T result = step(w);
+            QMetaObject::invokeMethod(
+                store,
+                [to, done, result = std::move(result)] {
+                    if (to)
+                        done(result);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void RecordsStore::readLook(const QString& pupilKey, QObject* context,
+                            std::function<void(std::optional<PupilLook>)> done)
+{
+    onFileThread<std::optional<PupilLook>>([pupilKey](RecordsWorker* w) { return w->readLook(pupilKey); }, context,
+                                           std::move(done));
+}
+
+void RecordsStore::keepLook(const QString& pupilKey, const PupilLook& look, QObject* context,
+                            std::function<void(bool kept)> done)
+{
+    onFileThread<bool>([pupilKey, look](RecordsWorker* w) { return w->keepLook(pupilKey, look); }, context,
+                       std::move(done));
+}
+
 void RecordsStore::watchSheets(const QString& pupilKey, QObject* context, std::function<void()> changed)
 {
     connect(this, &RecordsStore::sheetKept, context, [pupilKey, changed = std::move(changed)](const SheetRecord& s) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/personal_best.h"
+#include "records/pupil_look.h"
 #include "records/records_view.h"
 
 #include <QObject>
@@ -63,6 +64,13 @@ public:
     // Reads a pupil's sheets ahead, for the records window and the pupil's
     // own bests (the pupil has signed in).
     void prepare(const QString& pupilKey);
+    // The pupil's look settings kept on this machine (nullopt: none kept, or
+    // they cannot be read), passed to `done` on this thread unless
+    // `context` is gone by then.
+    void readLook(const QString& pupilKey, QObject* context, std::function<void(std::optional<PupilLook>)> done);
+    // Keeps them in place of those kept before; `done` is told whether they
+    // were kept.
+    void keepLook(const QString& pupilKey, const PupilLook& look, QObject* context, std::function<void(bool kept)> done);
     // Tries the server now rather than at the next retry.
     void retryServer();
     // Lets events run until every sheet handed in so far has been tried
@@ -86,6 +94,10 @@ signals:
 private:
     template <class F>
     void onReadingThread(F step);
+    // Runs `step` on the writer's thread and hands what it gives to `done`
+    // here, unless `context` is gone by then.
+    template <class T>
+    void onFileThread(std::function<T(RecordsWorker*)> step, QObject* context, std::function<void(T)> done);
 
     Timing timing_;
     std::shared_ptr<StoreLink> link_;

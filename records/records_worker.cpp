@@ -5,6 +5,7 @@
 #include "records/records_file.h"
 #include "records/store_link.h"
 
+#include <QDateTime>
 #include <QThread>
 #include <algorithm>
 
@@ -104,6 +105,28 @@ PupilHistory RecordsWorker::readWhole(const QString& pupilKey)
         history.leftOut = file_->leftOut();
     }
     return history;
+}
+
+std::optional<PupilLook> RecordsWorker::readLook(const QString& pupilKey)
+{
+    if (!file_)
+        return std::nullopt;
+    QString error;
+    std::optional<PupilLook> look = ReadPupilLook(file_->connection(), pupilKey, &error);
+    if (!error.isEmpty())
+        qWarning("sansu6: a pupil's look settings could not be read: %s", qUtf8Printable(error));
+    return look;
+}
+
+bool RecordsWorker::keepLook(const QString& pupilKey, const PupilLook& look)
+{
+    if (!file_ || file_->readOnly())
+        return false;
+    QString error;
+    if (KeepPupilLook(file_->connection(), pupilKey, look, QDateTime::currentMSecsSinceEpoch(), &error))
+        return true;
+    qWarning("sansu6: a pupil's look settings could not be kept: %s", qUtf8Printable(error));
+    return false;
 }
 
 void RecordsWorker::close()
