@@ -3,6 +3,7 @@
 #include "frame/accessible_roles.h"
 #include "frame/control_def.h"
 #include "frame/control_factory.h"
+#include "frame/look.h"
 #include "frame/twips.h"
 #include "records/view/records_charts.h"
 #include "records/view/records_look.h"
@@ -63,10 +64,7 @@ RecordsTable* MakeTable(const char* name, const QString& spoken, const QStringLi
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
-    table->setStyleSheet(QStringLiteral("QTableWidget { background: white; gridline-color: #c0c0c0; }"
-                                        "QHeaderView::section { background: #c0c0ff; border: 1px solid #8080c0;"
-                                        " padding: 2px; }"
-                                        "QTableWidget::item:selected { background: #ffc0ff; color: black; }"));
+    table->setStyleSheet(RecordsTableStyle());
     // The columns are sized to their texts when the table is filled (and
     // here to their headings), not again at every layout.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -149,6 +147,21 @@ void RecordsWindow::read()
     source_.readHistory(input_.pupilKey, this, [this](PupilHistory h) { showHistory(std::move(h)); });
 }
 
+// The colours shown changed: the tables, the buttons and the rows take them.
+bool RecordsWindow::event(QEvent* event)
+{
+    if (event->type() == kColoursChanged) {
+        table_->setStyleSheet(RecordsTableStyle());
+        best_->setStyleSheet(RecordsTableStyle());
+        for (QPushButton* button : findChildren<QPushButton*>())
+            button->setStyleSheet(button->objectName() == QLatin1String("cmdClose") ? RecordsButtonStyle()
+                                                                                   : RecordsButtonStyle(2, 6));
+        if (loaded_)
+            fillTable();
+    }
+    return QWidget::event(event);
+}
+
 // Sheets read before the window was shown are shown now: the chosen row in view.
 void RecordsWindow::showEvent(QShowEvent* event)
 {
@@ -201,9 +214,9 @@ void RecordsWindow::fillTable()
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            item->setBackground(QColor(kRowColours[drill % 2]));
+            item->setBackground(QColor(ShownGround(ShownColours(), kRowColours[drill % 2])));
             if (row.sheets == 0 && c > 0)
-                item->setForeground(QColor(kNotYet));
+                item->setForeground(QColor(ShownInk(ShownColours(), kNotYet)));
             table_->setItem(r, c, item);
         }
     }

@@ -43,6 +43,7 @@ signals:
     void historyShown();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -22,7 +22,7 @@ QPushButton* MonthButton(const char* name, const QString& text, QWidget* parent)
     button->setObjectName(QLatin1String(name));
     button->setAccessibleName(text);
     button->setFont(RecordsButtonFont());
-    button->setStyleSheet(RecordsButtonStyle() + QStringLiteral("QPushButton { padding: 2px 6px; }"));
+    button->setStyleSheet(RecordsButtonStyle(2, 6));
     return button;
 }
 

@@ -1,6 +1,7 @@
 #include "records/view/stamp_card_view.h"
 
 #include "frame/control_def.h"
+#include "frame/look.h"
 #include "frame/twips.h"
 #include "records/view/records_look.h"
 
@@ -16,17 +17,17 @@ constexpr QRgb kGrid = 0xD0D0D0;
 constexpr QRgb kSunday = 0xC00000;
 constexpr QRgb kSaturday = 0x0000C0;
 
-QColor WeekdayColour(int column)
+QColor WeekdayColour(int column, Colours colours)
 {
-    return column == 0 ? QColor(kSunday) : column == 6 ? QColor(kSaturday) : QColor(Qt::black);
+    return QColor(ShownInk(colours, column == 0 ? kSunday : column == 6 ? kSaturday : rgb::black));
 }
 
 } // namespace
 
-void PaintStampCard(QPainter& painter, const QRectF& where, const StampMonth& month, const QDate& today)
+void PaintStampCard(QPainter& painter, const QRectF& where, const StampMonth& month, const QDate& today, Colours colours)
 {
     painter.save();
-    painter.fillRect(where, Qt::white);
+    painter.fillRect(where, QColor(ShownGround(colours, rgb::white)));
     const QDate first(month.year, month.month, 1);
     if (!first.isValid()) {
         painter.restore();
@@ -43,10 +44,10 @@ void PaintStampCard(QPainter& painter, const QRectF& where, const StampMonth& mo
     const double pixel = QFontMetricsF(font, painter.device()).height() / QFontMetricsF(font).height();
     const QStringList names = WeekdayNames();
     for (int c = 0; c < 7; ++c) {
-        painter.setPen(WeekdayColour(c));
+        painter.setPen(WeekdayColour(c, colours));
         painter.drawText(QRectF(where.left() + c * w, where.top(), w, h), Qt::AlignCenter, names[c]);
     }
-    painter.fillRect(QRectF(where.left(), where.top() + h, where.width(), pixel), QColor(kGrid));
+    painter.fillRect(QRectF(where.left(), where.top() + h, where.width(), pixel), QColor(ShownGround(colours, kGrid)));
     for (int day = 1; day <= first.daysInMonth(); ++day) {
         const int place = lead + day - 1;
         const QRectF cell(where.left() + (place % 7) * w, where.top() + (place / 7 + 1) * h, w, h);
@@ -54,17 +55,17 @@ void PaintStampCard(QPainter& painter, const QRectF& where, const StampMonth& mo
         const double r = std::min(w, h) / 2 - 1.5 * pixel;
         painter.setRenderHint(QPainter::Antialiasing);
         if (stamped) {
-            painter.setPen(QPen(QColor(rgb::red), 2 * pixel));
-            painter.setBrush(QColor(kStampFill));
+            painter.setPen(QPen(QColor(ShownInk(colours, rgb::red)), 2 * pixel));
+            painter.setBrush(QColor(ShownGround(colours, kStampFill)));
             painter.drawEllipse(cell.center(), r, r);
         } else if (QDate(month.year, month.month, day) == today) {
-            painter.setPen(QPen(QColor(rgb::darkBlue), pixel, Qt::DashLine));
+            painter.setPen(QPen(QColor(ShownInk(colours, rgb::darkBlue)), pixel, Qt::DashLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(cell.center(), r, r);
         }
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setFont(stamped ? StampedDayFont() : font);
-        painter.setPen(stamped ? QColor(rgb::red) : WeekdayColour(place % 7));
+        painter.setPen(stamped ? QColor(ShownInk(colours, rgb::red)) : WeekdayColour(place % 7, colours));
         painter.drawText(cell, Qt::AlignCenter, QString::number(day));
     }
     painter.restore();
@@ -91,7 +92,7 @@ QSize StampCardView::minimumSizeHint() const { return {7 * Twips(330), 7 * Twips
 void StampCardView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintStampCard(painter, QRectF(rect()), month_, QDate::currentDate());
+    PaintStampCard(painter, QRectF(rect()), month_, QDate::currentDate(), ShownColours());
 }
 
 } // namespace sansu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/shown_colours.h"
 #include "records/view/stamp_month.h"
 
 #include <QDate>
@@ -12,8 +13,9 @@ namespace sansu {
 // Paints a month of the stamp card into `where`: the days of the week on
 // top, then the month's days in weeks, a red stamp on each day practised
 // and a ring round today. The records window paints it; a printed card is
-// the same painting on a page.
-void PaintStampCard(QPainter& painter, const QRectF& where, const StampMonth& month, const QDate& today);
+// the same painting on a page (as designed, whatever the colours shown).
+void PaintStampCard(QPainter& painter, const QRectF& where, const StampMonth& month, const QDate& today,
+                    Colours colours = Colours::Plain);
 
 // The stamp card in the records window. A screen reader hears the month's
 // stamps (its description); Tab passes it by.
