@@ -1,6 +1,7 @@
 #include "shell/notice.h"
 
 #include "frame/fonts.h"
+#include "frame/look.h"
 #include "printer/page_recording.h"
 
 namespace sansu {
@@ -11,7 +12,12 @@ constexpr int kFootMargin = 6;
 // Each kind's line, found in its window by this name.
 QString NameOf(Notice::Kind kind)
 {
-    return kind == Notice::Kind::Printing ? QStringLiteral("PrintNotice") : QStringLiteral("RecordsNotice");
+    switch (kind) {
+    case Notice::Kind::Printing: return QStringLiteral("PrintNotice");
+    case Notice::Kind::Records: return QStringLiteral("RecordsNotice");
+    case Notice::Kind::Look: return QStringLiteral("LookNotice");
+    }
+    return QStringLiteral("RecordsNotice");
 }
 
 // Where a notice of `size` stands just below `control`, inside the control's
@@ -31,7 +37,8 @@ QPoint PlaceBelow(const QWidget* control, QSize size)
 
 std::chrono::milliseconds Notice::shownFor(Kind kind)
 {
-    // A records notice says more, and more that matters, than a print's.
+    // A records notice (and a look notice, which tells of what is to come)
+    // says more, and more that matters, than a print's.
     return kind == Kind::Printing ? std::chrono::milliseconds(4000) : std::chrono::milliseconds(8000);
 }
 
@@ -41,13 +48,27 @@ Notice::Notice(QWidget* window, Kind kind)
     setObjectName(NameOf(kind));
     setAccessibleName(QStringLiteral("おしらせ"));
     setFont(DesignFont(Face::Gothic, 9, true));
-    setStyleSheet(QStringLiteral("QLabel { background-color: #ffffe0; color: #000000;"
-                                 " border: 1px solid #808080; padding: 2px 6px; }"));
+    showColours();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // It speaks of the window, and is not part of it.
     KeepOffPrintedPage(this);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
+}
+
+void Notice::showColours()
+{
+    const Colours c = ShownColours();
+    const auto name = [](QRgb rgb) { return QColor(rgb).name(); };
+    setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; border: 1px solid %3; padding: 2px 6px; }")
+                      .arg(name(ShownGround(c, 0xFFFFE0)), name(ShownInk(c, 0x000000)), name(ShownInk(c, 0x808080))));
+}
+
+bool Notice::event(QEvent* event)
+{
+    if (event->type() == kColoursChanged)
+        showColours();
+    return QLabel::event(event);
 }
 
 Notice* Notice::place(QWidget* window, Kind kind, const QString& text, std::chrono::milliseconds shownFor)
