@@ -1,6 +1,7 @@
 #include "frame/program_style.h"
 
 #include "frame/look.h"
+#include "frame/rounded_controls.h"
 
 #include <QPainter>
 #include <QStyleOption>
@@ -91,9 +92,19 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
                                const QWidget* widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
-    if ((element == CE_RadioButton || element == CE_CheckBox || element == CE_PushButton)
-        && (option->state & State_HasFocus))
-        PaintRing(*painter, option->rect, QColor(FocusRing(ShownColours())), kFocusRingWidth);
+    if (!(option->state & State_HasFocus))
+        return;
+    const QColor ring(FocusRing(ShownColours()));
+    // An option button in a group of the program's has its ring round it,
+    // drawn by the group in the room around it (RoundedGroup): inside, the
+    // ring would cover its text, which fills its height.
+    if ((element == CE_RadioButton && !(widget && dynamic_cast<const RoundedGroup*>(widget->parentWidget())))
+        || element == CE_CheckBox)
+        PaintRing(*painter, option->rect, ring, kFocusRingWidth);
+    // A push button's own edge is dark already: a pixel more, so that two
+    // change with the focus.
+    if (element == CE_PushButton)
+        PaintRing(*painter, option->rect, ring, kFocusRingWidth + 1);
 }
 
 } // namespace sansu

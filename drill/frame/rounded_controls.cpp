@@ -2,7 +2,9 @@
 
 #include "frame/look.h"
 
+#include <QChildEvent>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,6 +15,7 @@ constexpr qreal kButtonRadius = 4;
 constexpr qreal kOutlineRadius = 8;
 
 constexpr int kHoverLighter = 106;
+constexpr int kTitlePadding = 2; // face colour on either side of a group's title
 
 // Fills the widget's rect with rounded corners and draws an edge of the given
 // width along its inside; the corners outside stay as the parent drew them.
@@ -88,18 +91,55 @@ void RoundedGroup::paintEvent(QPaintEvent*)
     paintRounded(painter, rect(), kButtonRadius, shown.face, shown.edge, 1);
     if (title().isEmpty())
         return;
-    // The title stands on the top edge, a little in from the left corner,
-    // with a little of the face colour on either side of it.
-    constexpr int kLeft = 7;
-    constexpr int kTop = -1;
-    constexpr int kPadding = 2;
-    const QFontMetrics metrics(font());
-    const QRect room(kLeft, kTop, metrics.horizontalAdvance(title()) + 2 * kPadding, metrics.height());
+    const QRect room = titleRect();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(room, shown.face);
     painter.setPen(shown.ink);
     painter.setFont(font());
-    painter.drawText(room.adjusted(kPadding, 0, -kPadding, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
+    painter.drawText(room.adjusted(kTitlePadding, 0, -kTitlePadding, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
+    paintFocusRing(painter);
+}
+
+void RoundedGroup::paintFocusRing(QPainter& painter) const
+{
+    const auto* option = qobject_cast<const QRadioButton*>(focusWidget());
+    if (!option || !option->hasFocus() || option->parentWidget() != this)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor ring(FocusRing(ShownColours()));
+    const QRect r = option->geometry().adjusted(-kFocusRingWidth, -kFocusRingWidth, kFocusRingWidth, kFocusRingWidth);
+    for (int d = 0; d < kFocusRingWidth; ++d) {
+        const QRect band = r.adjusted(d, d, -d, -d);
+        painter.fillRect(band.left(), band.top(), band.width(), 1, ring);
+        painter.fillRect(band.left(), band.bottom(), band.width(), 1, ring);
+        painter.fillRect(band.left(), band.top(), 1, band.height(), ring);
+        painter.fillRect(band.right(), band.top(), 1, band.height(), ring);
+    }
+}
+
+void RoundedGroup::childEvent(QChildEvent* event)
+{
+    QGroupBox::childEvent(event);
+    // The group repaints its ring as the focus comes to an option and goes.
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+}
+
+bool RoundedGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+QRect RoundedGroup::titleRect() const
+{
+    // The title stands on the top edge, a little in from the left corner,
+    // with a little of the face colour on either side of it.
+    constexpr int kLeft = 7;
+    constexpr int kTop = -1;
+    const QFontMetrics metrics(font());
+    return {kLeft, kTop, metrics.horizontalAdvance(title()) + 2 * kTitlePadding, metrics.height()};
 }
 
 RoundedOutline::RoundedOutline(QRgb ink, QWidget* parent) : QFrame(parent), ink_(ink) {}

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+class QPainter;
+
 namespace sansu {
 
 // Buttons, option frames and outlines with rounded corners, painted by the
@@ -41,6 +43,9 @@ public:
 
     RoundedButton(const QString& text, QRgb face, QRgb ink, QWidget* parent);
 
+    // Its colours as the colours shown now show them.
+    RoundedColours shownColours() const { return colours_.shown(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,15 +55,25 @@ private:
 };
 
 // A group box filled with its face colour inside a darker rounded edge; its
-// title sits on the top edge, on the face colour.
+// title sits on the top edge, on the face colour. An option button of it
+// that has the keyboard focus stands in a ring two pixels deep, in the
+// room around the option.
 class RoundedGroup : public QGroupBox {
 public:
     RoundedGroup(const QString& title, QRgb face, QRgb ink, QWidget* parent);
 
+    RoundedColours shownColours() const { return colours_.shown(); }
+    // Where its title stands, on the face colour over its top edge.
+    QRect titleRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void paintFocusRing(QPainter& painter) const;
+
     DesignColours colours_;
 };
 

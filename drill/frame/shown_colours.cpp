@@ -35,7 +35,7 @@ template <class Enough>
 QRgb MixedUntil(QRgb colour, QRgb target, Enough enough)
 {
     if (enough(RelativeLuminance(colour)))
-        return colour;
+        return colour & 0xFFFFFF;
     int low = 0;    // not enough
     int high = 256; // enough: the target itself
     while (high - low > 1) {
@@ -45,7 +45,7 @@ QRgb MixedUntil(QRgb colour, QRgb target, Enough enough)
         else
             low = mid;
     }
-    return high == 256 ? target : Mixed(colour, target, high);
+    return (high == 256 ? target : Mixed(colour, target, high)) & 0xFFFFFF;
 }
 
 // The same hue and saturation with the lightness turned over: white to

@@ -5,8 +5,8 @@
 namespace sansu {
 
 // A box the pupil types in. While it has the keyboard focus a ring two
-// pixels deep stands just inside its edge, in the ring colour of the
-// colours shown (FocusRing): the toolkit's own mark of the focus is a
+// pixels deep stands just inside the edge it shows, in the ring colour of
+// the colours shown (FocusRing): the toolkit's own mark of the focus is a
 // change of one pixel's shade that a pupil with low vision does not see,
 // and on the boards of a hundred boxes, where each box's right and bottom
 // edge lies under its neighbour, not even that.
@@ -17,6 +17,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect seenPart() const;
 };
 
 } // namespace sansu
