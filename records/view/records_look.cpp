@@ -34,8 +34,9 @@ QString Named(QRgb colour) { return QColor(colour).name(); }
 QString RecordsButtonStyle(int vertical, int horizontal)
 {
     const Colours c = ShownColours();
-    // The ring takes one pixel more of the room round the caption, so that
-    // the caption stays where it was.
+    // The ring replaces the dark edge and goes a pixel deeper than the
+    // ring's two, so that two change with the focus; it takes as much of
+    // the room round the caption, which stays where it was.
     return QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; padding: %5px %6px; }"
                           "QPushButton:focus { border: %7px solid %4; padding: %8px %9px; }"
                           "QPushButton:disabled { color: %10; border-color: %11; }")
@@ -43,9 +44,9 @@ QString RecordsButtonStyle(int vertical, int horizontal)
              Named(c == Colours::Plain ? 0x606060 : ShownEdge(c, 0xC0C0FF)), Named(FocusRing(c)))
         .arg(vertical)
         .arg(horizontal)
-        .arg(kFocusRingWidth)
-        .arg(vertical - kFocusRingWidth + 1)
-        .arg(horizontal - kFocusRingWidth + 1)
+        .arg(kFocusRingWidth + 1)
+        .arg(vertical - kFocusRingWidth)
+        .arg(horizontal - kFocusRingWidth)
         .arg(Named(ShownDisabledInk(c, 0x808080)), Named(c == Colours::Plain ? 0xA0A0A0 : ShownDisabledInk(c, 0xA0A0A0)));
 }
 

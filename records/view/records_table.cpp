@@ -141,10 +141,13 @@ int RecordsTable::widthOfColumns() const
 void RecordsTable::paintEvent(QPaintEvent* event)
 {
     QTableWidget::paintEvent(event);
-    const int row = currentRow();
-    if (!hasFocus() || row < 0 || columnCount() == 0)
+    if (!hasFocus())
         return;
-    const QRect shown = visualRect(model()->index(row, 0)).united(visualRect(model()->index(row, columnCount() - 1)));
+    // Round the row chosen; a table without rows, round the whole of it.
+    const int row = currentRow();
+    QRect shown = viewport()->rect();
+    if (row >= 0 && columnCount() > 0)
+        shown = visualRect(model()->index(row, 0)).united(visualRect(model()->index(row, columnCount() - 1)));
     if (shown.isEmpty())
         return;
     QPainter painter(viewport());

@@ -29,7 +29,8 @@ public:
 
 protected:
     // While the table has the focus, the row chosen stands in a ring two
-    // pixels deep (the toolkit marks only its first cell, faintly).
+    // pixels deep (the toolkit marks only its first cell, faintly); a table
+    // without rows has the ring round it all.
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

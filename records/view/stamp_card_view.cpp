@@ -17,17 +17,31 @@ constexpr QRgb kGrid = 0xD0D0D0;
 constexpr QRgb kSunday = 0xC00000;
 constexpr QRgb kSaturday = 0x0000C0;
 
-QColor WeekdayColour(int column, Colours colours)
+QColor WeekdayColour(int column, const StampCardColours& ink)
 {
-    return QColor(ShownInk(colours, column == 0 ? kSunday : column == 6 ? kSaturday : rgb::black));
+    return QColor(column == 0 ? ink.sunday : column == 6 ? ink.saturday : ink.weekday);
 }
 
 } // namespace
 
+StampCardColours StampCardColoursIn(Colours colours)
+{
+    return {.ground = ShownGround(colours, rgb::white),
+            .sunday = ShownInk(colours, kSunday),
+            .weekday = ShownInk(colours, rgb::black),
+            .saturday = ShownInk(colours, kSaturday),
+            .stamp = ShownInk(colours, rgb::red),
+            .stampFill = ShownGround(colours, kStampFill),
+            .stamped = ShownInk(colours, rgb::red),
+            .today = ShownInk(colours, rgb::darkBlue),
+            .grid = ShownGround(colours, kGrid)};
+}
+
 void PaintStampCard(QPainter& painter, const QRectF& where, const StampMonth& month, const QDate& today, Colours colours)
 {
+    const StampCardColours ink = StampCardColoursIn(colours);
     painter.save();
-    painter.fillRect(where, QColor(ShownGround(colours, rgb::white)));
+    painter.fillRect(where, QColor(ink.ground));
     const QDate first(month.year, month.month, 1);
     if (!first.isValid()) {
         painter.restore();
@@ -44,10 +58,10 @@ void PaintStampCard(QPainter& painter, const QRectF& where, const StampMonth& mo
     const double pixel = QFontMetricsF(font, painter.device()).height() / QFontMetricsF(font).height();
     const QStringList names = WeekdayNames();
     for (int c = 0; c < 7; ++c) {
-        painter.setPen(WeekdayColour(c, colours));
+        painter.setPen(WeekdayColour(c, ink));
         painter.drawText(QRectF(where.left() + c * w, where.top(), w, h), Qt::AlignCenter, names[c]);
     }
-    painter.fillRect(QRectF(where.left(), where.top() + h, where.width(), pixel), QColor(ShownGround(colours, kGrid)));
+    painter.fillRect(QRectF(where.left(), where.top() + h, where.width(), pixel), QColor(ink.grid));
     for (int day = 1; day <= first.daysInMonth(); ++day) {
         const int place = lead + day - 1;
         const QRectF cell(where.left() + (place % 7) * w, where.top() + (place / 7 + 1) * h, w, h);
@@ -55,17 +69,17 @@ void PaintStampCard(QPainter& painter, const QRectF& where, const StampMonth& mo
         const double r = std::min(w, h) / 2 - 1.5 * pixel;
         painter.setRenderHint(QPainter::Antialiasing);
         if (stamped) {
-            painter.setPen(QPen(QColor(ShownInk(colours, rgb::red)), 2 * pixel));
-            painter.setBrush(QColor(ShownGround(colours, kStampFill)));
+            painter.setPen(QPen(QColor(ink.stamp), 2 * pixel));
+            painter.setBrush(QColor(ink.stampFill));
             painter.drawEllipse(cell.center(), r, r);
         } else if (QDate(month.year, month.month, day) == today) {
-            painter.setPen(QPen(QColor(ShownInk(colours, rgb::darkBlue)), pixel, Qt::DashLine));
+            painter.setPen(QPen(QColor(ink.today), pixel, Qt::DashLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(cell.center(), r, r);
         }
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setFont(stamped ? StampedDayFont() : font);
-        painter.setPen(stamped ? QColor(ShownInk(colours, rgb::red)) : WeekdayColour(place % 7, colours));
+        painter.setPen(stamped ? QColor(ink.stamped) : WeekdayColour(place % 7, ink));
         painter.drawText(cell, Qt::AlignCenter, QString::number(day));
     }
     painter.restore();

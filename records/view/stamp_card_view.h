@@ -17,6 +17,17 @@ namespace sansu {
 void PaintStampCard(QPainter& painter, const QRectF& where, const StampMonth& month, const QDate& today,
                     Colours colours = Colours::Plain);
 
+// The colours the stamp card is painted in: its ground, the days of each
+// column (Sunday, the weekdays, Saturday), a stamp's ring, its fill and
+// its day, the ring round today, and the line under the days' names.
+struct StampCardColours {
+    QRgb ground;
+    QRgb sunday, weekday, saturday;
+    QRgb stamp, stampFill, stamped;
+    QRgb today, grid;
+};
+StampCardColours StampCardColoursIn(Colours colours);
+
 // The stamp card in the records window. A screen reader hears the month's
 // stamps (its description); Tab passes it by.
 class StampCardView : public QWidget {
