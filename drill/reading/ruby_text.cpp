@@ -1,0 +1,87 @@
+#include "reading/ruby_text.h"
+
+#include "reading/kana_text.h"
+
+namespace sansu {
+namespace {
+
+constexpr char16_t kOpenBase = u'｜';
+constexpr char16_t kOpenReading = u'《';
+constexpr char16_t kCloseReading = u'》';
+
+void addPlain(std::vector<RubySpan>& spans, std::u16string_view text)
+{
+    if (text.empty())
+        return;
+    if (!spans.empty() && spans.back().reading.empty())
+        spans.back().base += text;
+    else
+        spans.push_back({std::u16string(text), {}});
+}
+
+} // namespace
+
+std::vector<RubySpan> RubySpans(std::u16string_view marked)
+{
+    std::vector<RubySpan> spans;
+    std::u16string plain;       // written text not yet given a span
+    std::size_t baseAt = std::u16string::npos; // where a ｜ opened a base, in `plain`
+    std::size_t i = 0;
+    while (i < marked.size()) {
+        const char16_t c = marked[i];
+        if (c == kOpenBase) {
+            if (baseAt != std::u16string::npos)
+                plain.insert(baseAt, 1, kOpenBase); // a ｜ never closed is written text
+            baseAt = plain.size();
+            ++i;
+            continue;
+        }
+        const std::size_t close = c == kOpenReading ? marked.find(kCloseReading, i) : std::u16string::npos;
+        if (close == std::u16string::npos) {
+            plain += c;
+            ++i;
+            continue;
+        }
+        std::size_t start = baseAt;
+        if (start == std::u16string::npos) {
+            start = plain.size();
+            while (start > 0 && IsKanji(plain[start - 1]))
+                --start;
+        }
+        const std::u16string_view reading = marked.substr(i + 1, close - i - 1);
+        if (start == plain.size() || reading.empty()) {
+            // No base, or no reading: the marks are written text.
+            if (baseAt != std::u16string::npos)
+                plain.insert(baseAt, 1, kOpenBase);
+            plain += marked.substr(i, close - i + 1);
+        } else {
+            addPlain(spans, std::u16string_view(plain).substr(0, start));
+            spans.push_back({plain.substr(start), std::u16string(reading)});
+            plain.clear();
+        }
+        baseAt = std::u16string::npos;
+        i = close + 1;
+    }
+    if (baseAt != std::u16string::npos)
+        plain.insert(baseAt, 1, kOpenBase);
+    addPlain(spans, plain);
+    return spans;
+}
+
+std::u16string ShownText(std::u16string_view marked)
+{
+    std::u16string shown;
+    for (const RubySpan& span : RubySpans(marked))
+        shown += span.base;
+    return shown;
+}
+
+std::u16string SpokenText(std::u16string_view marked)
+{
+    std::u16string spoken;
+    for (const RubySpan& span : RubySpans(marked))
+        spoken += span.reading.empty() ? span.base : span.reading;
+    return NarrowDigitsAndLetters(spoken);
+}
+
+} // namespace sansu
