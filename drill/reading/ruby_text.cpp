@@ -2,6 +2,8 @@
 
 #include "reading/kana_text.h"
 
+#include <algorithm>
+
 namespace sansu {
 namespace {
 
@@ -82,6 +84,27 @@ std::u16string SpokenText(std::u16string_view marked)
     for (const RubySpan& span : RubySpans(marked))
         spoken += span.reading.empty() ? span.base : span.reading;
     return NarrowDigitsAndLetters(spoken);
+}
+
+std::optional<std::u16string> WithoutShownStart(std::u16string_view marked, std::size_t count)
+{
+    std::u16string rest;
+    for (const RubySpan& span : RubySpans(marked)) {
+        if (count == 0) {
+            rest += span.reading.empty() ? span.base : kOpenBase + span.base + kOpenReading + span.reading + kCloseReading;
+            continue;
+        }
+        if (span.reading.empty()) {
+            const std::size_t cut = std::min(count, span.base.size());
+            rest += span.base.substr(cut);
+            count -= cut;
+        } else if (count >= span.base.size()) {
+            count -= span.base.size();
+        } else {
+            return std::nullopt;
+        }
+    }
+    return rest;
 }
 
 } // namespace sansu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,5 +30,10 @@ std::u16string ShownText(std::u16string_view marked);
 // The text as a screen reader is given it: every reading in place of its
 // base, full-width digits and letters made ASCII.
 std::u16string SpokenText(std::u16string_view marked);
+
+// The marked text without the first `count` characters of its shown text
+// (a counter read with the number before it); nothing when they end inside
+// a base that has a reading.
+std::optional<std::u16string> WithoutShownStart(std::u16string_view marked, std::size_t count);
 
 } // namespace sansu

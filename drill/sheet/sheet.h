@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/ruby_text.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,11 +32,21 @@ struct Piece {
     // Written straight after the piece before it, without a blank between:
     // a number inside the words of a word problem ("Ａ=", "3", "、 Ｂ=").
     bool joined = false;
+    // Words with kanji: the text with its reading in ruby marks
+    // (reading/ruby_text.h), which a screen reader is given and ふりがな are
+    // drawn from; empty where the text reads as written.
+    std::u16string spoken{};
 
     static Piece number(std::u16string text) { return {.kind = Kind::Number, .text = std::move(text)}; }
     static Piece sign(std::u16string text) { return {.kind = Kind::Sign, .text = std::move(text)}; }
     static Piece word(std::u16string text) { return {.kind = Kind::Word, .text = std::move(text)}; }
     static Piece said(std::u16string text) { return {.kind = Kind::Word, .text = std::move(text), .unseen = true}; }
+    // Words given with their reading in ruby marks ("枚《まい》　あります"): they
+    // show without the marks.
+    static Piece read(std::u16string_view marked)
+    {
+        return {.kind = Kind::Word, .text = ShownText(marked), .spoken = std::u16string(marked)};
+    }
     static Piece fraction(std::u16string numerator, std::u16string denominator)
     {
         return {.kind = Kind::Fraction, .numerator = std::move(numerator), .denominator = std::move(denominator)};

@@ -1,6 +1,10 @@
 #include "sheet/spoken_text.h"
 
+#include "reading/counters.h"
+#include "reading/number_reading.h"
+
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace sansu {
@@ -24,6 +28,36 @@ std::u16string digits(int n)
 {
     const std::string ascii = std::to_string(n);
     return {ascii.begin(), ascii.end()};
+}
+
+// A number written before a slash and a denominator in the words after it
+// ("7" and " ／１０です" is 10ぶんの7): how many characters of the words the
+// slash and the denominator take, and the denominator.
+struct Denominator {
+    std::size_t length = 0;
+    std::u16string digits;
+};
+
+std::optional<Denominator> denominatorAtStart(std::u16string_view words)
+{
+    std::size_t i = 0;
+    const auto blanks = [&] {
+        while (i < words.size() && IsSpace(words[i]))
+            ++i;
+    };
+    const auto digit = [&] { return i < words.size() && ((words[i] >= u'0' && words[i] <= u'9') || (words[i] >= u'０' && words[i] <= u'９')); };
+    blanks();
+    if (i == words.size() || (words[i] != u'／' && words[i] != u'/'))
+        return std::nullopt;
+    ++i;
+    blanks();
+    Denominator d;
+    while (digit())
+        d.digits += words[i++];
+    if (d.digits.empty())
+        return std::nullopt;
+    d.length = i;
+    return d;
 }
 
 } // namespace
@@ -88,8 +122,8 @@ std::u16string PieceReading(const Piece& piece)
             + (piece.answer >= 0 ? std::u16string(u"しかく") : Trimmed(piece.numerator));
     };
     switch (piece.kind) {
-    case Piece::Kind::Word: return piece.text;
-    case Piece::Kind::Number:
+    case Piece::Kind::Word: return SpokenText(piece.spoken.empty() ? piece.text : piece.spoken);
+    case Piece::Kind::Number: return SpokenNumber(Trimmed(piece.text));
     case Piece::Kind::Sign: return SpokenSign(Trimmed(piece.text));
     case Piece::Kind::Fraction: return fraction();
     case Piece::Kind::Mixed: {
@@ -104,14 +138,55 @@ std::u16string PieceReading(const Piece& piece)
 std::u16string ProblemSentence(const Problem& problem)
 {
     std::u16string words;
-    for (const Piece& piece : problem.pieces) {
+    const std::vector<Piece>& pieces = problem.pieces;
+    std::optional<std::u16string> counted; // the words after a number, without the counter read with it
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
         if (piece.unsaid)
             continue;
-        if (!words.empty() && !piece.joined)
+        if (!words.empty() && !piece.joined && !counted)
             words += u' ';
+        if (counted) {
+            words += SpokenText(*counted);
+            counted.reset();
+            continue;
+        }
+        const Piece* next = i + 1 < pieces.size() ? &pieces[i + 1] : nullptr;
+        if (piece.kind == Piece::Kind::Number && next && next->kind == Piece::Kind::Word && !next->unsaid) {
+            const std::u16string marked = next->spoken.empty() ? next->text : next->spoken;
+            if (const std::optional<Denominator> over = denominatorAtStart(next->text)) {
+                counted = WithoutShownStart(marked, over->length);
+                if (counted) {
+                    words += SpokenNumber(over->digits) + u"ぶんの" + SpokenNumber(Trimmed(piece.text));
+                    continue;
+                }
+            }
+            if (const std::optional<CounterAt> counter = CounterAtStart(next->text)) {
+                std::optional<std::u16string> number = CountedReading(Trimmed(piece.text), counter->name);
+                counted = WithoutShownStart(marked, counter->length);
+                if (number && counted) {
+                    words += *number;
+                    continue;
+                }
+                counted.reset();
+            }
+        }
         words += PieceReading(piece);
     }
     return Simplified(words);
+}
+
+std::u16string MarkedWords(const Problem& problem)
+{
+    std::u16string text;
+    for (const Piece& piece : problem.pieces) {
+        if (piece.unseen)
+            continue;
+        if (!text.empty() && !piece.joined)
+            text += u' ';
+        text += piece.kind == Piece::Kind::Word && !piece.spoken.empty() ? piece.spoken : piece.text;
+    }
+    return text;
 }
 
 std::u16string AnswerName(const Problem& problem, int answer)
@@ -127,7 +202,7 @@ std::u16string MarkText(const Problem& problem, int answer)
     if (*problem.right)
         return u"せいかい";
     const std::u16string expected = Trimmed(problem.answers[static_cast<std::size_t>(answer)].expected);
-    return u"まちがい。 " + (expected.empty() ? std::u16string(u"こたえは なし") : u"こたえは " + expected);
+    return u"まちがい。 " + (expected.empty() ? std::u16string(u"こたえは なし") : u"こたえは " + SpokenNumber(expected));
 }
 
 std::u16string AnswerDescription(const Problem& problem, int answer, std::u16string_view sentence)

@@ -5,6 +5,8 @@
 #include "reading/kana_text.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <tuple>
 
 namespace sansu {
 namespace {
@@ -42,6 +44,25 @@ TEST(RubyText, ShownAndSpokenFromOneMarkedText)
             if (!span.reading.empty())
                 read.push_back(span.base);
         EXPECT_EQ(read, c.readBases) << ToUtf8(c.marked);
+    }
+}
+
+TEST(RubyText, ACounterTakenFromTheStartOfWords)
+{
+    const std::tuple<std::u16string_view, std::size_t, std::optional<std::u16string_view>> cases[] = {
+        {u" 枚《まい》　あります", 2, u"　あります"},
+        {u"本《ほん》の　木《き》", 1, u"の　木《き》"},
+        {u"時間《じかん》で", 1, std::nullopt}, // 時 alone would cut 時間
+        {u"cm です", 2, u" です"},
+        {u"あ", 0, u"あ"},
+    };
+    for (const auto& [marked, count, rest] : cases) {
+        const std::optional<std::u16string> got = WithoutShownStart(marked, count);
+        ASSERT_EQ(got.has_value(), rest.has_value()) << ToUtf8(marked);
+        if (rest) {
+            EXPECT_EQ(ShownText(*got), ShownText(*rest)) << ToUtf8(marked);
+            EXPECT_EQ(SpokenText(*got), SpokenText(*rest)) << ToUtf8(marked);
+        }
     }
 }
 
