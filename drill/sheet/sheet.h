@@ -104,6 +104,14 @@ struct Section {
     std::u16string heading{};
     int problems = 0;
     int columns = 1;
+    // The heading with its reading in ruby marks, where it has kanji.
+    std::u16string spoken{};
+
+    // A run headed by a text given with its reading in ruby marks.
+    static Section headed(std::u16string_view marked, int problems, int columns = 1)
+    {
+        return {.heading = ShownText(marked), .problems = problems, .columns = columns, .spoken = std::u16string(marked)};
+    }
 };
 
 // What the pupil chose when the sheet was drawn.
