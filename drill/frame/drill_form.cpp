@@ -4,6 +4,7 @@
 #include "frame/answer_box.h"
 #include "frame/control_factory.h"
 #include "frame/fit_label.h"
+#include "frame/spoken_reading.h"
 #include "frame/twips.h"
 #include "kernel/stopwatch.h"
 #include "kernel/random_source.h"
@@ -76,6 +77,7 @@ DrillForm::DrillForm(const DrillEntry& entry, DrillContext& context, QWidget* pa
     InstallAccessibleRoles();
     setObjectName(entry_.form());
     setWindowTitle(FromView(frame_.caption));
+    SetReading(this, FromView(frame_.spokenCaption.empty() ? frame_.caption : frame_.spokenCaption));
     PaintBackground(this, rgb::lightGreen);
     setFixedSize(Twips(frame_.width), Twips(frame_.height));
     // The window is created fresh each time it opens: the stopwatch is
@@ -124,14 +126,15 @@ void DrillForm::buildFrame()
                         {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}, {},
                         QStringLiteral("なんがつ")});
         defs.push_back({"Label11(0)", Kind::Label, h.month.x + h.month.w + 60, h.month.y, 255, h.month.h,
-                        QStringLiteral("月"), caption});
+                        QStringLiteral("月"), caption, {}, QStringLiteral("月《がつ》")});
         defs.push_back({"Text11(1)", Kind::Field, h.day.x, h.day.y, h.day.w, h.day.h, {},
                         {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}, {},
                         QStringLiteral("なんにち")});
         defs.push_back({"Label11(1)", Kind::Label, h.day.x + h.day.w + 60, h.day.y, 255, h.day.h,
-                        QStringLiteral("日"), caption});
+                        QStringLiteral("日"), caption, {}, QStringLiteral("日《にち》")});
         defs.push_back({"Label11(2)", Kind::Label, h.name.x - 555, h.name.y, 495, h.name.h,
-                        QStringLiteral("名前"), {.font = caption.font, .align = Qt::AlignRight | Qt::AlignVCenter}});
+                        QStringLiteral("名前"), {.font = caption.font, .align = Qt::AlignRight | Qt::AlignVCenter}, {},
+                        QStringLiteral("名前《なまえ》")});
         defs.push_back({"Text11(2)", Kind::Field, h.name.x, h.name.y, h.name.w, h.name.h, {},
                         {.font = entry.font, .bg = rgb::white, .border = true}, {}, QStringLiteral("なまえ")});
     }

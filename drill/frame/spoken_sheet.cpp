@@ -1,6 +1,7 @@
 #include "frame/spoken_sheet.h"
 
 #include "frame/answer_box.h"
+#include "reading/number_reading.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -160,7 +161,8 @@ QString SpokenSheet::correctAnswer(const Box& box) const
         answer = label->text().trimmed();
     else if (const auto* own = qobject_cast<const QLineEdit*>(w))
         answer = own->text().trimmed();
-    return answer.isEmpty() ? QStringLiteral("こたえは なし") : QStringLiteral("こたえは ") + answer;
+    return answer.isEmpty() ? QStringLiteral("こたえは なし")
+                            : QStringLiteral("こたえは ") + QString::fromStdU16String(SpokenNumber(answer.toStdU16String()));
 }
 
 // A box's description is its problem's mark, then, on the problem's first
