@@ -112,11 +112,11 @@ void DrillForm::buildFrame()
                         QStringLiteral("レベル"), {.font = {Face::Mincho, 9, true}, .bg = rgb::lightBlue}});
         // Spoken from ordinary letters and digits, not the narrow ones shown.
         defs.push_back({"Option5", Kind::Option, 120, 240, 975, 255, QStringLiteral("ﾚﾍﾞﾙ１"), option, "Frame2",
-                        QStringLiteral("レベル1")});
+                        QStringLiteral("｜ﾚﾍﾞﾙ１《レベル1》")});
         defs.push_back({"Option6", Kind::Option, 120, 600, 975, 255, QStringLiteral("ﾚﾍﾞﾙ２"), option, "Frame2",
-                        QStringLiteral("レベル2")});
+                        QStringLiteral("｜ﾚﾍﾞﾙ２《レベル2》")});
         defs.push_back({"Option7", Kind::Option, 120, 960, 975, 255, QStringLiteral("ﾚﾍﾞﾙ３"), option, "Frame2",
-                        QStringLiteral("レベル3")});
+                        QStringLiteral("｜ﾚﾍﾞﾙ３《レベル3》")});
     }
     if (s.hasHeader) {
         const HeaderRow& h = s.header;

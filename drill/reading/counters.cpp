@@ -150,6 +150,22 @@ std::u16string days(const NumberWords& words)
 
 } // namespace
 
+std::u16string DayOfMonthReading(int day)
+{
+    // Only the first is said otherwise as a date than as a count of days.
+    if (day == 1)
+        return u"ついたち";
+    const std::string digits = std::to_string(day);
+    return CountedReading(std::u16string(digits.begin(), digits.end()), u"日").value_or(u"");
+}
+
+std::u16string DateReading(int month, int day)
+{
+    const std::string digits = std::to_string(month);
+    return CountedReading(std::u16string(digits.begin(), digits.end()), u"月").value_or(u"") + u' '
+        + DayOfMonthReading(day);
+}
+
 std::optional<CounterAt> CounterAtStart(std::u16string_view text)
 {
     std::size_t blanks = 0;

@@ -23,4 +23,10 @@ std::optional<CounterAt> CounterAtStart(std::u16string_view text);
 // counter of the table.
 std::optional<std::u16string> CountedReading(std::u16string_view number, std::u16string_view counter);
 
+// A day of the month as a date is said: ついたち, ふつか, ... とおか,
+// じゅういちにち, はつか (1 to 31).
+std::u16string DayOfMonthReading(int day);
+// A date: 12がつ じゅうごにち, しがつ ついたち.
+std::u16string DateReading(int month, int day);
+
 } // namespace sansu

@@ -3,6 +3,7 @@
 #include "reading/kana_text.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace sansu {
 namespace {
@@ -81,6 +82,17 @@ TEST(Counters, ANumberAndItsCounterAsAPupilSaysThem)
     }
     EXPECT_FALSE(CountedReading(u"3", u"ます").has_value());
     EXPECT_FALSE(CountedReading(u"三", u"本").has_value());
+}
+
+TEST(Counters, DatesAsAPupilSaysThem)
+{
+    const std::tuple<int, int, std::u16string_view> cases[] = {
+        {1, 1, u"いちがつ ついたち"},   {4, 2, u"しがつ ふつか"},     {7, 10, u"しちがつ とおか"},
+        {9, 14, u"くがつ じゅうよっか"}, {12, 15, u"じゅうにがつ じゅうごにち"}, {6, 20, u"ろくがつ はつか"},
+        {11, 24, u"じゅういちがつ にじゅうよっか"}, {10, 31, u"じゅうがつ さんじゅういちにち"},
+    };
+    for (const auto& [month, day, said] : cases)
+        EXPECT_EQ(DateReading(month, day), said) << month << "/" << day;
 }
 
 struct Start {
