@@ -97,8 +97,16 @@ const ControlDef kRecordsButton{"cmdRecords", Kind::Button, 1080, 6120, 855, 255
 std::vector<DrillInfo> MenuDrills()
 {
     std::vector<DrillInfo> drills;
-    for (const DrillEntry* e : DrillCatalogue())
-        drills.push_back({e->form(), e->menuTitle(), e->hasLevel()});
+    const auto text = [](std::u16string_view t) { return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())); };
+    for (const DrillEntry* e : DrillCatalogue()) {
+        DrillInfo drill{e->form(), e->menuTitle(), e->hasLevel(), Spoken(e->menuTitleMarks())};
+        const ModelEntry& model = e->model;
+        for (std::size_t op = 0; op < model.operations.size(); ++op)
+            drill.spokenOperations.emplace_back(
+                text(model.operations[op]),
+                op < model.spokenOperations.size() ? Spoken(text(model.spokenOperations[op])) : text(model.operations[op]));
+        drills.push_back(std::move(drill));
+    }
     return drills;
 }
 
