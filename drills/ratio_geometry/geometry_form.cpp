@@ -66,14 +66,15 @@ std::vector<ControlDef> drillControls(std::vector<ProblemPlace>& places)
     for (int i = 0; i < 5; ++i)
         defs.push_back({ArrayName("Label2", i), Kind::Label, kFigureTitles[i].x, kFigureTitles[i].y, 855, 255,
                         QString::fromUtf16(kTitles[i]), kPinkTag, {},
-                        QStringLiteral("図形《ずけい》") + QString::number(i + 1),
+                        QStringLiteral("｜%1《ずけい %2》").arg(QString::fromUtf16(kTitles[i])).arg(i + 1),
                         QString::fromUtf16(kFigureDescriptions[i])});
     // Row by row, so that Tab and Enter walk the answer boxes from top to bottom.
     static const char16_t* const kNumbers[Model::kRows] = {u"１", u"２", u"３", u"４", u"５"};
     for (int k = 0; k < Model::kRows; ++k) {
         const QuestionRow& row = kQuestionRows[k];
         defs.push_back({ArrayName("Label2", 5 + k), Kind::Label, 360, row.top, 255, 255,
-                        QString::fromUtf16(kNumbers[k]), kPinkTag, {}, QString::number(k + 1)});
+                        QString::fromUtf16(kNumbers[k]), kPinkTag, {},
+                        QStringLiteral("｜%1《%2》").arg(QString::fromUtf16(kNumbers[k])).arg(k + 1)});
         defs.push_back({questionLabel(k), Kind::Label, 720, row.top, 6615, 735, {},
                         {.font = kRowFont, .bg = rgb::white, .border = true}});
         defs.push_back({answerBox(k), Kind::Answer, 7440, row.boxTop, 855, 375, {},
