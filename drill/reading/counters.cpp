@@ -23,7 +23,7 @@ enum class Join {
     People,  // 人: ひとり, ふたり, よにん
     Days,    // 日: いちにち, ふつか, みっか, ... とおか, はつか
     Hours,   // 時, 時間: よじ, しちじ, くじ
-    Yen,     // 円, 年: よえん, よねん
+    Yen,     // 円, 年, 畳: よえん, よねん, よじょう
     Months,  // 月: しがつ, しちがつ, くがつ
 };
 
@@ -58,10 +58,24 @@ constexpr std::array kCounters{
     Counter{u"時間", u"じかん", Join::Hours},
     Counter{u"円", u"えん", Join::Yen},
     Counter{u"万円", u"まんえん", Join::Plain},
+    Counter{u"兆円", u"ちょうえん", Join::TRow},
     Counter{u"年", u"ねん", Join::Yen},
     Counter{u"年生", u"ねんせい", Join::Yen},
     Counter{u"月", u"がつ", Join::Months},
     Counter{u"枚", u"まい", Join::Plain},
+    Counter{u"才", u"さい", Join::SRow},
+    Counter{u"歳", u"さい", Join::SRow},
+    Counter{u"試合", u"しあい", Join::SRow},
+    // The old measures of the word problems: 尺 (しゃく), 間 (けん), 反 (たん), 石 (こく).
+    Counter{u"尺", u"しゃく", Join::SRow},
+    Counter{u"間", u"けん", Join::KRow},
+    Counter{u"反", u"たん", Join::TRow},
+    Counter{u"石", u"こく", Join::KRow},
+    Counter{u"万石", u"まんごく", Join::Plain},
+    Counter{u"合", u"ごう", Join::Plain},
+    Counter{u"畳", u"じょう", Join::Yen},
+    Counter{u"里", u"り", Join::Plain},
+    Counter{u"海里", u"かいり", Join::KRow},
     Counter{u"度", u"ど", Join::Plain},
     Counter{u"秒", u"びょう", Join::Plain},
     Counter{u"倍", u"ばい", Join::Plain},

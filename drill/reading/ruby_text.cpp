@@ -107,4 +107,23 @@ std::optional<std::u16string> WithoutShownStart(std::u16string_view marked, std:
     return rest;
 }
 
+std::optional<std::u16string> WithoutShownEnd(std::u16string_view marked, std::size_t count)
+{
+    std::vector<RubySpan> spans = RubySpans(marked);
+    while (count > 0 && !spans.empty()) {
+        RubySpan& last = spans.back();
+        if (!last.reading.empty() && count < last.base.size())
+            return std::nullopt;
+        const std::size_t cut = std::min(count, last.base.size());
+        last.base.resize(last.base.size() - cut);
+        count -= cut;
+        if (last.base.empty())
+            spans.pop_back();
+    }
+    std::u16string rest;
+    for (const RubySpan& span : spans)
+        rest += span.reading.empty() ? span.base : kOpenBase + span.base + kOpenReading + span.reading + kCloseReading;
+    return rest;
+}
+
 } // namespace sansu

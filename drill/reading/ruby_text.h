@@ -35,5 +35,7 @@ std::u16string SpokenText(std::u16string_view marked);
 // (a counter read with the number before it); nothing when they end inside
 // a base that has a reading.
 std::optional<std::u16string> WithoutShownStart(std::u16string_view marked, std::size_t count);
+// The same at the end: without the last `count` characters of its shown text.
+std::optional<std::u16string> WithoutShownEnd(std::u16string_view marked, std::size_t count);
 
 } // namespace sansu

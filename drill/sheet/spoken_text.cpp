@@ -60,6 +60,31 @@ std::optional<Denominator> denominatorAtStart(std::u16string_view words)
     return d;
 }
 
+// A numerator written at the end of words, before a slash ("土地が　2／"):
+// how many characters of the words it and the slash take, and its digits.
+struct Numerator {
+    std::size_t length = 0;
+    std::u16string digits;
+};
+
+std::optional<Numerator> numeratorAtEnd(std::u16string_view words)
+{
+    std::size_t i = words.size();
+    while (i > 0 && IsSpace(words[i - 1]))
+        --i;
+    if (i == 0 || (words[i - 1] != u'／' && words[i - 1] != u'/'))
+        return std::nullopt;
+    --i;
+    while (i > 0 && IsSpace(words[i - 1]))
+        --i;
+    const std::size_t end = i;
+    while (i > 0 && ((words[i - 1] >= u'0' && words[i - 1] <= u'9') || (words[i - 1] >= u'０' && words[i - 1] <= u'９')))
+        --i;
+    if (i == end)
+        return std::nullopt;
+    return Numerator{.length = words.size() - i, .digits = std::u16string(words.substr(i, end - i))};
+}
+
 } // namespace
 
 bool IsSpace(char16_t c)
@@ -139,36 +164,55 @@ std::u16string ProblemSentence(const Problem& problem)
 {
     std::u16string words;
     const std::vector<Piece>& pieces = problem.pieces;
-    std::optional<std::u16string> counted; // the words after a number, without the counter read with it
+    // The words after a number, without the counter or denominator read with it.
+    std::optional<std::u16string> rest;
+    const auto marksOf = [](const Piece& p) { return p.spoken.empty() ? p.text : p.spoken; };
+    const auto wordAt = [&pieces](std::size_t k) {
+        return k < pieces.size() && pieces[k].kind == Piece::Kind::Word && !pieces[k].unsaid ? &pieces[k] : nullptr;
+    };
+    const auto numberAt = [&pieces](std::size_t k) {
+        return k < pieces.size() && pieces[k].kind == Piece::Kind::Number && !pieces[k].unsaid ? &pieces[k] : nullptr;
+    };
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         if (piece.unsaid)
             continue;
-        if (!words.empty() && !piece.joined && !counted)
+        if (!words.empty() && !piece.joined && !rest)
             words += u' ';
-        if (counted) {
-            words += SpokenText(*counted);
-            counted.reset();
+        if (piece.kind == Piece::Kind::Word) {
+            const std::u16string marked = rest ? *rest : marksOf(piece);
+            rest.reset();
+            // A numerator written before a slash, over the number after it ("2／" and 5: 5ぶんの2).
+            const Piece* over = numberAt(i + 1);
+            const std::optional<Numerator> numerator = over ? numeratorAtEnd(ShownText(marked)) : std::nullopt;
+            const std::optional<std::u16string> before =
+                numerator ? WithoutShownEnd(marked, numerator->length) : std::nullopt;
+            if (before) {
+                words += SpokenText(*before) + u' ' + SpokenNumber(Trimmed(over->text)) + u"ぶんの"
+                    + SpokenNumber(numerator->digits);
+                ++i;
+                continue;
+            }
+            words += SpokenText(marked);
             continue;
         }
-        const Piece* next = i + 1 < pieces.size() ? &pieces[i + 1] : nullptr;
-        if (piece.kind == Piece::Kind::Number && next && next->kind == Piece::Kind::Word && !next->unsaid) {
-            const std::u16string marked = next->spoken.empty() ? next->text : next->spoken;
-            if (const std::optional<Denominator> over = denominatorAtStart(next->text)) {
-                counted = WithoutShownStart(marked, over->length);
-                if (counted) {
-                    words += SpokenNumber(over->digits) + u"ぶんの" + SpokenNumber(Trimmed(piece.text));
+        if (const Piece* next = piece.kind == Piece::Kind::Number ? wordAt(i + 1) : nullptr) {
+            const std::u16string marked = marksOf(*next);
+            if (const std::optional<Denominator> denominator = denominatorAtStart(next->text)) {
+                rest = WithoutShownStart(marked, denominator->length);
+                if (rest) {
+                    words += SpokenNumber(denominator->digits) + u"ぶんの" + SpokenNumber(Trimmed(piece.text));
                     continue;
                 }
             }
             if (const std::optional<CounterAt> counter = CounterAtStart(next->text)) {
-                std::optional<std::u16string> number = CountedReading(Trimmed(piece.text), counter->name);
-                counted = WithoutShownStart(marked, counter->length);
-                if (number && counted) {
+                const std::optional<std::u16string> number = CountedReading(Trimmed(piece.text), counter->name);
+                rest = WithoutShownStart(marked, counter->length);
+                if (number && rest) {
                     words += *number;
                     continue;
                 }
-                counted.reset();
+                rest.reset();
             }
         }
         words += PieceReading(piece);

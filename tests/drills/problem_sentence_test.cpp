@@ -31,6 +31,11 @@ TEST(ProblemSentence, WordsNumbersAndCountersAsAPupilSaysThem)
         {{Piece::number(u"0.4"), joined(Piece::word(u"メートル"))}, u"れいてんよんメートル"},
         {{Piece::number(u"5"), Piece::read(u" ／50の 量《りょう》")}, u"50ぶんの5の りょう"},
         {{Piece::number(u"7"), joined(Piece::read(u" ／１０です"))}, u"10ぶんの7です"},
+        {{Piece::read(u"土地《とち》が　2／"), joined(Piece::number(u"5")), joined(Piece::word(u"  うれました"))},
+         u"とちが 5ぶんの2 うれました"},
+        {{Piece::number(u"300"), Piece::read(u" 坪《つぼ》の　土地《とち》が　2／"), joined(Piece::number(u"5"))},
+         u"300 つぼの とちが 5ぶんの2"},
+        {{Piece::number(u"500"), joined(Piece::read(u"｜分　１《ぶんの いち》、"))}, u"500ぶんの いち、"},
         // A counter cut out of a word that has one reading is no counter there.
         {{Piece::number(u"3"), Piece::read(u"時計《とけい》")}, u"3 とけい"},
         {{Piece::number(u"3.14"), Piece::sign(u"×"), Piece::number(u"12345")},

@@ -74,6 +74,15 @@ TEST(Counters, ANumberAndItsCounterAsAPupilSaysThem)
         {u"12.56", u"cm", u"じゅうにてんごろくセンチメートル"},
         {u"５０", u"Ｋｇ", u"ごじゅうキログラム"},
         {u"7.85", u"倍", u"ななてんはちごばい"},
+        {u"1", u"兆円", u"いっちょうえん"},
+        {u"8", u"才", u"はっさい"},
+        {u"140", u"試合", u"ひゃくよんじゅっしあい"},
+        {u"1", u"尺", u"いっしゃく"},
+        {u"6", u"間", u"ろっけん"},
+        {u"1", u"反", u"いったん"},
+        {u"10", u"石", u"じゅっこく"},
+        {u"4", u"畳", u"よじょう"},
+        {u"1", u"海里", u"いっかいり"},
     };
     for (const Counted& c : cases) {
         const std::optional<std::u16string> said = CountedReading(c.number, c.counter);
