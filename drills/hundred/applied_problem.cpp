@@ -43,7 +43,7 @@ PosedProblem Pose(const AppliedProblem& problem, RandomSource& random)
 
     PosedProblem posed{.A = A.exact(), .B = B.exact()};
     for (const QuestionPiece& part : problem.question) {
-        Piece piece = Piece::word(std::u16string(part.text));
+        Piece piece = Piece::read(part.text);
         if (part.value != nullptr) {
             const Num value = part.value(A, B);
             posed.shown.push_back(value.exact());
