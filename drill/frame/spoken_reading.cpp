@@ -1,5 +1,6 @@
 #include "frame/spoken_reading.h"
 
+#include "frame/fit_label.h"
 #include "reading/ruby_text.h"
 #include "sheet/spoken_text.h"
 
@@ -20,6 +21,13 @@ void setName(QWidget* w, const QString& name)
         w->setAccessibleName(name);
 }
 
+// A sentence given a new reading takes the room its ふりがな need.
+void refit(QWidget* w)
+{
+    if (auto* fitted = qobject_cast<FitLabel*>(w); fitted && fitted->property("sansuSentence").toBool())
+        fitted->fitFurigana();
+}
+
 } // namespace
 
 QString Spoken(const QString& marked) { return q(Simplified(SpokenText(marked.toStdU16String()))); }
@@ -28,6 +36,7 @@ void SetReading(QWidget* w, const QString& marked)
 {
     w->setProperty(kMarks, marked);
     setName(w, Spoken(marked));
+    refit(w);
 }
 
 QString ReadingMarks(const QWidget* w) { return w->property(kMarks).toString(); }
@@ -38,6 +47,13 @@ void ShowSentence(QLabel* label, const Problem& problem)
     label->setText(q(ShownText(marked)));
     label->setProperty(kMarks, q(marked));
     setName(label, q(ProblemSentence(problem)));
+    ReadAsSentence(label);
+}
+
+void ReadAsSentence(QWidget* label)
+{
+    if (auto* fitted = qobject_cast<FitLabel*>(label))
+        fitted->readAsSentence();
 }
 
 } // namespace sansu

@@ -25,4 +25,9 @@ QString ReadingMarks(const QWidget* w);
 // counters), with the marks of its words for ふりがな.
 void ShowSentence(QLabel* label, const Problem& problem);
 
+// A label whose text is a sentence a pupil reads carries ふりがな while they
+// are shown (FitLabel::readAsSentence); a text given it later is fitted with
+// them too.
+void ReadAsSentence(QWidget* label);
+
 } // namespace sansu
