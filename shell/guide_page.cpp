@@ -1,6 +1,7 @@
 #include "shell/guide_page.h"
 
 #include "frame/control_factory.h"
+#include "frame/spoken_reading.h"
 #include "frame/twips.h"
 #include "reading/ruby_text.h"
 #include "shell/guide_texts.h"
@@ -60,6 +61,10 @@ void GuidePage::build()
     defs.push_back({"Command6", Kind::Button, 7800, 1560, 975, 375, QStringLiteral("いんさつ"),
                     {.font = {Face::Gothic, 9.75, true}, .bg = rgb::lightBlue}});
     BuildControls(defs, this);
+    // Every text of the guide is read, with ふりがな where they are shown.
+    for (const ControlDef& def : defs)
+        if (def.kind == Kind::Label)
+            ReadAsSentence(findChild<QWidget*>(def.name));
 }
 
 void GuidePage::connectButtons()

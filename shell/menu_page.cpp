@@ -161,6 +161,11 @@ MenuPage::MenuPage(Page page, Program& program, QWidget* parent)
     buttons.push_back(kRecordsButton);
     BuildControls(buttons, this);
     connectButtons();
+    // The welcome and the descriptions are what a pupil reads: they carry
+    // ふりがな, in the room the controls around them leave.
+    for (const ControlDef& def : texts)
+        if (def.name == QLatin1String("Label1") || def.name.startsWith(QLatin1String("Label4")))
+            ReadAsSentence(findChild<QWidget*>(def.name));
 }
 
 void MenuPage::connectButtons()

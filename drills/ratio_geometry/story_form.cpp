@@ -69,6 +69,7 @@ StoryForm::StoryForm(const DrillEntry& entry, DrillContext& context, QWidget* pa
 
     label(kStoryText)->setText(kIntroduction);
     SetReading(label(kStoryText), kIntroductionSpoken);
+    ReadAsSentence(label(kStoryText));
     placeQuestion(0);
     offerButtons();
 }
