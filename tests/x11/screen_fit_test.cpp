@@ -11,6 +11,8 @@
 
 #include "frame/answer_box.h"
 #include "frame/drill_form.h"
+#include "shell/show_layer.h"
+#include "shell/title_show.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -275,6 +277,71 @@ TEST_F(ScreenFitTest, AWindowThatFitsAgainIsAsItWasMade)
         program.registry().closeAll();
         settle();
     }
+}
+
+// The title show paints over the first page where the page is, scrolled or
+// not: every tenth frame as the screen shows it, and its end, is the
+// unscrolled page's, moved as far as the view is scrolled.
+TEST_F(ScreenFitTest, TheTitleShowPlaysOverThePageWhereItHasScrolled)
+{
+    const QRect screen = DeviceScreen();
+    ASSERT_TRUE(SetWorkArea({}));
+    QWidget* page = open(QStringLiteral("Form1"));
+    ASSERT_NE(page, nullptr);
+    activate(page);
+    settle();
+    ASSERT_EQ(ViewOf(page), nullptr) << "the page does not fit the whole screen";
+    auto* show = page->findChild<TitleShow*>();
+    ASSERT_NE(show, nullptr);
+    show->setPace({2.0, 30.0, false});
+    // What the screen shows of the page: the X server's own pixels, painted
+    // as the show paints, without the event loop.
+    std::vector<QImage> frames;
+    int frame = 0;
+    QObject::connect(show, &TitleShow::framePainted, page, [&](ShowPhase, double) {
+        if (++frame % 10 == 0)
+            frames.push_back(page->screen()->grabWindow(page->winId()).toImage());
+    });
+    auto play = [&] {
+        frames.clear();
+        frame = 0;
+        show->play();
+        frames.push_back(page->screen()->grabWindow(page->winId()).toImage());
+    };
+    play();
+    const std::vector<QImage> whole = frames;
+
+    // Half the page's height, scrolled down by a few rows (an even number of
+    // pixels: whole device pixels at 150 %), the signature still on view.
+    const QSize size = page->size();
+    const qreal dpr = page->devicePixelRatioF();
+    ASSERT_TRUE(SetWorkArea(screen.adjusted(0, 0, 0, qRound(size.height() * dpr / 2) - screen.height())));
+    settle();
+    QScrollArea* view = ViewOf(page);
+    ASSERT_NE(view, nullptr);
+    const int down = 16;
+    view->verticalScrollBar()->setValue(down);
+    settle();
+    play();
+    ASSERT_EQ(frames.size(), whole.size());
+    const QRect shown(view->viewport()->mapTo(page, QPoint()), view->viewport()->size());
+    auto device = [dpr](const QRect& r) {
+        return QRect(QPoint(qRound(r.x() * dpr), qRound(r.y() * dpr)), QSize(qRound(r.width() * dpr), qRound(r.height() * dpr)));
+    };
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_TRUE(frames[i].copy(device(shown)) == whole[i].copy(device(shown.translated(0, down))))
+            << (i + 1 < frames.size() ? "frame " + std::to_string((i + 1) * 10) : std::string("the end"));
+
+    // The page made wider than it was designed: its drawing layer covers it
+    // all, and is blank again, as on a page that does not scroll.
+    ASSERT_FALSE(show->layer()->textRect().isEmpty());
+    page->resize(page->width() + 40, page->height());
+    settle();
+    EXPECT_EQ(show->layer()->geometry(), view->widget()->rect());
+    EXPECT_GT(show->layer()->width(), size.width());
+    EXPECT_TRUE(show->layer()->textRect().isEmpty());
+    program.registry().closeAll();
+    settle();
 }
 
 } // namespace
