@@ -187,8 +187,8 @@ void BM_ExportRecords(benchmark::State& state, Where where)
     }
 }
 
-BENCHMARK_CAPTURE(BM_RecordsWindow, SQLite, Where::File)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RecordsWindow, PostgreSQL, Where::Server)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RecordsWindow, SQLite, Where::File)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RecordsWindow, PostgreSQL, Where::Server)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ExportRecords, SQLite, Where::File)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ExportRecords, PostgreSQL, Where::Server)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "records/csv_export.h"
 
+#include "records/export_file.h"
 #include "records/pupil_name.h"
 #include "records/records_database.h"
 
@@ -35,7 +36,10 @@ QString CsvWriter::textCell(const QString& text)
 {
     QString cell = text;
     cell.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    // The signs a spreadsheet starts a formula with, also in their
+    // full-width forms (a name typed with a Japanese input method keeps
+    // them), and the blanks and line ends it may skip before such a sign.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r\n \u3000\uFF1D\uFF0B\uFF0D\uFF20");
     if (!cell.isEmpty() && formulaStarts.contains(cell.front()))
         cell.prepend(QLatin1Char('\''));
     return QLatin1Char('"') + cell + QLatin1Char('"');
@@ -71,9 +75,9 @@ bool CsvWriter::finish()
 
 QString ExportRecords(RecordsDatabase& db, const QString& path)
 {
-    // The file appears whole or not at all.
+    // The file appears whole or not at all, readable by its user alone.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!OpenExportFile(file))
         return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     CsvWriter csv(file);
     if (!db.forEachSheet([&csv](const SheetRecord& s) { csv.write(s); }))

@@ -16,8 +16,10 @@ class RecordsDatabase;
 // The sheets as a CSV file for a spreadsheet: UTF-8 with a byte-order mark
 // (so that spreadsheet programs read the Japanese names right), one row per
 // sheet after a row of column names, lines ended by CR LF. Every text is
-// quoted; a text that begins with =, +, -, @, a tab or a carriage return
-// gets a leading apostrophe, so that no spreadsheet runs it as a formula.
+// quoted; a text that begins with =, +, -, @ (or their full-width forms
+// ＝ ＋ － ＠), a blank, an ideographic space, a tab, a carriage return or a
+// line feed gets a leading apostrophe, so that no spreadsheet runs it as a
+// formula. A new file can be read by its user alone (export_file.h).
 class CsvWriter {
 public:
     explicit CsvWriter(QIODevice& out);

@@ -2,11 +2,15 @@
 
 #include "records/libpq_calls.h"
 #include "records/records_schema.h"
+#include "records/sheet_check.h"
+#include "records/sheet_fields.h"
 
 #include <QAtomicInt>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 
 namespace sansu {
@@ -31,24 +35,6 @@ bool SaysCorrupt(const QSqlError& error)
     constexpr int kCorrupt = 11;
     constexpr int kNotADatabase = 26;
     return ok && (code == kCorrupt || code == kNotADatabase);
-}
-
-SheetRecord ReadSheet(const QSqlQuery& q)
-{
-    SheetRecord s;
-    s.uid = q.value(0).toString();
-    s.pupilKey = q.value(1).toString();
-    s.pupilName = q.value(2).toString();
-    s.form = q.value(3).toString();
-    s.title = q.value(4).toString();
-    s.level = q.value(5).toInt();
-    s.operation = q.value(6).toString();
-    s.score = q.value(7).toInt();
-    s.most = q.value(8).toInt();
-    s.seconds = q.value(9).toInt();
-    s.gradedAt = q.value(10).toLongLong();
-    s.version = q.value(11).toString();
-    return s;
 }
 
 // An empty text, never SQL's NULL (which a null QString would bind as).
@@ -94,11 +80,13 @@ RecordsDatabase::~RecordsDatabase()
 
 RecordsDatabase::Opening RecordsDatabase::openFile(const QString& path)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NewConnectionName());
-    db.setDatabaseName(path);
+    // The connection is held by the records alone (a copy left here would
+    // outlive them on a failed opening).
+    std::unique_ptr<RecordsDatabase> records(
+        new RecordsDatabase(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NewConnectionName()), false));
+    records->db_.setDatabaseName(path);
     // Another copy of the program may be writing at this moment.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    std::unique_ptr<RecordsDatabase> records(new RecordsDatabase(db, false));
+    records->db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!records->db_.open())
         return {nullptr, Status::Unavailable, records->db_.lastError().text()};
 
@@ -126,11 +114,57 @@ RecordsDatabase::Opening RecordsDatabase::openFile(const QString& path)
     return finishOpening(std::move(records));
 }
 
+RecordsDatabase::Opening RecordsDatabase::openFileToRead(const QString& path)
+{
+    // As a URI, so that SQLite is told to make nothing. Without a log
+    // beside it, the file holds every sheet (a log is taken into the file
+    // when the last program using it ends): it is read as it is, and nothing
+    // is made beside it. With a log (a program using the file, or one that
+    // was stopped), as a reader of the log; where the log cannot be read
+    // (a read-only folder without its shared-memory file), the file alone.
+    const QString uri = QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
+    const bool logged = QFileInfo::exists(path + QStringLiteral("-wal"));
+    Opening last{nullptr, Status::Unavailable, {}};
+    const std::vector<const char*> modes = logged ? std::vector<const char*>{"?mode=ro", "?immutable=1"}
+                                                  : std::vector<const char*>{"?immutable=1"};
+    for (const char* mode : modes) {
+        std::unique_ptr<RecordsDatabase> records(
+            new RecordsDatabase(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NewConnectionName()), false));
+        records->db_.setDatabaseName(uri + QLatin1String(mode));
+        records->db_.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        records->readOnly_ = true;
+        if (!records->db_.open()) {
+            last = {nullptr, Status::Unavailable, records->db_.lastError().text()};
+            continue;
+        }
+        QSqlQuery q(records->db_);
+        if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
+            const QSqlError e = q.lastError();
+            last = {nullptr, SaysCorrupt(e) ? Status::Corrupt : Status::Unavailable, e.text()};
+            if (last.status == Status::Corrupt)
+                return last;
+            continue;
+        }
+        if (const QString result = q.value(0).toString(); result != QLatin1String("ok"))
+            return {nullptr, Status::Corrupt, result};
+        q.finish();
+        QString error;
+        const int version = SchemaVersion(records->db_, &error);
+        if (version > CurrentSchemaVersion())
+            return {nullptr, Status::Newer, QStringLiteral("the records were made by a newer version of the program")};
+        if (version < 0)
+            return {nullptr, Status::Unavailable, error};
+        return {std::move(records), Status::ReadOnly, {}};
+    }
+    return last;
+}
+
 RecordsDatabase::Opening RecordsDatabase::openServer(const QString& connectOptions)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), NewConnectionName());
-    db.setConnectOptions(connectOptions);
-    std::unique_ptr<RecordsDatabase> records(new RecordsDatabase(db, true));
+    std::unique_ptr<RecordsDatabase> records(
+        new RecordsDatabase(QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), NewConnectionName()), true));
+    records->db_.setConnectOptions(connectOptions);
     if (!records->db_.open())
         return {nullptr, Status::Unreachable, records->db_.lastError().text()};
     return finishOpening(std::move(records));
@@ -191,7 +225,7 @@ bool RecordsDatabase::insert(const std::vector<SheetRecord>& sheets, Table table
 
 template <class Read>
 std::optional<std::vector<SheetRecord>> RecordsDatabase::selectOf(const QString& columns, const QString& pupilKey,
-                                                                  Table table, Read read)
+                                                                  Table table, bool withName, Read read)
 {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
@@ -202,8 +236,15 @@ std::optional<std::vector<SheetRecord>> RecordsDatabase::selectOf(const QString&
         return std::nullopt;
     }
     std::vector<SheetRecord> sheets;
-    while (q.next())
-        sheets.push_back(read(q));
+    SheetCheck check;
+    leftOut_ = 0;
+    while (q.next()) {
+        std::optional<SheetRecord> s = read(q);
+        if (s && check.sound(*s, withName))
+            sheets.push_back(std::move(*s));
+        else
+            ++leftOut_;
+    }
     if (q.lastError().isValid()) {
         fail(q);
         return std::nullopt;
@@ -213,25 +254,40 @@ std::optional<std::vector<SheetRecord>> RecordsDatabase::selectOf(const QString&
 
 std::optional<std::vector<SheetRecord>> RecordsDatabase::sheetsOf(const QString& pupilKey, Table table)
 {
-    return selectOf(SheetColumns(), pupilKey, table, ReadSheet);
+    return selectOf(SheetColumns(), pupilKey, table, true, ReadSheet);
 }
 
 std::optional<std::vector<SheetRecord>> RecordsDatabase::historyOf(const QString& pupilKey, Table table)
 {
     return selectOf(QStringLiteral("uid, form, level, operation, score, most, seconds, graded_at"), pupilKey, table,
-                    [&pupilKey](const QSqlQuery& q) {
+                    false, [&pupilKey](const QSqlQuery& q) -> std::optional<SheetRecord> {
+                        Fields f(q);
                         SheetRecord s;
-                        s.uid = q.value(0).toString();
+                        s.uid = f.text(0);
                         s.pupilKey = pupilKey;
-                        s.form = q.value(1).toString();
-                        s.level = q.value(2).toInt();
-                        s.operation = q.value(3).toString();
-                        s.score = q.value(4).toInt();
-                        s.most = q.value(5).toInt();
-                        s.seconds = q.value(6).toInt();
-                        s.gradedAt = q.value(7).toLongLong();
+                        s.form = f.text(1);
+                        s.level = f.whole(2);
+                        s.operation = f.text(3);
+                        s.score = f.whole(4);
+                        s.most = f.whole(5);
+                        s.seconds = f.whole(6);
+                        s.gradedAt = f.wide(7);
+                        if (!f.typed())
+                            return std::nullopt;
                         return s;
                     });
+}
+
+std::optional<SheetTally> RecordsDatabase::tally(const QString& pupilKey, Table table)
+{
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT count(*), max(graded_at) FROM %1 WHERE pupil_key = ?").arg(TableName(table)));
+    q.addBindValue(Text(pupilKey));
+    if (!q.exec() || !q.next()) {
+        fail(q);
+        return std::nullopt;
+    }
+    return SheetTally{q.value(0).toLongLong(), q.value(1).toLongLong()};
 }
 
 bool RecordsDatabase::forEachSheet(const std::function<void(const SheetRecord&)>& visit, Table table)
@@ -240,8 +296,14 @@ bool RecordsDatabase::forEachSheet(const std::function<void(const SheetRecord&)>
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY graded_at, uid").arg(SheetColumns(), TableName(table))))
         return fail(q);
-    while (q.next())
-        visit(ReadSheet(q));
+    SheetCheck check;
+    leftOut_ = 0;
+    while (q.next()) {
+        if (const std::optional<SheetRecord> s = ReadSheet(q); s && check.sound(*s))
+            visit(*s);
+        else
+            ++leftOut_;
+    }
     // A read that stopped half-way says so only here.
     return !q.lastError().isValid() || fail(q);
 }
@@ -254,7 +316,7 @@ std::optional<SheetRecord> RecordsDatabase::oldest(Table table)
         lastError_ = q.lastError().text();
         return std::nullopt;
     }
-    return ReadSheet(q);
+    return ReadSheetAsItIs(q);
 }
 
 bool RecordsDatabase::remove(const QString& uid, Table table)

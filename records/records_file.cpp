@@ -1,5 +1,7 @@
 #include "records/records_file.h"
 
+#include "records/file_salvage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,8 @@
 
 namespace sansu {
 namespace {
+
+using Status = RecordsDatabase::Status;
 
 constexpr QFileDevice::Permissions kUserOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -49,38 +53,67 @@ QString MoveAside(const QString& path, const QDateTime& now)
     return target;
 }
 
+// A file there that this user may not read (its permissions, or a folder
+// it cannot look into): a fault of access, not damage.
+bool Unreadable(const QString& folder, const QString& path, RecordsDatabase::Opening* opening)
+{
+    const QFileInfo file(path);
+    const QFileInfo in(folder);
+    if ((in.exists() && !in.isExecutable()) || (file.exists() && !file.isReadable())) {
+        *opening = {nullptr, Status::Unreadable,
+                    QStringLiteral("%1 cannot be read by this user (its permissions); it is left as it is").arg(path)};
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString RecordsFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 QString RecordsFilePath(const QString& folder) { return QDir(folder).filePath(QStringLiteral("records.sqlite")); }
 
-FileOpening OpenRecordsFile(const QString& folder, const QDateTime& now)
+FileOpening OpenRecordsFile(const QString& folder, const QDateTime& now, WhenDamaged whenDamaged)
 {
     FileOpening result;
     if (folder.isEmpty() || !MakeFolder(folder)) {
-        result.opening = {nullptr, RecordsDatabase::Status::Unavailable,
-                          QStringLiteral("the folder %1 cannot be made").arg(folder)};
+        result.opening = {nullptr, Status::Unavailable, QStringLiteral("the folder %1 cannot be made").arg(folder)};
         return result;
     }
     const QString path = RecordsFilePath(folder);
-    // A file this user cannot read is as good as lost: it is moved aside like a corrupt one.
-    const QFileInfo file(path);
-    if (file.exists() && !file.isReadable()) {
-        result.opening.status = RecordsDatabase::Status::Corrupt;
-    } else {
-        MakeFile(path);
-        result.opening = RecordsDatabase::openFile(path);
-    }
-    if (result.opening.status != RecordsDatabase::Status::Corrupt)
+    if (Unreadable(folder, path, &result.opening))
         return result;
-    result.movedAsideTo = MoveAside(path, now);
-    if (result.movedAsideTo.isEmpty()) {
-        result.opening.status = RecordsDatabase::Status::Unavailable;
-        return result;
-    }
     MakeFile(path);
     result.opening = RecordsDatabase::openFile(path);
+    // A file that cannot be written is read as it is.
+    if (result.opening.status == Status::Unavailable && QFileInfo::exists(path)) {
+        RecordsDatabase::Opening toRead = RecordsDatabase::openFileToRead(path);
+        if (toRead.db)
+            result.opening = std::move(toRead);
+        else if (toRead.status == Status::Corrupt)
+            result.opening.status = Status::Corrupt;
+    }
+    if (result.opening.status != Status::Corrupt || whenDamaged == WhenDamaged::LeaveAlone)
+        return result;
+    result.movedAsideTo = MoveAside(path, now);
+    if (result.movedAsideTo.isEmpty())
+        return result; // still Corrupt: left where it is
+    MakeFile(path);
+    result.opening = RecordsDatabase::openFile(path);
+    if (result.opening.db)
+        result.carriedOver = CarryOverSheets(result.movedAsideTo, *result.opening.db);
+    return result;
+}
+
+FileOpening OpenRecordsFileToRead(const QString& folder)
+{
+    const QString path = RecordsFilePath(folder);
+    FileOpening result;
+    if (Unreadable(folder, path, &result.opening))
+        return result;
+    if (!QFileInfo::exists(path))
+        return OpenRecordsFile(folder, QDateTime::currentDateTime(), WhenDamaged::LeaveAlone);
+    result.opening = RecordsDatabase::openFileToRead(path);
     return result;
 }
 

@@ -1,10 +1,14 @@
 #include "records/records_schema.h"
 
+#include "records/pupil_name.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <utility>
+#include <vector>
 
 namespace sansu {
 namespace {
@@ -29,14 +33,6 @@ QString SheetTable(const char* name)
         .arg(QLatin1String(name));
 }
 
-const SchemaStep kSteps[] = {
-    {1, {SheetTable("sheets"), SheetTable("outbox")}},
-    // A pupil's sheets are read together, in the order they were graded.
-    {2, {QStringLiteral("CREATE INDEX sheets_by_pupil ON sheets (pupil_key, graded_at, uid)")}},
-};
-
-bool IsPostgres(const QSqlDatabase& db) { return db.driverName() == QLatin1String("QPSQL"); }
-
 bool Run(QSqlDatabase& db, const QString& sql, QString* error)
 {
     QSqlQuery q(db);
@@ -46,6 +42,57 @@ bool Run(QSqlDatabase& db, const QString& sql, QString* error)
         *error = q.lastError().text();
     return false;
 }
+
+bool Failed(const QSqlQuery& q, QString* error)
+{
+    if (error)
+        *error = q.lastError().text();
+    return false;
+}
+
+// Names kept before the program left out the characters that show nothing
+// keep their spelling; their sheets are found under the key the name has
+// now, so that the pupil who signs in with it finds them.
+bool RekeyPupils(QSqlDatabase& db, QString* error)
+{
+    for (const char* table : {"sheets", "outbox"}) {
+        QSqlQuery names(db);
+        names.setForwardOnly(true);
+        if (!names.exec(QStringLiteral("SELECT DISTINCT pupil_name, pupil_key FROM %1").arg(QLatin1String(table))))
+            return Failed(names, error);
+        std::vector<std::pair<QString, QString>> changed; // name, the key it was kept under
+        while (names.next()) {
+            const QString name = names.value(0).toString();
+            const QString key = names.value(1).toString();
+            if (PupilKey(name) != key)
+                changed.emplace_back(name, key);
+        }
+        if (names.lastError().isValid())
+            return Failed(names, error);
+        names.finish();
+        QSqlQuery update(db);
+        if (!update.prepare(QStringLiteral("UPDATE %1 SET pupil_key = ? WHERE pupil_name = ? AND pupil_key = ?")
+                                .arg(QLatin1String(table))))
+            return Failed(update, error);
+        for (const auto& [name, key] : changed) {
+            update.addBindValue(PupilKey(name));
+            update.addBindValue(name);
+            update.addBindValue(key);
+            if (!update.exec())
+                return Failed(update, error);
+        }
+    }
+    return true;
+}
+
+const SchemaStep kSteps[] = {
+    {1, {SheetTable("sheets"), SheetTable("outbox")}},
+    // A pupil's sheets are read together, in the order they were graded.
+    {2, {QStringLiteral("CREATE INDEX sheets_by_pupil ON sheets (pupil_key, graded_at, uid)")}},
+    {3, {}, RekeyPupils},
+};
+
+bool IsPostgres(const QSqlDatabase& db) { return db.driverName() == QLatin1String("QPSQL"); }
 
 // Only one program takes the steps at a time: SQLite's write lock is taken
 // at the start of the transaction, PostgreSQL's lock of the transaction
@@ -123,6 +170,8 @@ MigrationResult Migrate(QSqlDatabase& db, QString* error, int target)
         for (const QString& sql : step.statements)
             if (!Run(db, sql, error))
                 return fail();
+        if (step.work && !step.work(db, error))
+            return fail();
         version = step.version;
     }
     QSqlQuery write(db);

@@ -16,6 +16,9 @@ namespace sansu {
 struct SchemaStep {
     int version;
     QStringList statements;
+    // Work a statement cannot say (texts worked out by the program), after
+    // the statements; false, with the error said, when it failed.
+    bool (*work)(QSqlDatabase& db, QString* error) = nullptr;
 };
 std::span<const SchemaStep> SchemaSteps();
 int CurrentSchemaVersion();

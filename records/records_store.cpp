@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <QSet>
 #include <tuple>
 
@@ -33,6 +34,8 @@ public:
     void open();
     void write(const SheetRecord& sheet);
     PupilHistory read(const QString& pupilKey);
+    PupilHistory readWhole(const QString& pupilKey);
+    std::optional<SheetTally> tallyOf(const QString& pupilKey);
     void send();
     void close();
     void sendSoon();
@@ -44,8 +47,9 @@ private:
     bool serverNamed() const { return !place_.server.isEmpty(); }
     bool connectServer();
     void lostServer(const QString& why);
-    void tell(RecordsNotice what);
+    void tell(RecordsNotice what, int count = 0);
     void countWaiting();
+    void tellBest(const SheetRecord& sheet);
     // Runs `step` on the store's thread (the user interface's) later.
     template <class F>
     void onStoreThread(F step)
@@ -57,12 +61,20 @@ private:
     RecordsStore::Place place_;
     ServerOptions options_;
     std::unique_ptr<RecordsDatabase> file_;
+    // The machine's file is there but cannot be read (damaged, this user may
+    // not read it, or made by a newer program).
+    bool fileUnread_ = false;
+    HistoryCache history_;
+    // The bests of the pupil whose sheets are kept, once read whole.
+    QString bestsOf_;
+    std::optional<PersonalBests> bests_;
     std::unique_ptr<RecordsDatabase> server_;
     QTimer* retry_ = nullptr;
     bool serverDown_ = false;
     bool sendQueued_ = false;
     bool toldMovedAside_ = false;
     bool toldCannotKeep_ = false;
+    bool toldRefused_ = false; // in the log, once
 };
 
 void RecordsWorker::open()
@@ -74,15 +86,25 @@ void RecordsWorker::open()
 
     FileOpening opened = OpenRecordsFile(place_.folder);
     if (!opened.movedAsideTo.isEmpty()) {
-        qWarning("sansu6: the records file was damaged; it is kept as %s and a new one is begun",
-                 qUtf8Printable(opened.movedAsideTo));
-        tell(RecordsNotice::MovedAside);
+        qWarning("sansu6: the records file was damaged; it is kept as %s, and the %d sheets it still holds "
+                 "readable are carried into a new one",
+                 qUtf8Printable(opened.movedAsideTo), std::max(opened.carriedOver, 0));
+        if (opened.carriedOver < 0)
+            qWarning("sansu6: the sheets of the damaged file could not be written; they are still in %s",
+                     qUtf8Printable(opened.movedAsideTo));
+        tell(RecordsNotice::MovedAside, std::max(opened.carriedOver, 0));
     }
-    if (opened.opening.status == RecordsDatabase::Status::Open)
+    using Status = RecordsDatabase::Status;
+    const Status status = opened.opening.status;
+    if (status == Status::Open || status == Status::ReadOnly)
         file_ = std::move(opened.opening.db);
-    else
+    if (status == Status::ReadOnly)
+        qWarning("sansu6: the records in %s can be read but not written; new sheets cannot be kept there",
+                 qUtf8Printable(place_.folder));
+    else if (status != Status::Open)
         qWarning("sansu6: the records cannot be kept in %s: %s", qUtf8Printable(place_.folder),
                  qUtf8Printable(opened.opening.error));
+    fileUnread_ = status == Status::Unreadable || status == Status::Corrupt || status == Status::Newer;
 
     if (serverNamed()) {
         options_ = ServerConnectOptions(place_.server);
@@ -141,7 +163,34 @@ void RecordsWorker::write(const SheetRecord& sheet)
         if (kept)
             emit store->sheetKept(sheet);
     });
+    if (kept) {
+        history_.add(sheet);
+        tellBest(sheet);
+    }
     done();
+}
+
+// Whether the sheet just kept beats the pupil's earlier ones: said only
+// when all of them could be read (else an earlier, better sheet may be
+// among those not read).
+void RecordsWorker::tellBest(const SheetRecord& sheet)
+{
+    if (bestsOf_ != sheet.pupilKey || !bests_) {
+        bests_.reset();
+        bestsOf_ = sheet.pupilKey;
+        if (serverDown_ && serverNamed())
+            return;
+        // Sheets left out as damaged are not shown either: the bests are of what is shown.
+        PupilHistory before = read(sheet.pupilKey);
+        if (before.serverUnread() || before.machineUnread)
+            return;
+        std::erase_if(before.sheets, [&sheet](const SheetRecord& s) { return s.uid == sheet.uid; });
+        bests_.emplace(before.sheets);
+    }
+    const PersonalBest best = bests_->beaten(sheet);
+    bests_->add(sheet);
+    if (best.any())
+        onStoreThread([store = &store_, sheet, best] { emit store->personalBest(sheet, best); });
 }
 
 // The sheets written meanwhile go together, after the window has heard of them.
@@ -187,33 +236,86 @@ void RecordsWorker::countWaiting()
     store_.waiting_.store(static_cast<int>(std::max<qint64>(n, 0)));
 }
 
+// The pupil's sheets as read before, where the records still hold just
+// those; else read again.
 PupilHistory RecordsWorker::read(const QString& pupilKey)
 {
+    if (const std::optional<SheetTally> tally = tallyOf(pupilKey))
+        if (std::optional<PupilHistory> kept = history_.get(pupilKey, *tally))
+            return std::move(*kept);
+    PupilHistory history = readWhole(pupilKey);
+    history_.keep(pupilKey, history);
+    return history;
+}
+
+// What the records hold of the pupil now. Only over a connection there
+// already: a server that has to be reached again is reached by the read
+// that follows, once.
+std::optional<SheetTally> RecordsWorker::tallyOf(const QString& pupilKey)
+{
+    const bool serverThere = server_ && !server_->connectionLost();
+    if ((serverNamed() && !serverThere) || (!file_ && (fileUnread_ || !serverNamed())))
+        return std::nullopt;
+    SheetTally tally;
+    for (RecordsDatabase* db : {file_.get(), serverNamed() ? server_.get() : nullptr}) {
+        if (!db)
+            continue;
+        const std::optional<SheetTally> t = db->tally(pupilKey, db == file_.get() && serverNamed() ? Table::Outbox : Table::Sheets);
+        if (!t)
+            return std::nullopt;
+        tally.count += t->count;
+        tally.lastGradedAt = std::max(tally.lastGradedAt, t->lastGradedAt);
+    }
+    return tally;
+}
+
+PupilHistory RecordsWorker::readWhole(const QString& pupilKey)
+{
     PupilHistory history;
+    const bool fileWritable = file_ && !file_->readOnly();
     if (!serverNamed()) {
         const auto sheets = file_ ? file_->historyOf(pupilKey) : std::nullopt;
-        history.partial = !sheets;
-        if (sheets)
+        history.machineUnread = file_ ? !sheets : fileUnread_;
+        history.cannotKeep = !fileWritable;
+        if (sheets) {
             history.sheets = *sheets;
+            history.leftOut = file_->leftOut();
+        }
         return history;
     }
     std::optional<std::vector<SheetRecord>> fromServer;
+    history.server = PupilHistory::Server::Unreachable;
     if (connectServer()) {
         fromServer = server_->historyOf(pupilKey);
-        if (!fromServer && server_->connectionLost())
+        if (fromServer) {
+            history.server = PupilHistory::Server::Read;
+            history.leftOut = server_->leftOut();
+        } else if (server_->connectionLost()) {
             lostServer(server_->lastError());
+        } else {
+            history.server = PupilHistory::Server::Refused;
+            if (!toldRefused_)
+                qWarning("sansu6: the records server (%s) gives no sheets: %s", qUtf8Printable(options_.shown),
+                         qUtf8Printable(server_->lastError().trimmed()));
+            toldRefused_ = true;
+        }
     }
-    history.partial = !fromServer;
+    history.cannotKeep = !fileWritable && history.server != PupilHistory::Server::Read;
     if (fromServer)
         history.sheets = std::move(*fromServer);
+    history.machineUnread = fileUnread_;
     // Sheets still waiting for the server are the pupil's too.
     if (file_) {
         QSet<QString> seen;
         for (const SheetRecord& s : history.sheets)
             seen.insert(s.uid);
-        for (SheetRecord& s : file_->historyOf(pupilKey, Table::Outbox).value_or(std::vector<SheetRecord>{}))
+        const auto waiting = file_->historyOf(pupilKey, Table::Outbox);
+        history.machineUnread = !waiting;
+        if (waiting)
+            history.leftOut += file_->leftOut();
+        for (const SheetRecord& s : waiting.value_or(std::vector<SheetRecord>{}))
             if (!seen.contains(s.uid))
-                history.sheets.push_back(std::move(s));
+                history.sheets.push_back(s);
         std::sort(history.sheets.begin(), history.sheets.end(), [](const SheetRecord& a, const SheetRecord& b) {
             return std::tie(a.gradedAt, a.uid) < std::tie(b.gradedAt, b.uid);
         });
@@ -221,13 +323,13 @@ PupilHistory RecordsWorker::read(const QString& pupilKey)
     return history;
 }
 
-void RecordsWorker::tell(RecordsNotice what)
+void RecordsWorker::tell(RecordsNotice what, int count)
 {
     bool& told = what == RecordsNotice::MovedAside ? toldMovedAside_ : toldCannotKeep_;
     if (told)
         return;
     told = true;
-    onStoreThread([store = &store_, what] { emit store->notice(what); });
+    onStoreThread([store = &store_, what, count] { emit store->notice(what, count); });
 }
 
 void RecordsWorker::close()
@@ -299,6 +401,11 @@ void RecordsStore::watchSheets(const QString& pupilKey, QObject* context, std::f
         if (s.pupilKey == pupilKey)
             changed();
     });
+}
+
+void RecordsStore::prepare(const QString& pupilKey)
+{
+    QMetaObject::invokeMethod(worker_, [w = worker_, pupilKey] { w->read(pupilKey); }, Qt::QueuedConnection);
 }
 
 void RecordsStore::retryServer()

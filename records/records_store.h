@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/personal_best.h"
 #include "records/records_view.h"
 
 #include <QObject>
@@ -16,7 +17,7 @@ class RecordsWorker;
 
 // What the pupil is told about the records, once each.
 enum class RecordsNotice {
-    MovedAside, // the records file was damaged: kept aside, a new one begun
+    MovedAside, // the records file was damaged: kept aside, a new one begun with the sheets it still held
     CannotKeep, // a sheet could be kept neither on the machine nor on the server
 };
 
@@ -42,6 +43,9 @@ public:
     // `context` is gone by then.
     void readHistory(const QString& pupilKey, QObject* context, std::function<void(PupilHistory)> done) override;
     void watchSheets(const QString& pupilKey, QObject* context, std::function<void()> changed) override;
+    // Reads a pupil's sheets ahead, for the records window and the pupil's
+    // own bests (the pupil has signed in).
+    void prepare(const QString& pupilKey);
     // Tries the server now rather than at the next retry.
     void retryServer();
     // Lets events run until every sheet handed in so far has been tried
@@ -55,7 +59,12 @@ public:
 signals:
     // A sheet is kept on the machine or on the server.
     void sheetKept(const SheetRecord& sheet);
-    void notice(RecordsNotice what);
+    // `count`: for MovedAside, the sheets carried into the new file.
+    void notice(RecordsNotice what, int count);
+    // The signed-in pupil's sheet just kept is better than every earlier one
+    // of its drill, level and operation (said only when all of those could
+    // be read).
+    void personalBest(const SheetRecord& sheet, const PersonalBest& best);
     // Every sheet handed in so far has been tried (for waitForIdle).
     void idleNow();
 

@@ -26,10 +26,33 @@ struct SheetRecord {
     friend bool operator==(const SheetRecord&, const SheetRecord&) = default;
 };
 
-// A pupil's sheets as read for the records window or a report.
+// A pupil's sheets as read for the records window or a report, and what of
+// them could not be read: what is shown says so, and never that there is
+// nothing when there may be.
 struct PupilHistory {
+    // How the school's server was read.
+    enum class Server {
+        None,        // no server is named: the records are this machine's file
+        Read,
+        Unreachable, // it did not answer
+        Refused,     // it answered, but gave no sheets (this login may not read them)
+    };
+
     std::vector<SheetRecord> sheets; // in the order graded
-    bool partial = false;            // the server could not be read: only this machine's sheets
+    Server server = Server::None;
+    // This machine's records (its file, or with a server the sheets waiting
+    // for it) could not be read: damaged, or this user may not read them.
+    bool machineUnread = false;
+    // Sheets read whose values cannot be right (a row changed inside the
+    // file), left out of `sheets`.
+    int leftOut = 0;
+    // The records can be read here, but a new sheet cannot be kept (a
+    // folder that cannot be written, and no server that takes it).
+    bool cannotKeep = false;
+
+    bool serverUnread() const { return server == Server::Unreachable || server == Server::Refused; }
+    // Whether `sheets` may be only a part of the pupil's.
+    bool partial() const { return serverUnread() || machineUnread || leftOut > 0; }
 };
 
 } // namespace sansu

@@ -58,6 +58,14 @@ int Fail(const QString& why)
 
 RecordsStore::Place Place() { return {RecordsFolder(), RecordsServerSetting()}; }
 
+// One line for the sheets a read left out (rows changed inside the records).
+void SayLeftOut(int leftOut)
+{
+    if (leftOut > 0)
+        std::fprintf(stderr, "sansu6: %d sheet%s left out: %s values cannot be right (damaged inside the records)\n",
+                     leftOut, leftOut == 1 ? " is" : "s are", leftOut == 1 ? "its" : "their");
+}
+
 int ExportAll(const QString& file)
 {
     RecordsAccess access = OpenRecordsToRead(Place());
@@ -66,7 +74,9 @@ int ExportAll(const QString& file)
     const qint64 count = access.db->count();
     if (const QString error = ExportRecords(*access.db, file); !error.isEmpty())
         return Fail(error);
-    std::printf("sansu6: %lld sheets written to %s\n", static_cast<long long>(count), file.toLocal8Bit().constData());
+    SayLeftOut(access.db->leftOut());
+    std::printf("sansu6: %lld sheets written to %s\n", static_cast<long long>(count - access.db->leftOut()),
+                file.toLocal8Bit().constData());
     return 0;
 }
 
@@ -79,6 +89,7 @@ int Report(const QString& typedName, const QString& file)
     const auto sheets = access.db->sheetsOf(key);
     if (!sheets)
         return Fail(QStringLiteral("cannot read the records: %1").arg(access.db->lastError()));
+    SayLeftOut(access.db->leftOut());
     if (sheets->empty())
         return Fail(QStringLiteral("no sheets are kept for %1").arg(PupilShown(PupilName(typedName))));
     QString error;
@@ -87,7 +98,10 @@ int Report(const QString& typedName, const QString& file)
         return Fail(error);
     // The name as the pupil last typed it.
     const QString shown = PupilShown(sheets->back().pupilName);
-    error = view->writeReport({key, shown, MenuDrills()}, {*sheets, false}, file);
+    PupilHistory history;
+    history.sheets = *sheets;
+    history.leftOut = access.db->leftOut();
+    error = view->writeReport({key, shown, MenuDrills()}, history, file);
     if (!error.isEmpty())
         return Fail(error);
     std::printf("sansu6: the report of %s is written to %s\n", shown.toLocal8Bit().constData(),

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace sansu {
 
@@ -60,19 +61,34 @@ LoginForm::LoginForm(Program& program, QWidget* parent)
         box.exec();
     };
 
+    wait = [this](std::chrono::milliseconds delay, std::function<void()> then) {
+        QTimer::singleShot(delay, this, std::move(then));
+    };
+
     CenterOnScreen(this);
 }
 
 void LoginForm::ok()
 {
+    if (refusing_)
+        return;
     if (!acceptsPassword(password_->text())) {
-        showRefusal(this);
-        // Typing replaces the wrong password.
-        password_->setFocus(Qt::OtherFocusReason);
-        password_->setCursorPosition(0);
-        password_->selectAll();
+        // Guessing is slowed down: the refusal comes after a wait, during
+        // which the dialog can be typed in and cancelled but tries nothing.
+        refusing_ = true;
+        wait(retryDelay_.wrongTry(), [this, refusal = ++refusals_] {
+            if (!refusing_ || refusal != refusals_)
+                return; // cancelled meanwhile
+            refusing_ = false;
+            showRefusal(this);
+            // Typing replaces the wrong password.
+            password_->setFocus(Qt::OtherFocusReason);
+            password_->setCursorPosition(0);
+            password_->selectAll();
+        });
         return;
     }
+    retryDelay_.rightTry();
     loginSucceeded_ = true;
     // The dialog stays loaded, hidden, for the rest of the run: keep no password in it.
     password_->clear();
@@ -86,6 +102,8 @@ void LoginForm::ok()
 
 void LoginForm::cancel()
 {
+    refusing_ = false;
+    ++refusals_; // a refusal still waiting is not shown
     loginSucceeded_ = false;
     hide();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "shell/login_password.h"
+#include "shell/login_retry_delay.h"
 
 #include <QDialog>
+#include <chrono>
 #include <functional>
 
 class QLineEdit;
@@ -29,6 +31,9 @@ public:
     // Whether the typed text is the password; tests replace it to sign in
     // with a password of their own.
     std::function<bool(const QString&)> acceptsPassword = IsLoginPassword;
+    // Calls `then` once `delay` has passed, while the dialog goes on working
+    // (a timer); tests replace it so that no test waits.
+    std::function<void(std::chrono::milliseconds delay, std::function<void()> then)> wait;
 
     void reject() override; // Esc acts as Cancel
 
@@ -37,6 +42,11 @@ private:
     QLineEdit* user_ = nullptr;
     QLineEdit* password_ = nullptr;
     bool loginSucceeded_ = false;
+    // A wrong password is refused only after a wait that grows with each
+    // wrong try; until then OK does nothing.
+    RetryDelay retryDelay_;
+    bool refusing_ = false;
+    int refusals_ = 0; // counts the waits begun, so that only the last one refuses
 };
 
 } // namespace sansu

@@ -4,10 +4,9 @@
 
 namespace sansu {
 
-// Whether `typed` is the sign-in password set at build time (empty unless a
-// school sets one). The program holds only a salted SHA-256 of the password;
-// what is typed is hashed the same way and the two hashes are compared in
-// constant time.
+// Whether `typed` is the sign-in password set at build time: the empty one
+// unless a school sets another, which the program holds only as a
+// memory-hard hash (login_hash.h; SANSU_LOGIN_PASSWORD_HASH in the build).
 bool IsLoginPassword(const QString& typed);
 
 } // namespace sansu

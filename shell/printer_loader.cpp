@@ -1,7 +1,6 @@
 #include "shell/module_files.h"
 #include "shell/printer.h"
 
-#include <QFileInfo>
 #include <QLibrary>
 
 namespace sansu {
@@ -15,11 +14,7 @@ OpenPrinter ModuleOpenPrinter()
 {
     static const OpenPrinter open = [] {
         QStringList tried;
-        for (const QString& path : ModuleFiles(QStringLiteral("libsansu_printer.so"))) {
-            if (!QFileInfo::exists(path)) {
-                tried << path;
-                continue;
-            }
+        if (const QString path = FindModule(QStringLiteral("libsansu_printer.so"), tried); !path.isEmpty()) {
             QLibrary module(path); // stays loaded: a QLibrary unloads only when asked to
             if (auto found = reinterpret_cast<OpenPrinter>(module.resolve("sansu_open_default_printer")))
                 return found;

@@ -138,8 +138,9 @@ void Program::signIn(const QString& typedName)
 {
     pupilName_ = PupilName(typedName);
     pupilKey_ = PupilKey(typedName);
-    // The records open in the background while the menu page shows.
-    records();
+    // The records open in the background while the menu page shows, and
+    // the pupil's sheets are read for the records window and the bests.
+    records().prepare(pupilKey_);
 }
 
 RecordsStore& Program::records()
@@ -147,6 +148,7 @@ RecordsStore& Program::records()
     if (!records_) {
         records_ = std::make_unique<RecordsStore>(RecordsStore::Place{RecordsFolder(), RecordsServerSetting()});
         connect(records_.get(), &RecordsStore::notice, this, &Program::showNotice);
+        connect(records_.get(), &RecordsStore::personalBest, this, &Program::showBest);
     }
     return *records_;
 }
@@ -175,7 +177,7 @@ void Program::showRecords(QWidget* button)
         RecordsNotices::showBelow(button, RecordsNotices::cannotOpenText());
 }
 
-void Program::showNotice(RecordsNotice what)
+void Program::showNotice(RecordsNotice what, int count)
 {
     // In the window the pupil is looking at: the one of the last sheet, else
     // the active one, else a menu page.
@@ -188,7 +190,16 @@ void Program::showNotice(RecordsNotice what)
         window = registry_.openWindow(QLatin1String(page));
     }
     if (window && window->isVisible())
-        RecordsNotices::show(window, RecordsNotices::text(what));
+        RecordsNotices::show(window, RecordsNotices::text(what, count));
+}
+
+// On the window of the drill graded, if it is still open; the pupil signed
+// in now is the one whose sheet it was.
+void Program::showBest(const SheetRecord& sheet, const PersonalBest& best)
+{
+    QWidget* window = registry_.openWindow(sheet.form);
+    if (sheet.pupilKey == pupilKey_ && window && window->isVisible())
+        RecordsNotices::show(window, RecordsNotices::bestText(sheet, best));
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event)

@@ -16,6 +16,8 @@ class RandomSource;
 class WarmUp;
 class RecordsStore;
 enum class RecordsNotice;
+struct PersonalBest;
+struct SheetRecord;
 
 // The whole program: the one random source, the registry of windows, the
 // records of the signed-in pupil's graded sheets, and the rule that the
@@ -80,7 +82,8 @@ private:
     void registerWindows();
     void endIfNoWindowVisible();
     void finish();
-    void showNotice(RecordsNotice what);
+    void showNotice(RecordsNotice what, int count);
+    void showBest(const SheetRecord& sheet, const PersonalBest& best);
 
     std::unique_ptr<RandomSource> ownRandom_;
     RandomSource& random_;

@@ -2,6 +2,9 @@
 
 #include "shell/notice.h"
 
+#include "records/personal_best.h"
+#include "records/sheet_record.h"
+
 #include <chrono>
 
 namespace sansu {
@@ -9,13 +12,17 @@ namespace sansu {
 enum class RecordsNotice;
 
 // What became of the records (a damaged file kept aside, records that
-// cannot be kept, a records window that cannot be opened), said at the foot
-// of a window or below the button that asked.
+// cannot be kept, a records window that cannot be opened), and a pupil's
+// own best beaten, said at the foot of a window or below the button that
+// asked.
 class RecordsNotices {
 public:
     static constexpr std::chrono::milliseconds kShownFor{8000};
 
-    static QString text(RecordsNotice what);
+    // `count`: for MovedAside, the sheets carried into the new file.
+    static QString text(RecordsNotice what, int count = 0);
+    // じこベスト！ 90てん, じこベスト！ まえより 12びょう はやい.
+    static QString bestText(const SheetRecord& sheet, const PersonalBest& best);
     static QString cannotOpenText();
 
     // Shows `text` at the foot of `window`, in place of a records notice shown there.

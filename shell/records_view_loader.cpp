@@ -3,7 +3,6 @@
 #include "records/records_view.h"
 #include "shell/module_files.h"
 
-#include <QFileInfo>
 #include <QPluginLoader>
 
 namespace sansu {
@@ -14,11 +13,7 @@ RecordsView* LoadRecordsView(QString* error)
     if (loaded)
         return loaded;
     QStringList tried;
-    for (const QString& path : ModuleFiles(QStringLiteral("libsansu_records_view.so"))) {
-        if (!QFileInfo::exists(path)) {
-            tried << path;
-            continue;
-        }
+    if (const QString path = FindModule(QStringLiteral("libsansu_records_view.so"), tried); !path.isEmpty()) {
         QPluginLoader loader(path);
         if (auto* view = qobject_cast<RecordsView*>(loader.instance()))
             return loaded = view;

@@ -3,7 +3,8 @@
 # program from it:   tools/check_package.sh path/to/sansu6_*.deb
 # Validates the desktop entry and the AppStream metainfo (with the metainfo's
 # network checks, as a software centre's pipeline runs them), runs lintian, looks
-# for paths of this machine in the files, unpacks the package into a
+# for paths of this machine in the files and for run paths that are not
+# absolute folders (tools/check_run_paths.sh), unpacks the package into a
 # temporary root and starts the unpacked program in a virtual display until
 # its first window is on screen, drawn from the package's own faces.
 set -euo pipefail
@@ -30,6 +31,9 @@ if grep -rlaF "$root" "$tree"; then
   echo "the files above hold the path $root" >&2
   exit 1
 fi
+
+echo "-- run paths of the programs and modules"
+"$root/tools/check_run_paths.sh" "$tree"
 
 echo "-- the unpacked program starts"
 # The window that appears first is the splash; the window manager would know

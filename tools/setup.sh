@@ -11,7 +11,7 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   libcups2-dev libxcb1-dev
   libqt6sql6-sqlite libqt6sql6-psql libpq-dev
-  libgmp-dev libmpfr-dev
+  libgmp-dev libmpfr-dev libsodium-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk fontconfig python3-fonttools
   xvfb xauth
 )

@@ -1,10 +1,14 @@
 #include "frame/fonts.h"
 
+#include "frame/loadable_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <cstdio>
+#include <initializer_list>
 
 namespace sansu {
 namespace {
@@ -35,16 +39,35 @@ QString firstInstalled(const QStringList& faces)
 
 // Where the program's own copies of its faces are, if anywhere (see
 // OwnFontFolder in fonts.h). The program's folder is read from the process
-// itself, since the fonts are looked for before the application exists.
+// itself, since the fonts are looked for before the application exists. A
+// build tree's program looks only inside the tree, and a folder is taken
+// only when no other user could have written its faces or can replace them
+// (a font file is read by code that trusts it).
 QString findOwnFontFolder()
 {
     if (qEnvironmentVariableIsSet("SANSU_INSTALLED_FONTS_ONLY"))
         return {};
     const QDir program = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).dir();
-    for (const char* folder : {SANSU_FONT_DIR_FROM_PROGRAM, "fonts", "../fonts"}) {
-        const QString dir = QDir::cleanPath(program.filePath(QString::fromLatin1(folder)));
-        if (QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(kOwnFaceFiles[0])))
+    const std::initializer_list<const char*> installed{SANSU_FONT_DIR_FROM_PROGRAM};
+    const std::initializer_list<const char*> buildTree{"fonts", "../fonts"};
+    for (const char* folder :
+         IsInstalledProgramFolder(QFile::encodeName(program.path()).toStdString()) ? installed : buildTree) {
+        // The folder with every link followed, and faces that are no links:
+        // the files checked are the files read.
+        const QString dir = QFileInfo(program.filePath(QString::fromLatin1(folder))).canonicalFilePath();
+        if (dir.isEmpty() || !QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(kOwnFaceFiles[0])))
+            continue;
+        std::string refusal;
+        for (const char* file : kOwnFaceFiles) {
+            const std::string path = QFile::encodeName(dir + QLatin1Char('/') + QLatin1String(file)).toStdString();
+            const LoadableFile face = CheckLoadable(path);
+            if (refusal.empty())
+                refusal = !face.refusal.empty() ? face.refusal : face.path != path ? path + " is a link" : std::string();
+        }
+        if (refusal.empty())
             return dir;
+        std::fprintf(stderr, "sansu6: the program's own faces in %s are not used: %s\n",
+                     QFile::encodeName(dir).constData(), refusal.c_str());
     }
     return {};
 }

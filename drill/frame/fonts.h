@@ -24,10 +24,12 @@ inline const QString kOwnGothicFamily = QStringLiteral("Sansu Gothic");
 inline const QString kOwnMinchoFamily = QStringLiteral("Sansu Mincho");
 inline const QString kOwnSerifFamily = QStringLiteral("Sansu Serif");
 inline constexpr const char* kOwnFaceFiles[] = {"sansu-gothic.ttf", "sansu-mincho.ttf", "sansu-serif-bold.otf"};
-// The folder the copies are read from: where the package installs them, or a
-// build tree's fonts/ beside the program or beside its tests' folder. Empty
-// when there are none, or when SANSU_INSTALLED_FONTS_ONLY is set (the
-// program then draws from the installed faces, as it does without copies).
+// The folder the copies are read from: where the package installs them when
+// the program runs from its installed place, else a build tree's fonts/
+// beside the program or beside its tests' folder, and only when no other
+// user could have written the copies (CheckLoadable). Empty when there are
+// none, or when SANSU_INSTALLED_FONTS_ONLY is set (the program then draws
+// from the installed faces, as it does without copies).
 QString OwnFontFolder();
 
 void InstallFontSubstitutions();

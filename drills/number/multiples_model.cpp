@@ -113,9 +113,8 @@ void MultiplesModel::describe()
     }
 }
 
-bool MultiplesModel::grade(const Choice& choice, const std::vector<std::u16string>& typed)
+bool MultiplesModel::grade(const Choice&, const std::vector<std::u16string>& typed)
 {
-    sheet_.choice = choice;
     Answers read{};
     for (int i = 0; i < kProblems && i < static_cast<int>(typed.size()); ++i)
         read[i] = ReadNumber(typed[i]);

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace sansu {
 namespace {
@@ -32,10 +33,51 @@ QString Described(const std::vector<DayPoint>& points, ChartKind kind)
 
 } // namespace
 
-void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoint>& points, ChartKind kind,
-                const QDate& today)
+namespace {
+
+// The plot's points as its pixels can show them: runs of days joined by
+// the line (a gap of more than a week parts them), and in each run the days
+// that fall within one column of pixels as one stroke up and down through
+// their values. However many days a chart holds, it draws no more than its
+// width in strokes.
+struct Column {
+    double x = 0;
+    double first = 0, low = 0, high = 0, last = 0;
+    int days = 0;
+};
+using Run = std::vector<Column>;
+
+std::vector<Run> Columns(const std::vector<DayPoint>& points, ChartKind kind,
+                         const std::function<double(const QDate&)>& x, const std::function<double(double)>& y)
 {
-    const ChartScale scale = ScaleFor(points, kind, today);
+    std::vector<Run> runs;
+    const DayPoint* previous = nullptr;
+    for (const DayPoint& p : points) {
+        const double px = x(p.day);
+        const double py = y(ChartValue(p, kind));
+        if (!previous || !Joined(*previous, p))
+            runs.emplace_back();
+        Run& run = runs.back();
+        if (!run.empty() && std::floor(run.back().x) == std::floor(px)) {
+            Column& c = run.back();
+            c.low = std::min(c.low, py);
+            c.high = std::max(c.high, py);
+            c.last = py;
+            ++c.days;
+        } else {
+            run.push_back({px, py, py, py, py, 1});
+        }
+        previous = &p;
+    }
+    return runs;
+}
+
+} // namespace
+
+void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoint>& points, ChartKind kind,
+                const QDate& today, const std::optional<std::pair<QDate, QDate>>& days)
+{
+    const ChartScale scale = ScaleFor(points, kind, today, days);
     painter.save();
     painter.fillRect(where, Qt::white);
 
@@ -61,9 +103,9 @@ void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoi
         return;
     }
 
-    const auto days = static_cast<double>(std::max<qint64>(1, scale.firstDay.daysTo(scale.lastDay)));
+    const auto span = static_cast<double>(std::max<qint64>(1, scale.firstDay.daysTo(scale.lastDay)));
     const auto x = [&](const QDate& day) {
-        return plot.left() + plot.width() * static_cast<double>(scale.firstDay.daysTo(day)) / days;
+        return plot.left() + plot.width() * static_cast<double>(scale.firstDay.daysTo(day)) / span;
     };
     const auto y = [&](double value) {
         return plot.bottom() - plot.height() * (value - scale.low) / (scale.high - scale.low);
@@ -88,19 +130,39 @@ void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoi
     }
     painter.fillRect(QRectF(plot.left(), std::round(plot.bottom()), plot.width(), pixel), QColor(kAxis));
     painter.fillRect(QRectF(std::round(plot.left()), plot.top(), pixel, plot.height()), QColor(kAxis));
+    if (points.empty() && !ChartEmptyText(kind).isEmpty()) {
+        painter.setPen(QColor(kLabel));
+        painter.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap, ChartEmptyText(kind));
+    }
 
     // The line and the days' marks, smooth (the lines of the grid are
-    // straight across and up, and sharp without).
+    // straight across and up, and sharp without). A mark for every day
+    // where the days stand apart; where they crowd, the line shows them
+    // and only a day standing alone between gaps gets its mark.
+    const std::vector<Run> runs = Columns(points, kind, x, y);
+    std::size_t columns = 0;
+    for (const Run& run : runs)
+        columns += run.size();
+    const bool apart = static_cast<double>(columns) * 2 * kMark * pixel <= plot.width();
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor colour(kind == ChartKind::Score ? rgb::red : rgb::blue);
-    QPolygonF line;
-    for (const DayPoint& p : points)
-        line << QPointF(x(p.day), y(ChartValue(p, kind)));
     painter.setPen(QPen(colour, kLine * pixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(line);
+    std::vector<QPointF> marks;
+    for (const Run& run : runs) {
+        QPolygonF line;
+        for (const Column& c : run) {
+            line << QPointF(c.x, c.first);
+            if (c.days > 1)
+                line << QPointF(c.x, c.low) << QPointF(c.x, c.high) << QPointF(c.x, c.last);
+            if (apart || (run.size() == 1 && c.days == 1))
+                marks.emplace_back(c.x, c.last);
+        }
+        if (line.size() > 1)
+            painter.drawPolyline(line);
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    for (const QPointF& at : line)
+    for (const QPointF& at : marks)
         painter.drawEllipse(at, kMark * pixel, kMark * pixel);
     painter.restore();
 }
@@ -111,9 +173,10 @@ ChartView::ChartView(ChartKind kind, QWidget* parent)
 {
 }
 
-void ChartView::setPoints(std::vector<DayPoint> points)
+void ChartView::setPoints(std::vector<DayPoint> points, std::optional<std::pair<QDate, QDate>> days)
 {
     points_ = std::move(points);
+    days_ = std::move(days);
     given_ = true;
     setAccessibleDescription(Described(points_, kind_));
     update();
@@ -127,7 +190,7 @@ void ChartView::paintEvent(QPaintEvent*)
     const QRectF where(rect().adjusted(air, air, -air, -air));
     // Until the records are read, only the chart's place.
     if (given_)
-        PaintChart(painter, where, points_, kind_, QDate::currentDate());
+        PaintChart(painter, where, points_, kind_, QDate::currentDate(), days_);
     else
         painter.fillRect(where, Qt::white);
 }

@@ -9,13 +9,15 @@ class QPainter;
 
 namespace sansu {
 
-// Paints the chart of one drill at one level into `where`, one point a day
-// (the day's best sheet): its score in red, or its time on the stopwatch in
-// blue. Drawn in the program's fonts with few, large marks, so that a sixth
-// grader sees at once whether the line goes up (score) or down (time). The
-// records window and the printed report draw with it.
+// Paints the chart of one row of the records into `where`, one point a day:
+// the day's best score (as points of 100) in red (DaySeries), or its
+// quickest time with full marks in blue (FullMarkSeries). Drawn in the
+// program's fonts with large marks, so that a sixth grader sees at once
+// whether the line goes up (score) or down (time); days more than a week
+// apart are not joined. `days`: the days it must span (the report's charts
+// share them). The records window and the printed report draw with it.
 void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoint>& points, ChartKind kind,
-                const QDate& today);
+                const QDate& today, const std::optional<std::pair<QDate, QDate>>& days = std::nullopt);
 
 // A chart in a window. A screen reader hears its last days (its
 // description, set with its days); Tab passes it by.
@@ -26,7 +28,8 @@ class ChartView : public QWidget {
 public:
     explicit ChartView(ChartKind kind, QWidget* parent = nullptr);
 
-    void setPoints(std::vector<DayPoint> points);
+    // `days`: the days it spans (the row's, shared by its two charts).
+    void setPoints(std::vector<DayPoint> points, std::optional<std::pair<QDate, QDate>> days = std::nullopt);
     int days() const { return static_cast<int>(points_.size()); }
 
 protected:
@@ -35,6 +38,7 @@ protected:
 private:
     ChartKind kind_;
     std::vector<DayPoint> points_;
+    std::optional<std::pair<QDate, QDate>> days_;
     bool given_ = false;
 };
 

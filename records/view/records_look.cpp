@@ -2,6 +2,7 @@
 
 #include "frame/fonts.h"
 #include "records/view/records_summary.h"
+#include "records/view/stamp_month.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -20,6 +21,13 @@ QFont RecordsTextFont() { return DesignFont(Face::Gothic, 9.75, true); }
 QFont RecordsCaptionFont() { return DesignFont(Face::Gothic, 11.25, true); }
 QFont RecordsButtonFont() { return DesignFont(Face::Mincho, 9.75, true); }
 QFont ChartLabelFont() { return DesignFont(Face::Gothic, 8.25, false); }
+QFont StampedDayFont() { return DesignFont(Face::Gothic, 8.25, true); }
+
+QString RecordsButtonStyle()
+{
+    return QStringLiteral("QPushButton { background: #c0c0ff; border: 1px solid #606060; padding: 4px 18px; }"
+                          "QPushButton:disabled { color: #808080; border-color: #a0a0a0; }");
+}
 
 namespace {
 
@@ -58,11 +66,15 @@ void DrawCharacters(const QFont& font, const QString& characters)
 
 std::vector<PreparedText> RecordsTextsToPrepare(const std::vector<DrillInfo>& drills)
 {
-    // What the table shows of every drill: its title, its levels and its
-    // figures (and the dates of the last day practised); the words above
-    // the charts for each; the pupil's heading, the notes, the charts' titles.
-    QStringList table{QStringLiteral("０１２３４５６７８９－"), QStringLiteral("0123456789かいてんびょう年月日")};
-    QStringList captions, headings, texts;
+    // What the table shows of every drill: its title (with an operation),
+    // its levels and its figures (and the dates of the last day
+    // practised); the words above the charts for each; the pupil's heading,
+    // the notes, the charts' titles, the best sheets and the stamp card.
+    const QStringList operations{QStringLiteral("（たし算）"), QStringLiteral("（ひき算）"), QStringLiteral("（かけ算）"),
+                                 QStringLiteral("（わり算）")};
+    QStringList table{QStringLiteral("０１２３４５６７８９－"), QStringLiteral("0123456789/かいてんびょう年月日")};
+    table << operations;
+    QStringList captions{BestCaption(), QStringLiteral("スタンプカード")}, headings, texts;
     for (const DrillInfo& d : drills) {
         table << d.title;
         SummaryRow row;
@@ -70,18 +82,21 @@ std::vector<PreparedText> RecordsTextsToPrepare(const std::vector<DrillInfo>& dr
         row.level = d.hasLevel ? 1 : 0;
         captions << ChartHeading(row, true) << ChartHeading(row, false) << LevelText(2) << LevelText(3);
     }
+    captions << operations;
     for (const bool named : {false, true})
         headings << RecordsHeading({named ? QStringLiteral("x") : QString(), QStringLiteral("（なまえなし）"), {}});
-    for (const RecordsNote note : {RecordsNote::Reading, RecordsNote::NoneYet, RecordsNote::ThisMachineOnly})
-        texts << RecordsNoteText(note);
-    texts << ChartTitle(ChartKind::Score) << ChartTitle(ChartKind::Time);
+    texts << AllNoteTexts() << ChartTitle(ChartKind::Score) << ChartTitle(ChartKind::Time)
+          << QStringLiteral("0123456789年月");
     return {
         {RecordsTableFont(), Characters(table)},
-        {RecordsHeaderFont(), Characters(SummaryHeadings())},
-        {ChartLabelFont(), QStringLiteral("0123456789/")},
+        {RecordsHeaderFont(), Characters(SummaryHeadings() + BestHeadings())},
+        {ChartLabelFont(), Characters(QStringList{QStringLiteral("0123456789/"), ChartEmptyText(ChartKind::Time)}
+                                      + WeekdayNames())},
+        {StampedDayFont(), QStringLiteral("0123456789")},
         {RecordsCaptionFont(), Characters(captions)},
         {RecordsHeadingFont(), Characters(headings)},
         {RecordsTextFont(), Characters(texts)},
+        {RecordsButtonFont(), Characters({QStringLiteral("とじる"), QStringLiteral("まえの月"), QStringLiteral("つぎの月")})},
     };
 }
 

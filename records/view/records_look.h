@@ -15,7 +15,10 @@ QFont RecordsHeaderFont();   // the table's headings
 QFont RecordsTextFont();     // the note below the table, the charts' titles
 QFont RecordsCaptionFont();  // the caption above the charts
 QFont RecordsButtonFont();   // とじる
-QFont ChartLabelFont();      // the days and values along a chart's edges
+QFont ChartLabelFont();      // the days and values along a chart's edges, the stamp card's days
+QFont StampedDayFont();      // a day of the stamp card with its stamp
+// The look of the window's buttons (とじる, the stamp card's months).
+QString RecordsButtonStyle();
 
 // Most of what a first opening of the records window costs beyond opening
 // it again is rendering the glyphs of its texts (the drills' titles, the

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
 #include <QStyledItemDelegate>
 
 namespace sansu {
@@ -116,11 +118,21 @@ RecordsTable::RecordsTable(QWidget* parent)
     setItemDelegate(new KeptSizes(this));
 }
 
-void RecordsTable::fitToTexts()
+void RecordsTable::fitToTexts(int firstColumn)
 {
-    for (int c = 1; c < columnCount(); ++c)
+    for (int c = firstColumn; c < columnCount(); ++c)
         resizeColumnToContents(c);
     resizeRowsToContents();
+}
+
+int RecordsTable::widthOfColumns() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < columnCount(); ++c)
+        width += c == 0 && horizontalHeader()->sectionResizeMode(0) == QHeaderView::Stretch
+                   ? std::max(sizeHintForColumn(0), horizontalHeader()->sectionSizeHint(0))
+                   : columnWidth(c);
+    return width;
 }
 
 void RecordsTable::bringIntoView(int row)

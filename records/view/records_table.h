@@ -14,9 +14,13 @@ class RecordsTable : public QTableWidget {
 public:
     explicit RecordsTable(QWidget* parent = nullptr);
 
-    // Columns but the first (which takes the room left) as wide as their
-    // headings and cells, rows as tall as their cells: once, after a fill.
-    void fitToTexts();
+    // Columns from `firstColumn` on (the first takes the room left, unless
+    // told) as wide as their headings and cells, rows as tall as their
+    // cells: once, after a fill.
+    void fitToTexts(int firstColumn = 1);
+    // The width its columns take (a first column that takes the room left,
+    // as wide as its texts), with its frame and room for a scroll bar.
+    int widthOfColumns() const;
 
     // Scrolls so that `row` is in view, in the middle where the table's ends
     // allow. The table lays its rows out late, after its first paint, and

@@ -7,6 +7,8 @@
 #include "records/view/records_charts.h"
 #include "records/view/records_look.h"
 #include "records/view/records_table.h"
+#include "records/view/screen_fit.h"
+#include "records/view/stamp_card_panel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -45,6 +47,32 @@ ChartView* MakeChartView(ChartKind kind, const char* name, const QString& spoken
     return view;
 }
 
+// A table of the window: white, its rows chosen whole, read with the arrow
+// keys (Tab goes on to the next control), its headings in the header font.
+RecordsTable* MakeTable(const char* name, const QString& spoken, const QStringList& headings, QWidget* parent)
+{
+    auto* table = new RecordsTable(parent);
+    table->setObjectName(QLatin1String(name));
+    table->setAccessibleName(spoken);
+    table->setFont(RecordsTableFont());
+    table->horizontalHeader()->setFont(RecordsHeaderFont());
+    table->setColumnCount(static_cast<int>(headings.size()));
+    table->setHorizontalHeaderLabels(headings);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->setStyleSheet(QStringLiteral("QTableWidget { background: white; gridline-color: #c0c0c0; }"
+                                        "QHeaderView::section { background: #c0c0ff; border: 1px solid #8080c0;"
+                                        " padding: 2px; }"
+                                        "QTableWidget::item:selected { background: #ffc0ff; color: black; }"));
+    // The columns are sized to their texts when the table is filled (and
+    // here to their headings), not again at every layout.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    return table;
+}
+
 } // namespace
 
 RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWidget* parent)
@@ -55,62 +83,61 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     setObjectName(QStringLiteral("Records"));
     setWindowTitle(QStringLiteral("きろく"));
     PaintBackground(this, rgb::lightGreen);
-    resize(Twips(10800), Twips(10200));
 
     auto* pupil = MakeLabel("lblPupil", RecordsHeadingFont(), this);
     pupil->setText(RecordsHeading(input_));
     pupil->setAccessibleName(pupil->text());
 
-    table_ = new RecordsTable(this);
-    table_->setObjectName(QStringLiteral("tblRecords"));
-    table_->setAccessibleName(QStringLiteral("ドリルごとの きろく"));
-    table_->setFont(RecordsTableFont());
-    table_->horizontalHeader()->setFont(RecordsHeaderFont());
-    table_->setColumnCount(static_cast<int>(SummaryHeadings().size()));
-    table_->setHorizontalHeaderLabels(SummaryHeadings());
-    table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Tab goes on to the next control; the arrow keys move in the table.
-    table_->setTabKeyNavigation(false);
-    table_->setStyleSheet(QStringLiteral("QTableWidget { background: white; gridline-color: #c0c0c0; }"
-                                         "QHeaderView::section { background: #c0c0ff; border: 1px solid #8080c0;"
-                                         " padding: 2px; }"
-                                         "QTableWidget::item:selected { background: #ffc0ff; color: black; }"));
-    // The columns are sized to their texts when the table is filled (and
-    // here to their headings), not again at every layout.
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_ = MakeTable("tblRecords", QStringLiteral("ドリルごとの きろく"), SummaryHeadings(), this);
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table_->fitToTexts();
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { showCharts(row); });
+    stamps_ = new StampCardPanel(this);
 
     note_ = MakeLabel("lblNote", RecordsTextFont(), this);
     caption_ = MakeLabel("lblChart", RecordsCaptionFont(), this);
     score_ = MakeChartView(ChartKind::Score, "chartScore", QStringLiteral("てんの グラフ"), this);
     time_ = MakeChartView(ChartKind::Time, "chartTime", QStringLiteral("タイムの グラフ"), this);
+    bestCaption_ = MakeLabel("lblBest", RecordsCaptionFont(), this);
+    bestCaption_->setText(BestCaption());
+    best_ = MakeTable("tblBest", BestCaption(), BestHeadings(), this);
+    best_->horizontalHeader()->setStretchLastSection(true);
+    best_->fitToTexts(0);
+    best_->setMinimumWidth(best_->widthOfColumns());
 
     auto* close = new QPushButton(QStringLiteral("とじる"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setAccessibleName(QStringLiteral("とじる"));
     close->setFont(RecordsButtonFont());
-    close->setStyleSheet(QStringLiteral("QPushButton { background: #c0c0ff; border: 1px solid #606060;"
-                                        " padding: 4px 18px; }"));
+    close->setStyleSheet(RecordsButtonStyle());
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
+    // The table beside the stamp card; the charts beside the best sheets,
+    // which stand in a column as wide as the card.
+    auto* top = new QHBoxLayout;
+    top->addWidget(table_, 1);
+    top->addWidget(stamps_);
+    auto* bestColumn = new QVBoxLayout;
+    bestColumn->addWidget(bestCaption_);
+    bestColumn->addWidget(best_, 1);
     auto* charts = new QHBoxLayout;
-    charts->addWidget(score_);
-    charts->addWidget(time_);
+    charts->addWidget(score_, 1);
+    charts->addWidget(time_, 1);
+    charts->addLayout(bestColumn);
     auto* foot = new QHBoxLayout;
     foot->addWidget(note_, 1);
     foot->addWidget(close, 0, Qt::AlignRight | Qt::AlignBottom);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pupil);
-    layout->addWidget(table_, 5);
+    layout->addLayout(top, 5);
     layout->addWidget(caption_);
     layout->addLayout(charts, 4);
     layout->addLayout(foot);
-    setTabOrder(table_, close);
+    setTabOrder(table_, best_);
+    setTabOrder(best_, stamps_->findChild<QWidget*>(QStringLiteral("cmdLastMonth")));
+    setTabOrder(stamps_->findChild<QWidget*>(QStringLiteral("cmdNextMonth")), close);
+    // Its size as designed where the screen has room for it.
+    FitOnScreen(this, {Twips(14400), Twips(10200)});
 
     note_->setText(RecordsNoteText(RecordsNote::Reading));
     source_.watchSheets(input_.pupilKey, this, [this] { read(); });
@@ -138,12 +165,10 @@ void RecordsWindow::showHistory(PupilHistory history)
     rows_ = SummaryRows(input_.drills, history_.sheets);
     fillTable();
     loaded_ = true;
-    if (history_.sheets.empty())
-        note_->setText(RecordsNoteText(RecordsNote::NoneYet));
-    else if (history_.partial)
-        note_->setText(RecordsNoteText(RecordsNote::ThisMachineOnly));
-    else
-        note_->clear();
+    // What could not be read is said before anything else is: never that
+    // there are no records when they could not be read.
+    note_->setText(HistoryNoteText(history_));
+    stamps_->setSheets(&history_.sheets);
     // The drill just practised is the one to look at. Choosing another row
     // draws its charts (see the table's current cell); a row chosen already
     // is given them again here, from the history just read. Either way each
@@ -165,14 +190,14 @@ void RecordsWindow::fillTable()
     const QDate today = QDate::currentDate();
     table_->setRowCount(static_cast<int>(rows_.size()));
     int drill = -1;
+    QString lastForm;
     for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
         const SummaryRow& row = rows_[static_cast<std::size_t>(r)];
-        if (row.level <= 1)
+        if (row.drill.form != lastForm)
             ++drill;
-        QStringList cells = SummaryCells(row, today);
-        // The title stands once, on the drill's first row.
-        if (row.level > 1)
-            cells[0].clear();
+        lastForm = row.drill.form;
+        // Every row says its drill: scrolled, a row of level 3 is read alone.
+        const QStringList cells = SummaryCells(row, today);
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
@@ -183,6 +208,8 @@ void RecordsWindow::fillTable()
         }
     }
     table_->fitToTexts();
+    // Never narrower than its texts: on a small screen the window stays as wide as they need.
+    table_->setMinimumWidth(table_->widthOfColumns());
 }
 
 void RecordsWindow::showCharts(int row)
@@ -190,10 +217,29 @@ void RecordsWindow::showCharts(int row)
     if (row < 0 || row >= static_cast<int>(rows_.size()))
         return;
     const SummaryRow& r = rows_[static_cast<std::size_t>(row)];
-    const std::vector<DayPoint> points = DaySeries(history_.sheets, r.drill.form, r.level);
-    caption_->setText(ChartHeading(r, !points.empty()));
-    score_->setPoints(points);
-    time_->setPoints(points);
+    std::vector<DayPoint> points = DaySeries(history_.sheets, r.key());
+    // Not "not practised yet" where a part of the records could not be read.
+    caption_->setText(points.empty() && history_.partial() ? ChartCaption(r) : ChartHeading(r, !points.empty()));
+    // The two charts side by side span the same days: the row's.
+    std::optional<std::pair<QDate, QDate>> days;
+    if (!points.empty())
+        days = std::pair{points.front().day, points.back().day};
+    score_->setPoints(std::move(points), days);
+    time_->setPoints(FullMarkSeries(history_.sheets, r.key()), days);
+
+    const QDate today = QDate::currentDate();
+    const std::vector<SheetRecord> best = BestSheets(history_.sheets, r.key());
+    best_->setRowCount(static_cast<int>(best.size()));
+    for (int i = 0; i < static_cast<int>(best.size()); ++i) {
+        const QStringList cells = BestCells(best[static_cast<std::size_t>(i)], today);
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(Qt::AlignCenter);
+            best_->setItem(i, c, item);
+        }
+    }
+    best_->fitToTexts(0);
+    best_->setMinimumWidth(best_->widthOfColumns());
 }
 
 } // namespace sansu

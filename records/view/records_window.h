@@ -13,12 +13,15 @@ namespace sansu {
 
 class ChartView;
 class RecordsTable;
+class StampCardPanel;
 
 // Records ("きろく"): one pupil's sheets at a glance. A table of the fifteen
-// drills in menu order, by level (sheets done, best score, quickest time
-// with full marks, last day practised), and for the row chosen two charts
-// of its days: score and time. It reads the sheets when it opens and again
-// whenever one of the pupil's sheets is kept.
+// drills in menu order, by level and operation (sheets done, best score,
+// quickest time with full marks, last day practised); for the row chosen
+// two charts of its days (score, and time with full marks) and the pupil's
+// ten best sheets; and the stamp card of the days practised. It reads the
+// sheets when it opens and again whenever one of the pupil's sheets is kept.
+// Nothing in it compares the pupil with another.
 class RecordsWindow : public QWidget {
     Q_OBJECT
     // For tests and tools outside the module, which cannot cast to this class.
@@ -58,6 +61,9 @@ private:
     QLabel* caption_ = nullptr;
     ChartView* score_ = nullptr;
     ChartView* time_ = nullptr;
+    QLabel* bestCaption_ = nullptr;
+    RecordsTable* best_ = nullptr;
+    StampCardPanel* stamps_ = nullptr;
 };
 
 } // namespace sansu

@@ -10,7 +10,10 @@ the arrow keys, Start, one answer right and the rest left empty, Grade, End,
 window that opens, the focused control's role, name and description, and
 the score announced by Grade.
 
-    screen_reader_walk.py PROGRAM hex:PASSWORD_HEX
+    screen_reader_walk.py PROGRAM
+
+The sign-in password typed is the empty one, or SANSU_TEST_LOGIN_PASSWORD
+when the build was given the hash of another.
 
 Exits 0 when every check holds; prints what was spoken either way.
 """
@@ -166,20 +169,12 @@ def tab_to(name, limit=60):
 
 def main():
     global program
-    path, password_hex = sys.argv[1], sys.argv[2]
-    password = bytes.fromhex(password_hex.removeprefix("hex:")).decode("utf-8")
+    path = sys.argv[1]
+    password = os.environ.get("SANSU_TEST_LOGIN_PASSWORD", "")
 
     for kind in ("object:state-changed:focused", "object:state-changed:showing", "window:activate"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    # In a sanitizer build this run does not look for leaks: the toolkit's
-    # accessibility bridge holds each key event until the screen reader's
-    # registry has answered for it, and does not free one still held when the
-    # program ends (a key event and its text, allocated in the toolkit), which
-    # happens or not by the timing of the answers. Every other test of the
-    # program looks for leaks.
-    asan = os.environ.get("ASAN_OPTIONS")
-    env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
     # The splash is a frame named by its caption; Enter is its click. Once in
     # a while nothing at all is heard of a freshly started program (most
     # likely the toolkit joined the accessibility bus, which it does as the
@@ -266,11 +261,19 @@ def main():
     key("Return")
     wait_for("window", lambda r, n, d: "算数" in n, "the menu page again")
     tab_to("やめる")
-    key("Return")
+    # Enter is let go only once the program has ended. The toolkit's
+    # accessibility bridge holds each key event until the screen reader's
+    # registry has answered for it, and never frees one it still holds when
+    # the program ends: a release that came after the press that ends the
+    # program would be reported as a leak or not by the timing of the
+    # answers. Every key event the program gets is answered before it ends.
+    subprocess.run(["xdotool", "keydown", "--clearmodifiers", "Return"], check=True)
     try:
         status = program.wait(WAIT)
     except subprocess.TimeoutExpired:
         fail("the program did not end")
+    finally:
+        subprocess.run(["xdotool", "keyup", "Return"], check=False)
     expect(status == 0, "the program ends normally (status %d)" % status)
     finish(1 if failures else 0)
 

@@ -88,5 +88,57 @@ TEST(RecordsChart, EachDayIsMarkedAtItsLabelHigherForMore)
     }
 }
 
+// Ink of `colour` in the columns from `left` to `right`.
+int InkBetween(const QImage& image, QRgb colour, int left, int right)
+{
+    int ink = 0;
+    for (int x = left; x <= right; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            ink += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return ink;
+}
+
+QImage Painted(const std::vector<DayPoint>& points, ChartKind kind, int width = 360)
+{
+    QImage image(width, 240, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintChart(painter, QRectF(image.rect()), points, kind, QDate(2024, 8, 20));
+    return image;
+}
+
+// Days practised close together are joined by the line; a holiday of more
+// than a week between them is a gap in it, not a straight line across.
+TEST(RecordsChart, AGapOfMoreThanAWeekIsDrawnAsAGap)
+{
+    const std::vector<DayPoint> points{{QDate(2024, 7, 1), 40, 100, 60}, {QDate(2024, 7, 6), 60, 100, 50},
+                                       {QDate(2024, 7, 30), 80, 100, 40}};
+    const QImage image = Painted(points, ChartKind::Score);
+    const std::vector<Mark> marks = Marks(image, 0xFF0000);
+    ASSERT_EQ(marks.size(), 3u);
+    constexpr int kPastMark = 10; // a mark's radius and the line's end, in pixels
+    EXPECT_GT(InkBetween(image, 0xFF0000, static_cast<int>(marks[0].x) + kPastMark, static_cast<int>(marks[1].x) - kPastMark), 0)
+        << "five days apart: joined";
+    EXPECT_EQ(InkBetween(image, 0xFF0000, static_cast<int>(marks[1].x) + kPastMark, static_cast<int>(marks[2].x) - kPastMark), 0)
+        << "24 days apart: a gap";
+}
+
+// A chart of years of days draws what its pixels can show: the line through
+// the crowded days, and a mark where a day stands alone between gaps.
+TEST(RecordsChart, AChartOfThousandsOfDaysStillShowsADayStandingAlone)
+{
+    std::vector<DayPoint> points;
+    const QDate first(2015, 1, 1);
+    for (int d = 0; d < 3000; ++d)
+        points.push_back({first.addDays(d), 50 + d % 50, 100, 60 + d % 40});
+    points.push_back({first.addDays(3200), 100, 100, 30}); // after a gap of 200 days, alone
+    const QImage image = Painted(points, ChartKind::Score);
+    const std::vector<Mark> marks = Marks(image, 0xFF0000);
+    ASSERT_FALSE(marks.empty());
+    EXPECT_GT(marks.back().x, image.width() * 0.8) << "the lone last day has its mark";
+    EXPECT_LT(marks.back().y, image.height() / 3.0) << "at its full marks";
+    EXPECT_GT(InkBetween(image, 0xFF0000, image.width() / 4, image.width() / 2), 0) << "the crowded days drawn";
+}
+
 } // namespace
 } // namespace sansu::test

@@ -6,6 +6,7 @@
 #include "support/program_fixture.h"
 #include "support/read_only_folder.h"
 #include "support/scoped_environment.h"
+#include "support/test_login_password.h"
 
 #include "frame/drill_form.h"
 #include "frame/fonts.h"
@@ -67,6 +68,7 @@ protected:
     {
         QWidget* login = open("frmLogin");
         type(login, "txtUserName", name);
+        type(login, "txtPassword", TestLoginPassword());
         click(login, "cmdOK");
         settle();
         return window("Form1");
@@ -260,8 +262,10 @@ TEST_F(RecordsTest, OpeningTheRecordsPaintsEachChartOnce)
     ASSERT_NE(records, nullptr);
     settle();
     ASSERT_EQ(find<QTableWidget>(records, "tblRecords")->currentRow(), 1);
-    for (const char* name : {"chartScore", "chartTime"}) {
-        EXPECT_EQ(find<QWidget>(records, name)->property("days").toInt(), 1) << name;
+    // The time chart shows the days with full marks: the empty sheet has none.
+    const bool fullMarks = kept().back().fullMarks();
+    for (const auto& [name, days] : {std::pair{"chartScore", 1}, std::pair{"chartTime", fullMarks ? 1 : 0}}) {
+        EXPECT_EQ(find<QWidget>(records, QLatin1String(name))->property("days").toInt(), days) << name;
         EXPECT_EQ(paints.count(QLatin1String(name)), 1) << name;
     }
     records->close();
@@ -379,6 +383,20 @@ TEST_F(RecordsTest, EveryCharacterTheRecordsWindowShowsIsPreparedInItsFont)
     check(caption->font(), caption->text(), "the caption");
     auto* note = find<QLabel>(records, "lblNote");
     check(note->font(), RecordsNoteText(RecordsNote::NoneYet), "the note");
+    // The best sheets, the stamp card and its months.
+    auto* best = find<QTableWidget>(records, "tblBest");
+    ASSERT_GT(best->rowCount(), 0);
+    for (int r = 0; r < best->rowCount(); ++r)
+        for (int c = 0; c < best->columnCount(); ++c)
+            check(best->font(), best->item(r, c)->text(), "the best sheets");
+    for (int c = 0; c < best->columnCount(); ++c)
+        check(best->horizontalHeader()->font(), best->horizontalHeaderItem(c)->text(), "the best sheets' headings");
+    for (const char* label : {"lblBest", "lblStamps", "lblMonth"})
+        check(find<QLabel>(records, QLatin1String(label))->font(), text(records, QLatin1String(label)), label);
+    for (const char* button : {"cmdLastMonth", "cmdNextMonth", "cmdClose"}) {
+        auto* b = find<QPushButton>(records, QLatin1String(button));
+        check(b->font(), b->text(), button);
+    }
     records->close();
 }
 

@@ -3,6 +3,7 @@
 // (tools/screenshots.sh); otherwise each case only checks that the window renders.
 #include "support/program_fixture.h"
 #include "support/records_history.h"
+#include "support/test_login_password.h"
 
 #include "records/records_file.h"
 #include "records/records_store.h"
@@ -23,6 +24,7 @@ TEST_F(ScreenshotsRecords, RecordsWindowWithMonthsOfSheets)
     }
     QWidget* login = open("frmLogin");
     type(login, "txtUserName", name);
+    type(login, "txtPassword", TestLoginPassword());
     click(login, "cmdOK");
     QWidget* records = open("Records");
     ASSERT_NE(records, nullptr) << "the records window's module was not built or not found";
@@ -33,8 +35,13 @@ TEST_F(ScreenshotsRecords, RecordsWindowWithMonthsOfSheets)
 TEST_F(ScreenshotsRecords, RecordsNotices)
 {
     QWidget* form = open("Form3");
-    RecordsNotices::show(form, RecordsNotices::text(RecordsNotice::MovedAside));
+    RecordsNotices::show(form, RecordsNotices::text(RecordsNotice::MovedAside, 543));
     saveScreenshot(form, "Form3_records_notice.png");
+    SheetRecord sheet;
+    sheet.score = 100;
+    sheet.most = 100;
+    RecordsNotices::show(form, RecordsNotices::bestText(sheet, {.score = false, .fasterBy = 12}));
+    saveScreenshot(form, "Form3_personal_best.png");
     QWidget* menu = open("Form2");
     RecordsNotices::showBelow(find(menu, "cmdRecords"), RecordsNotices::cannotOpenText());
     saveScreenshot(menu, "Form2_records_notice.png");

@@ -16,6 +16,10 @@
 #include <QFrame>
 #include <QKeySequence>
 #include <QPointer>
+#include <chrono>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace sansu::test {
 namespace {
@@ -43,15 +47,32 @@ protected:
     }
 
     // Opens the sign-in dialog with a refusal that only counts, so that no
-    // modal box waits for a click.
+    // modal box waits for a click, and waits before refusals that are only
+    // noted: they end at once, or when the test lets them (holdWaits).
     LoginForm* openLogin()
     {
         auto* login = open<LoginForm>("frmLogin");
         login->showRefusal = [this](QWidget*) { ++refusals; };
+        login->wait = [this](std::chrono::milliseconds delay, std::function<void()> then) {
+            waits.push_back(delay);
+            if (holdWaits)
+                held.push_back(std::move(then));
+            else
+                then();
+        };
         return login;
+    }
+    void endHeldWaits()
+    {
+        for (auto& then : std::exchange(held, {}))
+            then();
+        settle();
     }
 
     int refusals = 0;
+    std::vector<std::chrono::milliseconds> waits;
+    bool holdWaits = false;
+    std::vector<std::function<void()>> held;
 };
 
 TEST_F(ShellTest, SplashShowsTheVersionAndTitleInsideItsFrame)
@@ -183,6 +204,93 @@ TEST_F(ShellTest, AWrongPasswordIsRefusedAndSelectedForRetyping)
     // Typing replaces the selected wrong password.
     QTest::keyClicks(password, "z");
     EXPECT_EQ(password->text(), "z");
+}
+
+TEST_F(ShellTest, EachWrongPasswordInARowWaitsTwiceAsLongBeforeItsRefusalAndTheRightOneSignsInAtOnce)
+{
+    using std::chrono::seconds;
+    LoginForm* login = openLogin();
+    const struct {
+        const char* typed;
+        std::chrono::milliseconds wait;
+    } wrong[] = {{"a", seconds(1)}, {" ", seconds(2)}, {"abc", seconds(4)}, {"ひみつ", seconds(8)},
+                 {"x", seconds(16)}, {"y", seconds(30)}, {"z", seconds(30)}};
+    for (const auto& w : wrong) {
+        const QString typed = QString::fromUtf8(w.typed);
+        ASSERT_NE(typed, TestLoginPassword());
+        type(login, "txtPassword", typed);
+        click(login, "cmdOK");
+        settle();
+        ASSERT_FALSE(waits.empty());
+        EXPECT_EQ(waits.back(), w.wait) << w.typed;
+    }
+    EXPECT_EQ(refusals, std::size(wrong));
+    EXPECT_EQ(waits.size(), std::size(wrong));
+    // Nothing waits before the right password, however many wrong ones came before it.
+    type(login, "txtPassword", TestLoginPassword());
+    click(login, "cmdOK");
+    settle();
+    EXPECT_EQ(waits.size(), std::size(wrong));
+    EXPECT_EQ(refusals, std::size(wrong));
+    EXPECT_TRUE(login->loginSucceeded());
+    ASSERT_NE(window("Form1"), nullptr);
+}
+
+TEST_F(ShellTest, WhileAWrongPasswordWaitsForItsRefusalTheDialogWorksButTriesNothing)
+{
+    holdWaits = true;
+    LoginForm* login = openLogin();
+    auto* password = find<QLineEdit>(login, "txtPassword");
+    type(login, "txtPassword", QStringLiteral("abc"));
+    click(login, "cmdOK");
+    settle();
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_EQ(refusals, 0) << "refused only when the wait is over";
+    // The box takes typing, but OK and Enter try nothing until the refusal:
+    // not even the right password.
+    type(login, "txtPassword", TestLoginPassword());
+    click(login, "cmdOK");
+    QTest::keyClick(password, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(waits.size(), 1u);
+    EXPECT_EQ(window("Form1"), nullptr);
+    EXPECT_FALSE(login->loginSucceeded());
+    endHeldWaits();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(login->focusWidget(), password);
+    EXPECT_EQ(password->selectedText(), TestLoginPassword());
+    // Now it is tried.
+    click(login, "cmdOK");
+    settle();
+    EXPECT_TRUE(login->loginSucceeded());
+    EXPECT_EQ(refusals, 1);
+}
+
+TEST_F(ShellTest, CancelWhileAWrongPasswordWaitsShowsNoRefusal)
+{
+    holdWaits = true;
+    LoginForm* login = openLogin();
+    type(login, "txtPassword", QStringLiteral("abc"));
+    click(login, "cmdOK");
+    click(login, "cmdCancel");
+    settle();
+    endHeldWaits();
+    EXPECT_EQ(refusals, 0);
+    EXPECT_TRUE(login->isHidden());
+    EXPECT_FALSE(login->loginSucceeded());
+}
+
+TEST_F(ShellTest, TheWaitBeforeARefusalDoesNotHoldUpTheDialog)
+{
+    // The dialog's own wait, a timer.
+    auto* login = open<LoginForm>("frmLogin");
+    login->showRefusal = [this](QWidget*) { ++refusals; };
+    type(login, "txtPassword", QStringLiteral("abc"));
+    click(login, "cmdOK");
+    EXPECT_EQ(refusals, 0) << "OK came back before the wait was over";
+    QTest::keyClicks(find(login, "txtPassword"), "d");
+    EXPECT_EQ(find<QLineEdit>(login, "txtPassword")->text(), QStringLiteral("abcd"));
+    click(login, "cmdCancel");
 }
 
 // The sign-in captions show their access keys as underlined letters, never

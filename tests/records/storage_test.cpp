@@ -139,6 +139,49 @@ TEST_P(Storage, AnOlderDatabaseIsBroughtUpToDateAndKeepsItsSheets)
     EXPECT_EQ(db->sheetsOf(sheet.pupilKey), std::vector<SheetRecord>{sheet});
 }
 
+// Before the program left out what shows nothing, a name with a zero-width
+// space or a right-to-left override was a pupil of its own: the pupil who
+// signs in with the name they see finds those sheets, under that spelling.
+TEST_P(Storage, SheetsKeptUnderANameWithCharactersThatShowNothingAreFoundUnderTheNameSeen)
+{
+    const QString name = QUuid::createUuid().toString();
+    const std::vector<std::pair<QString, QString>> kept{
+        // the name as typed then, the key it was kept under then
+        {QStringLiteral("たろ\u200Bう"), QStringLiteral("たろ\u200Bう")},
+        {QStringLiteral("\u202Eﾀﾛｳ"), QStringLiteral("\u202Eタロウ")},
+        {QStringLiteral("はなこ"), QStringLiteral("はなこ")},
+    };
+    {
+        QSqlDatabase db = bare(name);
+        QString error;
+        ASSERT_EQ(Migrate(db, &error, 2), MigrationResult::Done) << error.toStdString();
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            SheetRecord s = MakeSheet(static_cast<int>(i) + 1);
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                          .arg(i == 1 ? QStringLiteral("outbox") : QStringLiteral("sheets"), SheetColumns()));
+            for (const QVariant& v : {QVariant(s.uid), QVariant(kept[i].second), QVariant(kept[i].first),
+                                      QVariant(s.form), QVariant(s.title), QVariant(s.level),
+                                      QVariant(s.operation.isNull() ? QStringLiteral("") : s.operation),
+                                      QVariant(s.score), QVariant(s.most), QVariant(s.seconds), QVariant(s.gradedAt),
+                                      QVariant(s.version)})
+                q.addBindValue(v);
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+
+    const auto db = openOk();
+    ASSERT_TRUE(db);
+    const auto taro = db->sheetsOf(PupilKey(QStringLiteral("たろう")));
+    ASSERT_TRUE(taro);
+    ASSERT_EQ(taro->size(), 1u);
+    EXPECT_EQ(taro->front().pupilName, kept[0].first) << "the name keeps its spelling";
+    EXPECT_EQ(db->sheetsOf(PupilKey(QStringLiteral("タロウ")), RecordsDatabase::Table::Outbox)->size(), 1u);
+    EXPECT_EQ(db->sheetsOf(QStringLiteral("はなこ"))->size(), 1u);
+    EXPECT_EQ(PupilShown(taro->front().pupilName), QStringLiteral("たろう")) << "and is shown as seen";
+}
+
 TEST_P(Storage, ADatabaseOfANewerProgramIsLeftAlone)
 {
     {

@@ -64,7 +64,7 @@ TEST(RecordsStore, KeepsTheSheetsHandedInAndReadsAPupilsBack)
     // What a window needs of them, in the order graded.
     const PupilHistory taro = ReadHistory(store, a.pupilKey);
     ASSERT_EQ(taro.sheets.size(), 2u);
-    EXPECT_FALSE(taro.partial);
+    EXPECT_FALSE(taro.partial());
     for (std::size_t i = 0; i < 2; ++i) {
         const SheetRecord& read = taro.sheets[i];
         const SheetRecord& kept = i == 0 ? a : c;
@@ -194,7 +194,7 @@ TEST_F(Outbox, EverySheetArrivesOnceAndInOrderWhenTheServerIsBack)
     EXPECT_EQ(store.waitingForServer(), 3);
     EXPECT_TRUE(heard.notices.empty()) << "the pupil is not interrupted";
     const PupilHistory meanwhile = ReadHistory(store, MakeSheet(0).pupilKey);
-    EXPECT_TRUE(meanwhile.partial);
+    EXPECT_TRUE(meanwhile.partial());
     EXPECT_EQ(meanwhile.sheets.size(), 3u);
 
     ASSERT_TRUE(server_->start());

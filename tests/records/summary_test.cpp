@@ -22,6 +22,7 @@ SheetRecord Sheet(const char* form, int level, int day, int score, int seconds, 
 {
     SheetRecord s = MakeSheet(day * 100 + hour);
     s.form = QLatin1String(form);
+    s.operation.clear(); // these drills have no choice of operation
     s.level = level;
     s.score = score;
     s.most = most;
@@ -69,7 +70,7 @@ TEST(RecordsSummary, AChartHasOnePointADayTheDaysBestSheet)
         Sheet("Form3", 1, 2, 90, 240, 100, 11), Sheet("Form3", 1, 2, 40, 100, 100, 12),
         Sheet("Form3", 2, 2, 100, 50), Sheet("Form3", 1, 9, 60, 180),
     };
-    const std::vector<DayPoint> points = DaySeries(sheets, QStringLiteral("Form3"), 1);
+    const std::vector<DayPoint> points = DaySeries(sheets, {QStringLiteral("Form3"), 1, {}});
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].day, QDate(2024, 5, 2));
     EXPECT_EQ(points[0].score, 90);
@@ -95,8 +96,9 @@ TEST(RecordsSummary, AChartSpansItsDaysAndValuesWithWholeDaysAndRoundQuarters)
     const std::vector<Case> cases{
         {"no days yet: around today", {}, ChartKind::Score, 100},
         {"one day", {day({2024, 5, 3}, 40, 75)}, ChartKind::Score, 100},
-        {"a board of 24 boxes", {day({2024, 5, 3}, 7, 75, 24), day({2024, 5, 4}, 24, 70, 24)}, ChartKind::Score, 24},
-        {"a board of 30 boxes", {day({2024, 5, 3}, 7, 75, 30)}, ChartKind::Score, 32},
+        // The board counts the boxes posed; its chart shows the share, of 100.
+        {"a board of 24 boxes", {day({2024, 5, 3}, 7, 75, 24), day({2024, 5, 4}, 24, 70, 24)}, ChartKind::Score, 100},
+        {"a board of 30 boxes", {day({2024, 5, 3}, 7, 75, 30)}, ChartKind::Score, 100},
         {"short times", {day({2024, 5, 3}, 40, 75), day({2024, 5, 5}, 60, 20)}, ChartKind::Time, 80},
         {"longer times", {day({2024, 5, 3}, 40, 100)}, ChartKind::Time, 160},
         {"minutes", {day({2024, 5, 3}, 40, 130), day({2024, 5, 9}, 40, 500)}, ChartKind::Time, 720},
@@ -158,6 +160,75 @@ TEST(RecordsSummary, LocalTimesAgreeWithTheTimeZoneAcrossItsChanges)
         }
         EXPECT_EQ(differing, 0) << id;
     }
+}
+
+} // namespace
+} // namespace sansu::test
+
+namespace sansu::test {
+namespace {
+
+// A known history, and what the charts and the table make of it.
+TEST(RecordsSummary, TheChartsShowSharesFullMarksTimesGapsAndEachOperationApart)
+{
+    const auto board = [](int day, int score, int most, int seconds = 60) {
+        return Sheet("Form16", 0, day, score, seconds, most);
+    };
+    const auto squares = [](int day, const char16_t* operation, int score, int seconds) {
+        SheetRecord s = Sheet("Form15", 1, day, score, seconds);
+        s.operation = QString::fromUtf16(operation);
+        return s;
+    };
+    const std::vector<DrillInfo> drills{{QStringLiteral("Form15"), QStringLiteral("百ますゲーム"), true},
+                                        {QStringLiteral("Form16"), QStringLiteral("百ます応用問題"), false},
+                                        {QStringLiteral("Form3"), QStringLiteral("倍数、約数"), true}};
+    const std::vector<SheetRecord> sheets{
+        // The board: 1 of 1 posed is all of it; 2 of 6 a third.
+        board(1, 1, 1), board(2, 2, 6), board(3, 6, 6),
+        // A blank sheet graded at once is quick, not good; full marks later that day.
+        Sheet("Form3", 1, 1, 0, 4), Sheet("Form3", 1, 1, 100, 200, 100, 16), Sheet("Form3", 1, 2, 90, 100),
+        // Three days, then a holiday of more than a week.
+        Sheet("Form3", 1, 3, 100, 150), Sheet("Form3", 1, 20, 100, 120),
+        // The hundred squares, adding and dividing apart.
+        squares(4, u"わり算", 70, 300), squares(5, u"たし算", 100, 90), squares(6, u"わり算", 100, 280),
+    };
+
+    const RowKey boardRow{QStringLiteral("Form16"), 0, {}};
+    std::vector<int> shares;
+    for (const DayPoint& p : DaySeries(sheets, boardRow))
+        shares.push_back(ChartValue(p, ChartKind::Score));
+    EXPECT_EQ(shares, (std::vector<int>{100, 33, 100})) << "the share of what was posed, in points of 100";
+
+    const RowKey form3{QStringLiteral("Form3"), 1, {}};
+    std::vector<std::pair<int, int>> times; // day, seconds
+    for (const DayPoint& p : FullMarkSeries(sheets, form3))
+        times.emplace_back(p.day.day(), ChartValue(p, ChartKind::Time));
+    EXPECT_EQ(times, (std::vector<std::pair<int, int>>{{1, 200}, {3, 150}, {20, 120}})) << "full marks only";
+    const std::vector<DayPoint> days = DaySeries(sheets, form3);
+    ASSERT_EQ(days.size(), 4u);
+    EXPECT_TRUE(Joined(days[0], days[1]));
+    EXPECT_TRUE(Joined(days[1], days[2]));
+    EXPECT_FALSE(Joined(days[2], days[3])) << "the holiday is a gap";
+
+    const std::vector<SummaryRow> rows = SummaryRows(drills, sheets);
+    // Level 1 of the squares is a row for each operation, in the drill's order.
+    ASSERT_EQ(rows.size(), 3u + 1u + 1u + 3u);
+    EXPECT_EQ(rows[0].operation, QStringLiteral("たし算"));
+    EXPECT_EQ(rows[1].operation, QStringLiteral("わり算"));
+    EXPECT_EQ(rows[1].sheets, 2);
+    EXPECT_EQ(rows[1].fastestFullMarks, 280);
+    EXPECT_EQ(DaySeries(sheets, rows[0].key()).size(), 1u) << "no dividing in the adding row";
+    const QDate today(2024, 5, 30);
+    EXPECT_EQ(SummaryCells(rows[1], today)[0], QStringLiteral("百ますゲーム（わり算）"));
+    EXPECT_EQ(SummaryCells(rows[4], today)[3], QStringLiteral("6/6")) << "the board's best, as it was posed";
+    // Every row says its drill, the rows of levels 2 and 3 too.
+    for (const SummaryRow& r : rows)
+        EXPECT_TRUE(SummaryCells(r, today)[0].startsWith(r.drill.title)) << r.level;
+    // The pupil's own best sheets of a row: the board's 6 of 6 before its 1 of 1, then 2 of 6.
+    const std::vector<SheetRecord> best = BestSheets(sheets, boardRow);
+    ASSERT_EQ(best.size(), 3u);
+    EXPECT_EQ(std::pair(best[0].score, best[0].most), std::pair(6, 6));
+    EXPECT_EQ(std::pair(best[2].score, best[2].most), std::pair(2, 6));
 }
 
 } // namespace

@@ -17,7 +17,9 @@ std::vector<SheetRecord> RealisticHistory(const QString& pupilName, int sheets, 
     std::mt19937 random(seed);
     std::discrete_distribution<std::size_t> pickDrill(weights.begin(), weights.begin() + drills.size());
     std::uniform_int_distribution<int> noise(-12, 12);
-    const int days = std::max(1, sheets / 3);
+    // A few sheets a day; a history of more sheets than eleven years of
+    // that (a benchmark's) has more sheets a day, not days before the program was.
+    const int days = std::clamp(sheets / 3, 1, 4000);
     std::vector<SheetRecord> history;
     for (int n = 0; n < sheets; ++n) {
         const int day = n * days / sheets; // 0 .. days-1, a few sheets a day

@@ -8,7 +8,7 @@
 namespace sansu::test {
 
 // A pupil's history as a real one looks: `sheets` sheets over the months
-// before `until`, most days a few sheets, on the drills a class practises
+// before `until` (eleven years at most), most days a few sheets, on the drills a class practises
 // most, with scores that climb and times that fall as the weeks go by.
 // The same arguments give the same sheets.
 std::vector<SheetRecord> RealisticHistory(const QString& pupilName, int sheets, const QDate& until,

@@ -1,0 +1,39 @@
+#include "records/history_cache.h"
+
+#include <algorithm>
+
+namespace sansu {
+
+std::optional<PupilHistory> HistoryCache::get(const QString& pupilKey, const SheetTally& tally) const
+{
+    if (!history_ || pupilKey != pupilKey_ || !(tally == tally_))
+        return std::nullopt;
+    return history_;
+}
+
+void HistoryCache::keep(const QString& pupilKey, const PupilHistory& history)
+{
+    history_.reset();
+    if (history.serverUnread() || history.machineUnread)
+        return;
+    pupilKey_ = pupilKey;
+    history_ = history;
+    tally_.count = static_cast<qint64>(history.sheets.size()) + history.leftOut;
+    tally_.lastGradedAt = history.sheets.empty() ? 0 : history.sheets.back().gradedAt;
+}
+
+void HistoryCache::add(const SheetRecord& sheet)
+{
+    if (!history_ || sheet.pupilKey != pupilKey_)
+        return;
+    // In the order graded (a sheet of another machine's clock may come before the last).
+    std::vector<SheetRecord>& sheets = history_->sheets;
+    const auto at = std::upper_bound(sheets.begin(), sheets.end(), sheet, [](const SheetRecord& a, const SheetRecord& b) {
+        return std::tie(a.gradedAt, a.uid) < std::tie(b.gradedAt, b.uid);
+    });
+    sheets.insert(at, sheet);
+    ++tally_.count;
+    tally_.lastGradedAt = std::max(tally_.lastGradedAt, sheet.gradedAt);
+}
+
+} // namespace sansu
