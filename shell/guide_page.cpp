@@ -1,7 +1,7 @@
 #include "shell/guide_page.h"
 
 #include "frame/control_factory.h"
-#include "frame/screen_fit.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/twips.h"
 #include "shell/guide_texts.h"
 #include "shell/program.h"
@@ -26,7 +26,7 @@ GuidePage::GuidePage(Program& program, QWidget* parent)
     setObjectName(QStringLiteral("Form18"));
     setWindowTitle(QStringLiteral("ガイド"));
     resize(Twips(9810), Twips(8400));
-    new ScreenFit(this);
+    new ScrollToFit(this);
     PaintBackground(this, rgb::white);
     build();
     connectButtons();

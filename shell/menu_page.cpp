@@ -2,7 +2,7 @@
 
 #include "drill_catalogue.h"
 #include "frame/control_factory.h"
-#include "frame/screen_fit.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/twips.h"
 #include "shell/menu_texts.h"
 #include "shell/program.h"
@@ -108,7 +108,7 @@ MenuPage::MenuPage(Page page, Program& program, QWidget* parent)
     setObjectName(QString::fromLatin1(layout.name));
     setWindowTitle(FromUtf16(layout.caption));
     resize(Twips(layout.width), Twips(layout.height));
-    new ScreenFit(this);
+    new ScrollToFit(this);
     PaintBackground(this, rgb::white);
 
     const std::span<const ControlDef> texts = page == First ? FirstPageTexts() : SecondPageTexts();

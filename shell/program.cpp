@@ -4,6 +4,7 @@
 #include "frame/accessible_roles.h"
 #include "frame/control_factory.h"
 #include "frame/fonts.h"
+#include "frame/scroll_to_fit.h"
 #include "kernel/random_source.h"
 #include "records/pupil_name.h"
 #include "records/records_file.h"
@@ -125,7 +126,10 @@ void Program::printPage(QWidget* page, QWidget* button)
     // A notice from an earlier print is not part of the page.
     PrintNotice::dismiss(page);
     const QPointer<QWidget> at(button);
-    const bool sending = printing_.print(RecordPage(page), [at](PrintOutcome outcome) {
+    // A page larger than its screen is printed whole, as it was designed.
+    PageRecording recording = RecordPage(ScrollToFit::surfaceOf(page));
+    recording.title = page->windowTitle();
+    const bool sending = printing_.print(std::move(recording), [at](PrintOutcome outcome) {
         if (at)
             PrintNotice::showBelow(at, outcome);
     });

@@ -24,15 +24,18 @@ namespace sansu {
 // it again when the window moves to another screen, when that screen's
 // available area changes, or when the window manager's frame turns out to
 // be other than reckoned.
-class ScreenFit : public QObject {
+class ScrollToFit : public QObject {
     Q_OBJECT
 public:
     // Made for a window, and gone with it.
-    explicit ScreenFit(QWidget* window);
+    explicit ScrollToFit(QWidget* window);
 
     // The view the window's controls scroll in while the window does not
     // fit; nullptr while it fits.
     QScrollArea* view() const;
+    // What holds the window's controls at their designed places: the
+    // surface in its view while it has one, else the window itself.
+    static QWidget* surfaceOf(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,10 +7,12 @@
 // Shift+Tab round the window, Start, Enter and the arrow keys in the boxes,
 // Grade's first wrong answer). A window that fits again after it did not is
 // as it was made, to the pixel.
+#include "support/printed_sheet.h"
 #include "support/program_fixture.h"
 
 #include "frame/answer_box.h"
 #include "frame/drill_form.h"
+#include "frame/scroll_to_fit.h"
 #include "shell/show_layer.h"
 #include "shell/title_show.h"
 
@@ -35,7 +37,7 @@ QRect DeviceScreen()
     return {QPoint(), screen->geometry().size() * screen->devicePixelRatio()};
 }
 
-QScrollArea* ViewOf(QWidget* window) { return window->findChild<QScrollArea*>(QStringLiteral("ScreenFitView")); }
+QScrollArea* ViewOf(QWidget* window) { return window->findChild<QScrollArea*>(QStringLiteral("ScrollToFitView")); }
 
 // What of the window is on view: the part of its controls its view shows,
 // or all of it, as far as it lies within the screen's available area.
@@ -65,7 +67,7 @@ std::set<QWidget*> TabStops(QWidget* window)
     return stops;
 }
 
-class ScreenFitTest : public ProgramFixture {
+class ScrollToFitTest : public ProgramFixture {
 protected:
     void SetUp() override
     {
@@ -190,10 +192,11 @@ private:
     int flashTime_ = 0;
 };
 
-TEST_F(ScreenFitTest, EveryWindowIsWithinTheAvailableAreaWithTheFocusedControlOnView)
+TEST_F(ScrollToFitTest, EveryWindowIsWithinTheAvailableAreaWithTheFocusedControlOnView)
 {
     for (const QString& name : program.registry().names()) {
-        // The records window sizes itself to the screen it opens on.
+        // The records window lays itself out in the room it has, by its own
+        // sizing (records_window_size_test.cpp).
         if (name == QLatin1String("Records"))
             continue;
         SCOPED_TRACE(name.toStdString());
@@ -218,12 +221,12 @@ TEST_F(ScreenFitTest, EveryWindowIsWithinTheAvailableAreaWithTheFocusedControlOn
     EXPECT_GT(checked, 0);
 }
 
-TEST_F(ScreenFitTest, AWindowThatFitsAgainIsAsItWasMade)
+TEST_F(ScrollToFitTest, AWindowThatFitsAgainIsAsItWasMade)
 {
     const QRect screen = DeviceScreen();
     for (const QString& name : program.registry().names()) {
         if (name == QLatin1String("Records"))
-            continue;
+            continue; // sized by its own layout
         SCOPED_TRACE(name.toStdString());
         QWidget* window = open(name);
         ASSERT_NE(window, nullptr);
@@ -282,7 +285,7 @@ TEST_F(ScreenFitTest, AWindowThatFitsAgainIsAsItWasMade)
 // The title show paints over the first page where the page is, scrolled or
 // not: every tenth frame as the screen shows it, and its end, is the
 // unscrolled page's, moved as far as the view is scrolled.
-TEST_F(ScreenFitTest, TheTitleShowPlaysOverThePageWhereItHasScrolled)
+TEST_F(ScrollToFitTest, TheTitleShowPlaysOverThePageWhereItHasScrolled)
 {
     const QRect screen = DeviceScreen();
     ASSERT_TRUE(SetWorkArea({}));
@@ -342,6 +345,43 @@ TEST_F(ScreenFitTest, TheTitleShowPlaysOverThePageWhereItHasScrolled)
     EXPECT_TRUE(show->layer()->textRect().isEmpty());
     program.registry().closeAll();
     settle();
+}
+
+// A page that scrolls prints whole, as it was designed: the sheet shows the
+// page's surface, not the part of it on view.
+TEST_F(ScrollToFitTest, APageThatScrollsPrintsWhole)
+{
+    const QRect screen = DeviceScreen();
+    const struct {
+        const char* page;
+        const char* print;
+    } pages[] = {{"Form1", "Command2"}, {"Form18", "Command6"}};
+    int sheets = 0;
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        QWidget* page = open(QString::fromLatin1(p.page));
+        ASSERT_NE(page, nullptr);
+        activate(page);
+        const qreal dpr = page->devicePixelRatioF();
+        ASSERT_TRUE(SetWorkArea(screen.adjusted(0, 0, 0, qRound(page->height() * dpr / 2) - screen.height())));
+        settle();
+        ASSERT_NE(ViewOf(page), nullptr);
+        ViewOf(page)->verticalScrollBar()->setValue(ViewOf(page)->verticalScrollBar()->maximum());
+        settle();
+        click(page, QString::fromLatin1(p.print));
+        ASSERT_TRUE(waitForPrinting());
+        const QString pdf = printedFolder() + QStringLiteral("/page%1.pdf").arg(++sheets);
+        const QImage sheet = RasteriseSheet(pdf, 100);
+        ASSERT_FALSE(sheet.isNull()) << "no sheet in " << pdf.toStdString();
+        // The page as at 100 %, as the sheet's resolution draws it.
+        QWidget* surface = ScrollToFit::surfaceOf(page);
+        const QImage whole = surface->grab().toImage().scaled(surface->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const SheetLikeness like = CompareSheet(sheet, whole);
+        EXPECT_LT(like.aspectError, 0.02) << "the sheet is not the whole page";
+        EXPECT_LT(like.differing, 0.04) << "the sheet shows other than the page";
+        program.registry().closeAll();
+        settle();
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "frame/screen_fit.h"
+#include "frame/scroll_to_fit.h"
 
 #include "frame/twips.h"
 
@@ -19,6 +19,8 @@ namespace {
 // Room kept around a control the view scrolls to: about a row of answers,
 // so that the problem beside a box or above it comes into view with it.
 constexpr int kAirTwips = 360;
+
+constexpr char kViewName[] = "ScrollToFitView";
 
 // The frame the window manager puts round `window`: its own once it has
 // one, before that the frame of the program's other framed windows.
@@ -72,10 +74,10 @@ int Follow(int shown, int length, int from, int size, int air)
 
 } // namespace
 
-ScreenFit::ScreenFit(QWidget* window)
+ScrollToFit::ScrollToFit(QWidget* window)
     : window_(window)
 {
-    setObjectName(QStringLiteral("ScreenFit"));
+    setObjectName(QStringLiteral("ScrollToFit"));
     // Not among the window's children, whose order is the window's own
     // (what lies under what); it goes when the window goes.
     connect(window, &QObject::destroyed, [fit = this] { delete fit; });
@@ -83,9 +85,15 @@ ScreenFit::ScreenFit(QWidget* window)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
 }
 
-QScrollArea* ScreenFit::view() const { return view_.data(); }
+QScrollArea* ScrollToFit::view() const { return view_.data(); }
 
-bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
+QWidget* ScrollToFit::surfaceOf(QWidget* window)
+{
+    const auto* view = window->findChild<QScrollArea*>(QLatin1String(kViewName), Qt::FindDirectChildrenOnly);
+    return view && view->widget() ? view->widget() : window;
+}
+
+bool ScrollToFit::eventFilter(QObject* watched, QEvent* event)
 {
     // A key pressed in a control the pupil has scrolled away from brings it
     // back on view before it takes the key.
@@ -125,7 +133,7 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void ScreenFit::watchScreen()
+void ScrollToFit::watchScreen()
 {
     QWindow* handle = window_->windowHandle();
     if (handle && handle != handle_) {
@@ -140,10 +148,10 @@ void ScreenFit::watchScreen()
     disconnect(screenArea_);
     screen_ = window_->screen();
     if (screen_)
-        screenArea_ = connect(screen_, &QScreen::availableGeometryChanged, this, &ScreenFit::fit);
+        screenArea_ = connect(screen_, &QScreen::availableGeometryChanged, this, &ScrollToFit::fit);
 }
 
-void ScreenFit::fit()
+void ScrollToFit::fit()
 {
     const QScreen* screen = window_->screen();
     if (!screen || !watching_)
@@ -177,12 +185,12 @@ void ScreenFit::fit()
         window_->move(to);
 }
 
-void ScreenFit::scrollInto()
+void ScrollToFit::scrollInto()
 {
     if (view_)
         return;
     auto* view = new QScrollArea(window_);
-    view->setObjectName(QStringLiteral("ScreenFitView"));
+    view->setObjectName(QLatin1String(kViewName));
     view->setFrameShape(QFrame::NoFrame);
     // Tab goes from control to control, as it did before: the view and its
     // bars never take the focus.
@@ -193,7 +201,7 @@ void ScreenFit::scrollInto()
     view->viewport()->setAutoFillBackground(false);
     view->setWidgetResizable(true);
     auto* surface = new QWidget(view->viewport());
-    surface->setObjectName(QStringLiteral("ScreenFitSurface"));
+    surface->setObjectName(QStringLiteral("ScrollToFitSurface"));
     surface->setMinimumSize(designed_);
     surface->resize(designed_);
     MoveControls(window_, surface, view);
@@ -212,7 +220,7 @@ void ScreenFit::scrollInto()
     keepInView(window_->focusWidget());
 }
 
-void ScreenFit::scrollOut()
+void ScrollToFit::scrollOut()
 {
     if (!view_)
         return;
@@ -227,7 +235,7 @@ void ScreenFit::scrollOut()
 
 // The whole control, not only its text cursor as the view itself would keep
 // in view: a box shows with its border.
-void ScreenFit::keepInView(QWidget* focused)
+void ScrollToFit::keepInView(QWidget* focused)
 {
     QWidget* surface = view_ ? view_->widget() : nullptr;
     if (!surface || !focused || !surface->isAncestorOf(focused))
