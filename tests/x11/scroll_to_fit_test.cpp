@@ -186,6 +186,23 @@ protected:
         expectFocusOnView(form, "Grade");
     }
 
+    // Page Down reaches the foot of a window that scrolls, Page Up its head,
+    // wherever the focus is.
+    void pageThrough(QWidget* window)
+    {
+        QScrollArea* view = ViewOf(window);
+        if (!view)
+            return;
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(bar->minimum());
+        for (int i = 0; i < 10 && bar->value() < bar->maximum(); ++i)
+            press(Qt::Key_PageDown);
+        EXPECT_EQ(bar->value(), bar->maximum()) << "Page Down does not reach the foot";
+        for (int i = 0; i < 10 && bar->value() > bar->minimum(); ++i)
+            press(Qt::Key_PageUp);
+        EXPECT_EQ(bar->value(), bar->minimum()) << "Page Up does not reach the head";
+    }
+
     int checked = 0;
 
 private:
@@ -214,6 +231,7 @@ TEST_F(ScrollToFitTest, EveryWindowIsWithinTheAvailableAreaWithTheFocusedControl
         }
         if (auto* form = qobject_cast<DrillForm*>(window))
             walkDrill(form);
+        pageThrough(window);
         saveScreenshot(window, QStringLiteral("fit-%1.png").arg(name));
         program.registry().closeAll();
         settle();
