@@ -209,8 +209,10 @@ void ScrollToFit::scrollInto()
     view->setGeometry(window_->rect());
     view->show();
     view_ = view;
-    // Page Up and Page Down page through a window whose controls do not
-    // take those keys, so that text below the last control can be read too.
+    // Page Up and Page Down page through the window from the keyboard, so
+    // that text below the last control can be read too. As shortcuts they
+    // reach the view before the control with the focus gets the key, which
+    // would bring that control back on view first.
     for (const auto& [key, step] : {std::pair{Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
                                     std::pair{Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub}}) {
         auto* page = new QShortcut(QKeySequence(key), view);

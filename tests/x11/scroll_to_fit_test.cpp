@@ -186,21 +186,31 @@ protected:
         expectFocusOnView(form, "Grade");
     }
 
-    // Page Down reaches the foot of a window that scrolls, Page Up its head,
-    // wherever the focus is.
+    // Page Down goes down a page at a time to the foot of a window that
+    // scrolls, and Page Up back to its head, with the focus in the control
+    // at the window's head.
     void pageThrough(QWidget* window)
     {
         QScrollArea* view = ViewOf(window);
         if (!view)
             return;
+        QWidget* head = nullptr;
+        for (QWidget* c : TabStops(window))
+            if (!head || c->mapTo(window, QPoint()).y() < head->mapTo(window, QPoint()).y())
+                head = c;
+        if (head)
+            head->setFocus(Qt::OtherFocusReason);
         QScrollBar* bar = view->verticalScrollBar();
         bar->setValue(bar->minimum());
-        for (int i = 0; i < 10 && bar->value() < bar->maximum(); ++i)
-            press(Qt::Key_PageDown);
-        EXPECT_EQ(bar->value(), bar->maximum()) << "Page Down does not reach the foot";
-        for (int i = 0; i < 10 && bar->value() > bar->minimum(); ++i)
-            press(Qt::Key_PageUp);
-        EXPECT_EQ(bar->value(), bar->minimum()) << "Page Up does not reach the head";
+        for (const auto& [key, end] : {std::pair{Qt::Key_PageDown, bar->maximum()}, std::pair{Qt::Key_PageUp, bar->minimum()}}) {
+            for (int i = 0; i < 20 && bar->value() != end; ++i) {
+                const int before = bar->value();
+                press(key);
+                ASSERT_TRUE(key == Qt::Key_PageDown ? bar->value() > before : bar->value() < before)
+                    << (key == Qt::Key_PageDown ? "Page Down" : "Page Up") << " does not move from " << before;
+            }
+            EXPECT_EQ(bar->value(), end);
+        }
     }
 
     int checked = 0;
@@ -267,12 +277,16 @@ TEST_F(ScrollToFitTest, AWindowThatFitsAgainIsAsItWasMade)
             if (w->focusPolicy() != Qt::NoFocus)
                 chain.push_back(w);
 
-        // A panel that leaves the window half its height.
-        const int half = qRound(size.height() * window->devicePixelRatioF() / 2);
-        ASSERT_TRUE(SetWorkArea(screen.adjusted(0, 0, 0, half - screen.height())));
+        // A panel that leaves the window a third of its height.
+        const int third = qRound(size.height() * window->devicePixelRatioF() / 3);
+        ASSERT_TRUE(SetWorkArea(screen.adjusted(0, 0, 0, third - screen.height())));
         settle();
         ASSERT_NE(ViewOf(window), nullptr) << "no view where the window does not fit";
-        EXPECT_LE(window->height(), size.height() / 2 + 1);
+        EXPECT_LE(window->height(), size.height() / 3 + 1);
+        QWidget* had = focused();
+        pageThrough(window);
+        if (had)
+            had->setFocus(Qt::OtherFocusReason);
         std::vector<QWidget*> scrolled;
         for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
             if (w->focusPolicy() != Qt::NoFocus)
