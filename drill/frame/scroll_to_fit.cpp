@@ -39,9 +39,10 @@ QMargins FrameOf(const QWidget* window)
     return {};
 }
 
-// Moves the controls of `from` to `to`, in their stacking order, each shown
-// or hidden as it was; the window's focus widget keeps the focus. Within one
-// window the order of Tab stays as it was.
+// Moves the controls of `from` to `to`, in their stacking order, each
+// hidden where it was hidden on purpose and shown with `to` otherwise; the
+// window's focus widget keeps the focus. Within one window the order of Tab
+// stays as it was.
 void MoveControls(QWidget* from, QWidget* to, const QWidget* except)
 {
     QWidget* window = from->window();
@@ -51,9 +52,12 @@ void MoveControls(QWidget* from, QWidget* to, const QWidget* except)
         auto* w = qobject_cast<QWidget*>(child);
         if (!w || w == except || w->isWindow())
             continue;
-        const bool shown = !w->isHidden();
+        const bool hidden = w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
         w->setParent(to);
-        w->setVisible(shown);
+        if (hidden)
+            w->hide();
+        else if (to->isVisible())
+            w->show();
     }
     if (focused && window->focusWidget() != focused)
         focused->setFocus(Qt::OtherFocusReason);
@@ -104,9 +108,12 @@ bool ScrollToFit::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == window_) {
         switch (event->type()) {
+        case QEvent::Polish:
         case QEvent::Show:
-            // Before the window is on screen: it appears already fitted.
-            if (!event->spontaneous()) {
+            // Before the window is on screen: it appears already fitted. At
+            // its first showing the window is polished before its controls
+            // are shown, when they move at the least cost.
+            if (!event->spontaneous() && window_->windowHandle()) {
                 if (!watching_) {
                     designed_ = window_->size();
                     fixedSize_ = window_->minimumSize() == window_->maximumSize();
