@@ -204,6 +204,9 @@ void ScrollToFit::scrollInto()
     view->setFocusPolicy(Qt::NoFocus);
     view->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
     view->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    // Spoken as the rest of the window is.
+    view->horizontalScrollBar()->setAccessibleName(QStringLiteral("よこの スクロールバー"));
+    view->verticalScrollBar()->setAccessibleName(QStringLiteral("たての スクロールバー"));
     // The window's own ground shows where its controls leave it.
     view->viewport()->setAutoFillBackground(false);
     view->setWidgetResizable(true);

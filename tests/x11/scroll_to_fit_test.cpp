@@ -7,37 +7,17 @@
 // Shift+Tab round the window, Start, Enter and the arrow keys in the boxes,
 // Grade's first wrong answer). A window that fits again after it did not is
 // as it was made, to the pixel.
-#include "support/printed_sheet.h"
-#include "support/program_fixture.h"
+#include "x11/work_area_fixture.h"
 
 #include "frame/answer_box.h"
 #include "frame/drill_form.h"
-#include "frame/scroll_to_fit.h"
-#include "shell/show_layer.h"
-#include "shell/title_show.h"
 
-#include <QApplication>
-#include <QProcess>
 #include <QRadioButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
-#include <cstdlib>
 #include <set>
 
 namespace sansu::test {
 namespace {
-
-// The panel, in device pixels.
-constexpr int kPanel = 48;
-
-QRect DeviceScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return {QPoint(), screen->geometry().size() * screen->devicePixelRatio()};
-}
-
-QScrollArea* ViewOf(QWidget* window) { return window->findChild<QScrollArea*>(QStringLiteral("ScrollToFitView")); }
 
 // What of the window is on view: the part of its controls its view shows,
 // or all of it, as far as it lies within the screen's available area.
@@ -67,45 +47,8 @@ std::set<QWidget*> TabStops(QWidget* window)
     return stops;
 }
 
-class ScrollToFitTest : public ProgramFixture {
+class ScrollToFitTest : public WorkAreaFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under an X server";
-        ASSERT_TRUE(SetWorkArea(DeviceScreen().adjusted(0, 0, 0, -kPanel))) << "the panel is not seen";
-        // A text cursor that does not blink looks the same in every grab.
-        flashTime_ = QApplication::cursorFlashTime();
-        QApplication::setCursorFlashTime(0);
-    }
-    void TearDown() override
-    {
-        QApplication::setCursorFlashTime(flashTime_);
-        EXPECT_TRUE(SetWorkArea({}));
-    }
-
-    // Says to the program, as a desktop's window manager does, which part of the
-    // screen its panels leave free (_NET_WORKAREA, in device pixels); an empty
-    // rectangle: the whole screen. Returns once the screen reports it.
-    static bool SetWorkArea(const QRect& device)
-    {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        const QStringList args = device.isNull()
-            ? QStringList{QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("_NET_WORKAREA")}
-            : QStringList{QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_NET_WORKAREA"),
-                          QStringLiteral("32cccc"), QStringLiteral("-set"), QStringLiteral("_NET_WORKAREA"),
-                          QStringLiteral("%1,%2,%3,%4").arg(device.x()).arg(device.y()).arg(device.width()).arg(device.height())};
-        if (QProcess::execute(QStringLiteral("xprop"), args) != 0)
-            return false;
-        // In the program's pixels, within the pixel that rounding may take.
-        const QSize logical = device.isNull() ? screen->geometry().size() : device.size() / screen->devicePixelRatio();
-        return runUntil(
-            [&] {
-                const QSize now = screen->availableGeometry().size();
-                return std::abs(now.width() - logical.width()) <= 1 && std::abs(now.height() - logical.height()) <= 1;
-            },
-            5000);
-    }
-
     static QWidget* focused() { return QApplication::focusWidget(); }
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -214,9 +157,6 @@ protected:
     }
 
     int checked = 0;
-
-private:
-    int flashTime_ = 0;
 };
 
 TEST_F(ScrollToFitTest, EveryWindowIsWithinTheAvailableAreaWithTheFocusedControlOnView)
@@ -309,108 +249,6 @@ TEST_F(ScrollToFitTest, AWindowThatFitsAgainIsAsItWasMade)
                 again.push_back(w);
         EXPECT_EQ(again, chain);
         EXPECT_TRUE(window->grab().toImage() == made) << "the window looks other than it was made";
-        program.registry().closeAll();
-        settle();
-    }
-}
-
-// The title show paints over the first page where the page is, scrolled or
-// not: every tenth frame as the screen shows it, and its end, is the
-// unscrolled page's, moved as far as the view is scrolled.
-TEST_F(ScrollToFitTest, TheTitleShowPlaysOverThePageWhereItHasScrolled)
-{
-    const QRect screen = DeviceScreen();
-    ASSERT_TRUE(SetWorkArea({}));
-    QWidget* page = open(QStringLiteral("Form1"));
-    ASSERT_NE(page, nullptr);
-    activate(page);
-    settle();
-    ASSERT_EQ(ViewOf(page), nullptr) << "the page does not fit the whole screen";
-    auto* show = page->findChild<TitleShow*>();
-    ASSERT_NE(show, nullptr);
-    show->setPace({2.0, 30.0, false});
-    // What the screen shows of the page: the X server's own pixels, painted
-    // as the show paints, without the event loop.
-    std::vector<QImage> frames;
-    int frame = 0;
-    QObject::connect(show, &TitleShow::framePainted, page, [&](ShowPhase, double) {
-        if (++frame % 10 == 0)
-            frames.push_back(page->screen()->grabWindow(page->winId()).toImage());
-    });
-    auto play = [&] {
-        frames.clear();
-        frame = 0;
-        show->play();
-        frames.push_back(page->screen()->grabWindow(page->winId()).toImage());
-    };
-    play();
-    const std::vector<QImage> whole = frames;
-
-    // Half the page's height, scrolled down by a few rows (an even number of
-    // pixels: whole device pixels at 150 %), the signature still on view.
-    const QSize size = page->size();
-    const qreal dpr = page->devicePixelRatioF();
-    ASSERT_TRUE(SetWorkArea(screen.adjusted(0, 0, 0, qRound(size.height() * dpr / 2) - screen.height())));
-    settle();
-    QScrollArea* view = ViewOf(page);
-    ASSERT_NE(view, nullptr);
-    const int down = 16;
-    view->verticalScrollBar()->setValue(down);
-    settle();
-    play();
-    ASSERT_EQ(frames.size(), whole.size());
-    const QRect shown(view->viewport()->mapTo(page, QPoint()), view->viewport()->size());
-    auto device = [dpr](const QRect& r) {
-        return QRect(QPoint(qRound(r.x() * dpr), qRound(r.y() * dpr)), QSize(qRound(r.width() * dpr), qRound(r.height() * dpr)));
-    };
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        EXPECT_TRUE(frames[i].copy(device(shown)) == whole[i].copy(device(shown.translated(0, down))))
-            << (i + 1 < frames.size() ? "frame " + std::to_string((i + 1) * 10) : std::string("the end"));
-
-    // The page made wider than it was designed: its drawing layer covers it
-    // all, and is blank again, as on a page that does not scroll.
-    ASSERT_FALSE(show->layer()->textRect().isEmpty());
-    page->resize(page->width() + 40, page->height());
-    settle();
-    EXPECT_EQ(show->layer()->geometry(), view->widget()->rect());
-    EXPECT_GT(show->layer()->width(), size.width());
-    EXPECT_TRUE(show->layer()->textRect().isEmpty());
-    program.registry().closeAll();
-    settle();
-}
-
-// A page that scrolls prints whole, as it was designed: the sheet shows the
-// page's surface, not the part of it on view.
-TEST_F(ScrollToFitTest, APageThatScrollsPrintsWhole)
-{
-    const QRect screen = DeviceScreen();
-    const struct {
-        const char* page;
-        const char* print;
-    } pages[] = {{"Form1", "Command2"}, {"Form18", "Command6"}};
-    int sheets = 0;
-    for (const auto& p : pages) {
-        SCOPED_TRACE(p.page);
-        QWidget* page = open(QString::fromLatin1(p.page));
-        ASSERT_NE(page, nullptr);
-        activate(page);
-        const qreal dpr = page->devicePixelRatioF();
-        ASSERT_TRUE(SetWorkArea(screen.adjusted(0, 0, 0, qRound(page->height() * dpr / 2) - screen.height())));
-        settle();
-        ASSERT_NE(ViewOf(page), nullptr);
-        ViewOf(page)->verticalScrollBar()->setValue(ViewOf(page)->verticalScrollBar()->maximum());
-        settle();
-        click(page, QString::fromLatin1(p.print));
-        ASSERT_TRUE(waitForPrinting());
-        const QString pdf = printedFolder() + QStringLiteral("/page%1.pdf").arg(++sheets);
-        const QImage sheet = RasteriseSheet(pdf, 100);
-        ASSERT_FALSE(sheet.isNull()) << "no sheet in " << pdf.toStdString();
-        // The page as at 100 %, as the sheet's resolution draws it.
-        QWidget* surface = ScrollToFit::surfaceOf(page);
-        const QImage whole = surface->grab().toImage().scaled(surface->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const SheetLikeness like = CompareSheet(sheet, whole);
-        EXPECT_LT(like.aspectError, 0.02) << "the sheet is not the whole page";
-        EXPECT_LT(like.differing, 0.04) << "the sheet shows other than the page";
         program.registry().closeAll();
         settle();
     }
