@@ -3,6 +3,7 @@
 #include "frame/control_factory.h"
 #include "frame/scroll_to_fit.h"
 #include "frame/twips.h"
+#include "printer/page_printer.h"
 #include "shell/guide_texts.h"
 #include "shell/program.h"
 
@@ -19,9 +20,10 @@ constexpr int kRowHeight = 330;
 
 } // namespace
 
-GuidePage::GuidePage(Program& program, QWidget* parent)
+GuidePage::GuidePage(Program& program, PagePrinter* printer, QWidget* parent)
     : QWidget(parent)
     , program_(program)
+    , printer_(printer)
 {
     setObjectName(QStringLiteral("Form18"));
     setWindowTitle(QStringLiteral("ガイド"));
@@ -67,7 +69,10 @@ void GuidePage::connectButtons()
         close();
     });
     auto* print = findChild<QPushButton*>(QStringLiteral("Command6"));
-    connect(print, &QPushButton::clicked, this, [this, print] { program_.printPage(this, print); });
+    connect(print, &QPushButton::clicked, this, [this, print] {
+        if (printer_)
+            PrintShownPage(*printer_, ScrollToFit::surfaceOf(this), print);
+    });
 }
 
 } // namespace sansu

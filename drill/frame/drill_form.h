@@ -4,7 +4,6 @@
 #include "frame/drill_entry.h"
 #include "frame/sheet_places.h"
 #include "frame/sheet_speech.h"
-#include "frame/spoken_sheet.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -73,8 +72,8 @@ protected:
     virtual void startDrill(int level);
     // Grade's own step: read every box, grade, show the corrections and the
     // score. It is never called before the window's first Start: an unstarted
-    // sheet has nothing to grade. A drill without a model replaces it, marks
-    // each problem (markProblem) and ends by calling showScore.
+    // sheet has nothing to grade. A drill without a model replaces it and ends
+    // by calling showScore.
     virtual void gradeDrill();
 
     // Shows the model's problems in their controls (after Start, and after a
@@ -88,15 +87,6 @@ protected:
     std::vector<std::u16string> typedAnswers() const;
     // Tells a screen reader the sheet as it stands again (after a problem is posed).
     void describeSheet();
-
-    // The drill's problems as a screen reader gives them, in the order the
-    // drill grades them; their answer boxes are in reading order, which is
-    // also the order Tab and Enter take. Every Start reads them again.
-    void addProblems(const std::vector<SpokenProblem>& problems) { sheet_.add(problems); }
-    SpokenSheet& sheet() { return sheet_; }
-    // Grade's verdict on problem p: what a screen reader says of its boxes,
-    // and where the keyboard focus goes (the first wrong answer).
-    void markProblem(int problem, bool right) { sheet_.mark(problem, right); }
 
     void showEvent(QShowEvent* event) override;
 
@@ -141,7 +131,23 @@ private:
     const DrillFrameDef& frame_;
     DrillContext& context_;
     SheetModel* model_ = nullptr;
-    std::vector<ProblemPlace> places_;
+    // The controls of the places, found by name once: a board of a hundred
+    // boxes, looked up by name at every Start and Grade, would spend most of
+    // the step finding them.
+    struct PlacedPiece {
+        QWidget* text = nullptr;
+        QWidget* numerator = nullptr;
+        QWidget* denominator = nullptr;
+    };
+    struct PlacedAnswer {
+        QLineEdit* box = nullptr;
+        QWidget* correction = nullptr; // none, a label, or the box itself
+    };
+    struct PlacedProblem {
+        std::vector<PlacedPiece> pieces;
+        std::vector<PlacedAnswer> answers;
+    };
+    std::vector<PlacedProblem> placed_;
     std::unique_ptr<SheetSpeech> speech_;
     QTimer* timer_ = nullptr;
     QLabel* timeBox_ = nullptr;
@@ -150,7 +156,6 @@ private:
     bool started_ = false;
     bool scoreShown_ = false;
     bool shownBefore_ = false;
-    SpokenSheet sheet_{this};
     // The sheet of the last Start: its level, its score once shown (scoreShown_), and
     // whether it has been reported (a sheet is reported once).
     int sheetLevel_ = 0;

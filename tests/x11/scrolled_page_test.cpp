@@ -9,6 +9,7 @@
 #include "shell/show_layer.h"
 #include "shell/title_show.h"
 
+#include <QProcess>
 #include <QScrollBar>
 #include <string>
 #include <vector>
@@ -115,6 +116,15 @@ TEST_F(ScrollToFitPageTest, APageThatScrollsPrintsWhole)
         const SheetLikeness like = CompareSheet(sheet, whole);
         EXPECT_LT(like.aspectError, 0.02) << "the sheet is not the whole page";
         EXPECT_LT(like.differing, 0.04) << "the sheet shows other than the page";
+        // The document is named by the page's caption, as a page that does not scroll is.
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        QString title;
+        for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("Title:")))
+                title = line.mid(6).trimmed();
+        EXPECT_EQ(title, page->windowTitle().trimmed());
         program.registry().closeAll();
         settle();
     }
