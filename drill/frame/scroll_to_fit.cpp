@@ -89,8 +89,6 @@ ScrollToFit::ScrollToFit(QWidget* window)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
 }
 
-QScrollArea* ScrollToFit::view() const { return view_.data(); }
-
 QWidget* ScrollToFit::surfaceOf(QWidget* window)
 {
     const auto* view = window->findChild<QScrollArea*>(QLatin1String(kViewName), Qt::FindDirectChildrenOnly);

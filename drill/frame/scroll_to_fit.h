@@ -30,9 +30,6 @@ public:
     // Made for a window, and gone with it.
     explicit ScrollToFit(QWidget* window);
 
-    // The view the window's controls scroll in while the window does not
-    // fit; nullptr while it fits.
-    QScrollArea* view() const;
     // What holds the window's controls at their designed places: the
     // surface in its view while it has one, else the window itself.
     static QWidget* surfaceOf(QWidget* window);
