@@ -1,8 +1,10 @@
 #include "shell/guide_page.h"
 
 #include "frame/control_factory.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/spoken_reading.h"
 #include "frame/twips.h"
+#include "printer/page_printer.h"
 #include "reading/ruby_text.h"
 #include "shell/guide_texts.h"
 #include "shell/program.h"
@@ -23,13 +25,15 @@ QString shown(const char* marked) { return QString::fromStdU16String(ShownText(Q
 
 } // namespace
 
-GuidePage::GuidePage(Program& program, QWidget* parent)
+GuidePage::GuidePage(Program& program, PagePrinter* printer, QWidget* parent)
     : QWidget(parent)
     , program_(program)
+    , printer_(printer)
 {
     setObjectName(QStringLiteral("Form18"));
     setWindowTitle(QStringLiteral("ガイド"));
     resize(Twips(9810), Twips(8400));
+    new ScrollToFit(this);
     PaintBackground(this, rgb::white);
     build();
     connectButtons();
@@ -75,7 +79,10 @@ void GuidePage::connectButtons()
         close();
     });
     auto* print = findChild<QPushButton*>(QStringLiteral("Command6"));
-    connect(print, &QPushButton::clicked, this, [this, print] { program_.printPage(this, print); });
+    connect(print, &QPushButton::clicked, this, [this, print] {
+        if (printer_)
+            PrintShownPage(*printer_, ScrollToFit::surfaceOf(this), print);
+    });
 }
 
 } // namespace sansu

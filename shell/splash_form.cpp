@@ -1,6 +1,7 @@
 #include "shell/splash_form.h"
 
 #include "frame/control_factory.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/spoken_reading.h"
 #include "frame/twips.h"
 #include "shell/app_info.h"
@@ -48,6 +49,7 @@ SplashForm::SplashForm(Program& program, QWidget* parent)
     // The splash itself has the keyboard: a screen reader hears what a key does when it opens.
     setAccessibleDescription(kKeys);
     setFixedSize(Twips(7380), Twips(4245));
+    new ScrollToFit(this);
     setFocusPolicy(Qt::StrongFocus);
     PaintBackground(this, kPaper);
 

@@ -4,6 +4,7 @@
 #include "frame/answer_box.h"
 #include "frame/control_factory.h"
 #include "frame/fit_label.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/spoken_reading.h"
 #include "frame/twips.h"
 #include "kernel/stopwatch.h"
@@ -80,6 +81,7 @@ DrillForm::DrillForm(const DrillEntry& entry, DrillContext& context, QWidget* pa
     SetReading(this, FromView(frame_.spokenCaption.empty() ? frame_.caption : frame_.spokenCaption));
     PaintBackground(this, rgb::lightGreen);
     setFixedSize(Twips(frame_.width), Twips(frame_.height));
+    new ScrollToFit(this);
     // The window is created fresh each time it opens: the stopwatch is
     // stopped and the one random source is seeded again.
     context_.random.seedFromClock();

@@ -13,7 +13,8 @@
 #include "reading/kana_text.h"
 #include "reading/ruby_text.h"
 #include "shell/login_form.h"
-#include "shell/print_notice.h"
+#include "printer/print_outcome.h"
+#include "shell/notice.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -148,11 +149,14 @@ TEST_F(SpokenKanaTest, EveryWindowInEveryStateSaysKana)
 TEST_F(SpokenKanaTest, NoticesAndTheSignInRefusalSayKana)
 {
     QWidget* menu = open(QStringLiteral("Form1"));
-    for (const PrintOutcome outcome : {PrintOutcome::Printed, PrintOutcome::NoPrinter, PrintOutcome::Failed,
-                                       PrintOutcome::Busy, PrintOutcome::NoAnswer}) {
-        PrintNotice::showBelow(find(menu, QStringLiteral("Command2")), outcome);
+    QStringList said{PrintingText()};
+    for (const PrintOutcome outcome : {PrintOutcome::Printed, PrintOutcome::Sent, PrintOutcome::NoPrinter,
+                                       PrintOutcome::Failed, PrintOutcome::Busy, PrintOutcome::NoAnswer})
+        said << PrintOutcomeText(outcome);
+    for (const QString& text : said) {
+        Notice::showBelow(find(menu, QStringLiteral("Command2")), Notice::Kind::Printing, text);
         expectKana(menu, "with a print notice");
-        for (const QLabel* notice : menu->findChildren<QLabel*>(QStringLiteral("PrintNotice")))
+        for (const Notice* notice : menu->findChildren<Notice*>())
             EXPECT_TRUE(ReadableAsKana(notice->text())) << notice->text().toStdString();
     }
     auto* login = open<LoginForm>(QStringLiteral("frmLogin"));
