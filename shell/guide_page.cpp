@@ -56,7 +56,7 @@ void GuidePage::build()
                         QString::fromUtf8(row.name)});
         defs.push_back({ArrayName("Label4", k), Kind::Label, 2520, y, 6015, kRowHeight, shown(row.description),
                         {.font = {Face::Gothic, 9, false}, .align = Qt::AlignLeft | Qt::AlignVCenter}, {},
-                        QString::fromUtf8(row.description)});
+                        QString::fromUtf8(row.description), row.spokenDetail ? QString::fromUtf8(row.spokenDetail) : QString()});
         ++k;
     }
 

@@ -12,6 +12,7 @@ struct GuideRow {
     const char* name;
     const char* description; // one line
     QRgb colour;             // the box colour of the drill's family
+    const char* spokenDetail = nullptr; // what a screen reader is told after the description, if anything
 };
 
 // The guide's heading line and its paragraph on how every drill works.

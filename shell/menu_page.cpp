@@ -143,7 +143,8 @@ MenuPage::MenuPage(Page page, Program& program, PagePrinter* printer, QWidget* p
         const QString name = ArrayName(array, index);
         for (const ControlDef& def : texts)
             if (def.name == name)
-                return def.spoken.isEmpty() ? def.text : def.spoken;
+                return (def.spoken.isEmpty() ? def.text : def.spoken)
+                    + (def.spokenDetail.isEmpty() ? QString() : QStringLiteral("。 ") + def.spokenDetail);
         return QString();
     };
     std::vector<ControlDef> buttons;
