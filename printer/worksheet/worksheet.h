@@ -1,0 +1,62 @@
+#pragma once
+
+#include "printer/worksheet/worksheet_paper.h"
+#include "printer/worksheet/worksheet_problem.h"
+#include "printer/worksheet/worksheet_hints.h"
+#include "sheet/sheet.h"
+
+#include <QPicture>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+class QPainter;
+
+namespace sansu {
+
+// A picture a worksheet carries (the figures its problems refer to, a
+// story's scene): painted in black lines into a rectangle of the painter's
+// units, of the shape `size` (in points, the size it is printed at).
+struct WorksheetPicture {
+    std::function<void(QPainter&, const QRectF&)> paint{};
+    QSizeF size{};
+    explicit operator bool() const { return static_cast<bool>(paint); }
+};
+
+// Everything a printed worksheet shows: the sheet (its problems, what was
+// typed, the verdicts and the score), and the header a paper sheet has.
+struct WorksheetInput {
+    Sheet sheet{};
+    WorksheetHints hints{};
+    QString title{};  // the drill's topic as the menu shows it
+    QString choice{}; // the level or the operation it was drawn at ("レベル 2")
+    QString name{};   // the pupil's name; empty: a line to write it on
+    QString month{};  // empty: room to write it in
+    QString day{};
+    QString number{}; // the sheet's number
+    Filling filling = Filling::Typed;
+    QString score{};   // after Grade: the score as the window shows it
+    QString seconds{}; // after Grade: the stopwatch's count
+    Paper paper = Paper::A4;
+    WorksheetPicture picture{};
+};
+
+// A worksheet page drawn as vector drawing commands, in pixels of `dpi` to
+// the inch, the size of its paper.
+struct WorksheetPage {
+    QPicture commands;
+    QSize size;
+    int dpi = 96;
+    QString title; // the print job's name
+};
+
+// Draws the worksheet (or, with the Key filling, its answer key: the same
+// layout with the expected answers in its boxes, marked こたえ) on one page,
+// as large as its problems allow.
+WorksheetPage DrawWorksheet(const WorksheetInput& input);
+
+// The header: the title, the name and date, the choice, the number, the
+// score and the time (the key: こたえ). Returns its height.
+double DrawWorksheetHeader(const WorksheetInput& input, WorksheetInk& ink, const QRectF& area);
+
+} // namespace sansu

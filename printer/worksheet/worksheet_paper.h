@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPageSize>
+#include <QRectF>
+#include <QSizeF>
+
+namespace sansu {
+
+// The paper a worksheet is printed on, portrait.
+enum class Paper { A4, B5 };
+
+inline QPageSize PageSizeOf(Paper paper)
+{
+    // B5 as Japanese schools and shops sell it (JIS, 182 x 257 mm).
+    return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::JisB5);
+}
+
+// The sheet in points.
+inline QSizeF PaperPoints(Paper paper) { return PageSizeOf(paper).size(QPageSize::Point); }
+
+// The margins: no ink outside them.
+inline constexpr double kMarginPoints = 15.0 / 25.4 * 72.0; // 15 mm
+
+// Where the page's ink may go, in points from its top left corner.
+inline QRectF InkArea(Paper paper)
+{
+    const QSizeF size = PaperPoints(paper);
+    return {kMarginPoints, kMarginPoints, size.width() - 2 * kMarginPoints, size.height() - 2 * kMarginPoints};
+}
+
+} // namespace sansu
