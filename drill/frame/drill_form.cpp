@@ -181,9 +181,17 @@ bool DrillForm::stopwatchRunning() const { return timer_->isActive(); }
 void DrillForm::useModel(SheetModel& model, std::vector<ProblemPlace> places)
 {
     model_ = &model;
-    places_ = std::move(places);
-    speech_ = std::make_unique<SheetSpeech>(this, model, places_);
+    speech_ = std::make_unique<SheetSpeech>(this, model, places);
     speech_->name();
+    const auto find = [this](const QString& name) { return name.isEmpty() ? nullptr : control(name); };
+    placed_.clear();
+    for (const ProblemPlace& place : places) {
+        PlacedProblem& p = placed_.emplace_back();
+        for (const PiecePlace& piece : place.pieces)
+            p.pieces.push_back({find(piece.text), find(piece.numerator), find(piece.denominator)});
+        for (const AnswerPlace& a : place.answers)
+            p.answers.push_back({box(a.box), find(a.correction)});
+    }
 }
 
 QString DrillForm::scoreName() const { return FromView(frame_.scoreName); }
@@ -211,18 +219,17 @@ void DrillForm::gradeDrill()
 void DrillForm::showProblems()
 {
     const Sheet& sheet = model_->sheet();
-    for (std::size_t p = 0; p < places_.size() && p < sheet.problems.size(); ++p) {
+    for (std::size_t p = 0; p < placed_.size() && p < sheet.problems.size(); ++p) {
         const std::vector<Piece>& pieces = sheet.problems[p].pieces;
-        const std::vector<PiecePlace>& at = places_[p].pieces;
+        const std::vector<PlacedPiece>& at = placed_[p].pieces;
         for (std::size_t k = 0; k < at.size(); ++k) {
             const Piece none;
             const Piece& piece = k < pieces.size() ? pieces[k] : none;
-            for (const auto& [name, text] : {std::pair{&at[k].text, &piece.text},
-                                             std::pair{&at[k].numerator, &piece.numerator},
-                                             std::pair{&at[k].denominator, &piece.denominator}}) {
-                if (!name->isEmpty())
-                    setShown(control(*name), *text);
-            }
+            for (const auto& [w, text] : {std::pair{at[k].text, &piece.text},
+                                          std::pair{at[k].numerator, &piece.numerator},
+                                          std::pair{at[k].denominator, &piece.denominator}})
+                if (w)
+                    setShown(w, *text);
         }
     }
 }
@@ -230,22 +237,22 @@ void DrillForm::showProblems()
 void DrillForm::showCorrections()
 {
     const Sheet& sheet = model_->sheet();
-    for (std::size_t p = 0; p < places_.size() && p < sheet.problems.size(); ++p) {
+    for (std::size_t p = 0; p < placed_.size() && p < sheet.problems.size(); ++p) {
         const std::vector<Answer>& answers = sheet.problems[p].answers;
-        const std::vector<AnswerPlace>& at = places_[p].answers;
+        const std::vector<PlacedAnswer>& at = placed_[p].answers;
         for (std::size_t a = 0; a < at.size() && a < answers.size(); ++a)
-            if (!at[a].correction.isEmpty())
-                setShown(control(at[a].correction), answers[a].expected);
+            if (at[a].correction)
+                setShown(at[a].correction, answers[a].expected);
     }
 }
 
 void DrillForm::clearAnswers()
 {
-    for (const ProblemPlace& place : places_) {
-        for (const AnswerPlace& a : place.answers) {
-            box(a.box)->clear();
-            if (!a.correction.isEmpty() && a.correction != a.box)
-                setShown(control(a.correction), {});
+    for (const PlacedProblem& place : placed_) {
+        for (const PlacedAnswer& a : place.answers) {
+            a.box->clear();
+            if (a.correction && a.correction != a.box)
+                setShown(a.correction, {});
         }
     }
 }
@@ -253,9 +260,9 @@ void DrillForm::clearAnswers()
 std::vector<std::u16string> DrillForm::typedAnswers() const
 {
     std::vector<std::u16string> typed;
-    for (const ProblemPlace& place : places_)
-        for (const AnswerPlace& a : place.answers)
-            typed.push_back(box(a.box)->text().toStdU16String());
+    for (const PlacedProblem& place : placed_)
+        for (const PlacedAnswer& a : place.answers)
+            typed.push_back(a.box->text().toStdU16String());
     return typed;
 }
 

@@ -141,7 +141,23 @@ private:
     const DrillFrameDef& frame_;
     DrillContext& context_;
     SheetModel* model_ = nullptr;
-    std::vector<ProblemPlace> places_;
+    // The controls of the places, found by name once: a board of a hundred
+    // boxes, looked up by name at every Start and Grade, would spend most of
+    // the step finding them.
+    struct PlacedPiece {
+        QWidget* text = nullptr;
+        QWidget* numerator = nullptr;
+        QWidget* denominator = nullptr;
+    };
+    struct PlacedAnswer {
+        QLineEdit* box = nullptr;
+        QWidget* correction = nullptr; // none, a label, or the box itself
+    };
+    struct PlacedProblem {
+        std::vector<PlacedPiece> pieces;
+        std::vector<PlacedAnswer> answers;
+    };
+    std::vector<PlacedProblem> placed_;
     std::unique_ptr<SheetSpeech> speech_;
     QTimer* timer_ = nullptr;
     QLabel* timeBox_ = nullptr;

@@ -2,10 +2,10 @@
 
 #include "fraction/fraction_layout.h"
 #include "frame/line_control.h"
-#include "frame/qt_kernel.h"
 
 #include <QLabel>
-#include <QLineEdit>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace sansu {
@@ -39,7 +39,20 @@ constexpr int kSignSize = 375;
 
 const Style kPrompt{.font = {Face::Gothic, 9.75, true}, .autoSize = true};
 
-void addProblem(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& problems, int p)
+// The design names of the controls, by role.
+QString numerator(int operand) { return ArrayName("Label1", operand); }
+QString denominator(int operand) { return ArrayName("Label2", operand); }
+QString wholeBox(int problem) { return ArrayName("Text2", problem); }
+QString redWhole(int problem) { return ArrayName("Label3", problem); }
+QString cell(int index) { return ArrayName("Text1", index); }
+QString redCell(int index) { return ArrayName("Label9", index); }
+const QString kQuestion = QStringLiteral("Label16(0)");
+const QString kQuestionBox = QStringLiteral("Text3");
+const QString kQuestionAnswer = QStringLiteral("Label9(10)");
+
+QString heading(int section) { return SheetText(Model::kHeadings[static_cast<std::size_t>(section)]); }
+
+void addProblem(std::vector<ControlDef>& defs, std::vector<ProblemPlace>& places, int p)
 {
     const int top = kRowTops[p];
     const int bottom = top + kDenominatorDrop;
@@ -50,44 +63,41 @@ void addProblem(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& probl
 
     for (int k = 0; k < 2; ++k) {
         const int i = x + k;
-        AppendControls(defs, FractionControls({ArrayName("Label1", i), ArrayName("Label2", i)}, Kind::Label,
+        AppendControls(defs, FractionControls({numerator(i), denominator(i)}, Kind::Label,
                                               {kOperandX[k], top, bottom, 735, 255, kOperandX[k] + kOperandBarIndent,
                                                bar, kOperandBarWidth},
                                               kFractionTerm));
     }
     const int signY = bar - kSignSize / 2;
     defs.push_back({ArrayName("Label6", SignLabelIndex(p)), Kind::Label, kOperatorX, signY, kSignSize, kSignSize,
-                    addition ? QStringLiteral("＋") : QStringLiteral("－"), kFractionSign});
+                    SheetText(Model::sign(p)), kFractionSign});
     defs.push_back({ArrayName("Label6", SignLabelIndex(p) + 1), Kind::Label, kEqualsX, signY, kSignSize, kSignSize,
                     QStringLiteral("＝"), kFractionSign});
 
     // Reading order, which is also the tab and Enter order: whole part, then the fraction.
-    const int r = p;
     if (addition)
-        defs.push_back({ArrayName("Text2", r), Kind::Answer, kWholeBoxX, top + 240, 255, 375, {}, kFractionBox});
-    AppendControls(defs, FractionControls({ArrayName("Text1", x), ArrayName("Text1", y)}, Kind::Answer,
+        defs.push_back({wholeBox(p), Kind::Answer, kWholeBoxX, top + 240, 255, 375, {}, kFractionBox});
+    AppendControls(defs, FractionControls({cell(x), cell(y)}, Kind::Answer,
                                           {kAnswerX, top, bottom, 735, 345, kAnswerX, bar, kAnswerBarWidth},
                                           kFractionBox));
     if (addition)
-        defs.push_back(
-            {ArrayName("Label3", r), Kind::Label, kWholeResultX, top + 240, 255, 375, {}, kFractionResult});
-    AppendControls(defs, FractionControls({ArrayName("Label9", x), ArrayName("Label9", y)}, Kind::Label,
+        defs.push_back({redWhole(p), Kind::Label, kWholeResultX, top + 240, 255, 375, {}, kFractionResult});
+    AppendControls(defs, FractionControls({redCell(x), redCell(y)}, Kind::Label,
                                           {kResultX, top, bottom, kResultWidth, 255, kResultX + kResultBarIndent, bar,
                                            kResultWidth - 2 * kResultBarIndent},
                                           kFractionResult));
 
-    SpokenProblem problem{ProblemTitle(p + 1), {}};
+    // The pieces as the model gives them: a fraction, the sign (its label
+    // keeps the text it is made with), a fraction.
+    ProblemPlace place{.pieces = {{{}, numerator(x), denominator(x)}, {}, {{}, numerator(y), denominator(y)}}};
     if (addition)
-        problem.boxes.push_back({ArrayName("Text2", r), QStringLiteral("せいすう"), ArrayName("Label3", r)});
-    problem.boxes.push_back({ArrayName("Text1", x), QStringLiteral("ぶんし"), ArrayName("Label9", x)});
-    problem.boxes.push_back({ArrayName("Text1", y), QStringLiteral("ぶんぼ"), ArrayName("Label9", y)});
-    problem.reading = {Said::fraction(ArrayName("Label1", x), ArrayName("Label2", x)),
-                       Said::shown(ArrayName("Label6", SignLabelIndex(p))),
-                       Said::fraction(ArrayName("Label1", y), ArrayName("Label2", y))};
-    problems.push_back(std::move(problem));
+        place.answers.push_back({wholeBox(p), redWhole(p)});
+    place.answers.push_back({cell(x), redCell(x)});
+    place.answers.push_back({cell(y), redCell(y)});
+    places.push_back(std::move(place));
 }
 
-std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
+std::vector<ControlDef> drillControls(std::vector<ProblemPlace>& places)
 {
     std::vector<ControlDef> defs{
         {"Label6(6)", Kind::Label, 360, 120, 0, 0, QStringLiteral("６年生 の 分数　の　たし算、　ひき算"),
@@ -96,21 +106,20 @@ std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
         {"Line2", Kind::Line, 120, 1080, 7200, 30, {}, {.fg = rgb::red}},
         {"Shape1", Kind::Shape, 7440, 3840, 1335, 735, {}, {.fg = rgb::red}},
         {"Image1", Kind::Picture, 6120, 1080, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
-        {"Label7(0)", Kind::Label, 240, 1200, 0, 0,
-         QStringLiteral("１）分数　の　たし算、ひき算　を　して　約分をしてください。"), kPrompt},
+        {"Label7(0)", Kind::Label, 240, 1200, 0, 0, heading(0), kPrompt},
     };
     for (int p = 0; p < Model::kProblems; ++p)
-        addProblem(defs, problems, p);
-    defs.push_back({"Label7(1)", Kind::Label, 240, 7800, 0, 0,
-                    QStringLiteral("2)　応用問題  こたえ を オレンジますにいれてください。"), kPrompt});
-    defs.push_back({"Label16(0)", Kind::Label, 720, 8160, 5775, 855, {},
+        addProblem(defs, places, p);
+    defs.push_back({"Label7(1)", Kind::Label, 240, 7800, 0, 0, heading(1), kPrompt});
+    defs.push_back({kQuestion, Kind::Label, 720, 8160, 5775, 855, {},
                     {.font = {Face::Gothic, 9.75, true}, .bg = rgb::white}});
     // The prompt calls it the orange box.
-    defs.push_back({"Text3", Kind::Answer, 6720, 8160, 735, 375, {},
+    defs.push_back({kQuestionBox, Kind::Answer, 6720, 8160, 735, 375, {},
                     {.font = {Face::Gothic, 12, true}, .bg = rgb::orange, .align = Qt::AlignRight}});
-    defs.push_back({"Label9(10)", Kind::Label, 7680, 8160, 735, 375, {},
+    defs.push_back({kQuestionAnswer, Kind::Label, 7680, 8160, 735, 375, {},
                     {.font = {Face::Gothic, 12, true}, .fg = rgb::red, .align = Qt::AlignLeft | Qt::AlignVCenter}});
-    problems.push_back({QStringLiteral("おうようもんだい"), {{"Text3", {}, "Label9(10)"}}, {Said::shown("Label16(0)")}});
+    // The question's words and numbers stand together in one label, which the form fills itself.
+    places.push_back({.answers = {{kQuestionBox, kQuestionAnswer}}});
     return defs;
 }
 
@@ -119,9 +128,9 @@ std::vector<ControlDef> drillControls(std::vector<SpokenProblem>& problems)
 FractionAddSubForm::FractionAddSubForm(const DrillEntry& entry, DrillContext& context, QWidget* parent)
     : DrillForm(entry, context, parent)
 {
-    std::vector<SpokenProblem> problems;
-    addControls(drillControls(problems));
-    addProblems(problems);
+    std::vector<ProblemPlace> places;
+    addControls(drillControls(places));
+    useModel(model_, std::move(places));
     showResultBars(false);
 }
 
@@ -130,70 +139,31 @@ FractionAddSubForm::FractionAddSubForm(const DrillEntry& entry, DrillContext& co
 void FractionAddSubForm::showResultBars(bool visible)
 {
     for (int i = 0; i < Model::kOperands; i += 2)
-        ShowLine(control(FractionBarName(ArrayName("Label9", i))), visible);
+        ShowLine(control(FractionBarName(redCell(i))), visible);
 }
 
+// The question's words and numbers are written together in its one label.
+void FractionAddSubForm::showProblems()
+{
+    DrillForm::showProblems();
+    std::u16string words;
+    for (const Piece& piece : model_.sheet().problems[Model::kProblems].pieces)
+        words += piece.text;
+    label(kQuestion)->setText(QString::fromStdU16String(words));
+}
+
+// Start empties the score box too.
 void FractionAddSubForm::startDrill(int level)
 {
+    DrillForm::startDrill(level);
     clearScore();
-    for (int i = 0; i < Model::kOperands; ++i) {
-        label(ArrayName("Label1", i))->clear();
-        label(ArrayName("Label2", i))->clear();
-    }
-    for (int r = 0; r < Model::kAdditions; ++r)
-        label(ArrayName("Label3", r))->clear();
-    label(QStringLiteral("Label16(0)"))->clear();
-    for (int i = 0; i < Model::kOperands; ++i) {
-        box(ArrayName("Text1", i))->clear();
-        label(ArrayName("Label9", i))->clear();
-    }
     showResultBars(false);
-    label(QStringLiteral("Label9(10)"))->clear();
-    box(QStringLiteral("Text3"))->clear();
-    for (int r = 0; r < Model::kAdditions; ++r)
-        box(ArrayName("Text2", r))->clear();
-
-    model_.start(level, random());
-    showOperands();
-    label(QStringLiteral("Label16(0)"))->setText(QString::fromStdString(model_.question().text()));
 }
 
-void FractionAddSubForm::showOperands()
+void FractionAddSubForm::showCorrections()
 {
-    for (int i = 0; i < Model::kOperands; ++i) {
-        label(ArrayName("Label1", i))->setText(SingleText(model_.numerators()[i]));
-        label(ArrayName("Label2", i))->setText(SingleText(model_.denominators()[i]));
-    }
-}
-
-void FractionAddSubForm::gradeDrill()
-{
-    Model::Answers typed;
-    for (int i = 0; i < Model::kOperands; ++i)
-        typed.cells[i] = ReadBoxUnlessEmpty(box(ArrayName("Text1", i)));
-    for (int r = 0; r < Model::kAdditions; ++r)
-        typed.wholes[r] = ReadBox(box(ArrayName("Text2", r)));
-    typed.question = ReadBox(box(QStringLiteral("Text3")));
-
-    const std::optional<Model::Grading> graded = model_.grade(typed);
-
-    if (!graded)
-
-        return; // nothing drawn to grade
-
-    const Model::Grading& g = *graded;
-    for (int i = 0; i < Model::kOperands; ++i)
-        ShowExpected(label(ArrayName("Label9", i)), g.expected[i]);
+    DrillForm::showCorrections();
     showResultBars(true);
-    for (int r = 0; r < Model::kAdditions; ++r) {
-        // A sum of at most one has no whole part to show.
-        const float whole = g.whole[r];
-        ShowExpected(label(ArrayName("Label3", r)), whole != 0.0f ? std::optional<float>(whole) : std::nullopt);
-    }
-    ShowExpected(label(QStringLiteral("Label9(10)")), model_.question().expected());
-    for (int p = 0; p <= Model::kProblems; ++p)
-        markProblem(p, g.correct[static_cast<std::size_t>(p)]);
-    showScore(g.score);
 }
 
 } // namespace sansu

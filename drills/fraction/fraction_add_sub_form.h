@@ -16,10 +16,10 @@ public:
 
 protected:
     void startDrill(int level) override;
-    void gradeDrill() override;
+    void showProblems() override;
+    void showCorrections() override;
 
 private:
-    void showOperands();
     void showResultBars(bool visible);
 
     FractionAddSubModel model_;

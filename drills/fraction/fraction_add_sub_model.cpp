@@ -4,12 +4,15 @@
 #include "kernel/compare.h"
 #include "kernel/integer_math.h"
 #include "kernel/random_source.h"
+#include "kernel/read_number.h"
+#include "sheet/shown_text.h"
+#include "sheet/spoken_text.h"
 
+#include <memory>
 #include <utility>
 
 namespace sansu {
 namespace {
-
 
 struct Reduced {
     float numerator = 0.0f;
@@ -24,7 +27,61 @@ Reduced reduceTenths(float tenths)
     return {tenths / g, 10.0f / g};
 }
 
+std::unique_ptr<SheetModel> makeModel() { return std::make_unique<FractionAddSubModel>(); }
+
+// The whole part of a sum as Grade shows it: nothing for a sum of at most one.
+std::u16string shownWhole(float whole) { return whole != 0.0f ? ShownSingle(whole) : std::u16string(); }
+
 } // namespace
+
+const std::array<std::u16string_view, 2> FractionAddSubModel::kHeadings{
+    u"１）分数　の　たし算、ひき算　を　して　約分をしてください。",
+    u"2)　応用問題  こたえ を オレンジますにいれてください。",
+};
+
+// The five problems, then the question; an addition's boxes are its whole
+// part, then numerator over denominator.
+Sheet FractionAddSubModel::blankSheet()
+{
+    Sheet sheet;
+    for (int p = 0; p < kProblems; ++p) {
+        Problem problem{.title = ProblemTitle(p + 1), .points = kFractionPoints};
+        if (isAddition(p))
+            problem.answers.push_back({.part = u"せいすう"});
+        problem.answers.push_back({.part = u"ぶんし"});
+        problem.answers.push_back({.part = u"ぶんぼ"});
+        sheet.problems.push_back(std::move(problem));
+    }
+    sheet.problems.push_back({.title = u"おうようもんだい", .answers = {{}}, .points = kQuestionPoints});
+    sheet.sections = {{.heading = std::u16string(kHeadings[0]), .problems = kProblems},
+                      {.heading = std::u16string(kHeadings[1]), .problems = 1}};
+    return sheet;
+}
+
+// Each problem reads as its two fractions with the sign between; the
+// question as its words and numbers. The answers are known from the draw.
+void FractionAddSubModel::describe()
+{
+    sheet_ = blankSheet();
+    sheet_.started = true;
+    const Grading g = *grade(Answers{});
+    for (int p = 0; p < kProblems; ++p) {
+        const int x = 2 * p;
+        const int y = x + 1;
+        Problem& problem = sheet_.problems[p];
+        problem.pieces = {Piece::fraction(ShownSingle(numerators_[x]), ShownSingle(denominators_[x])),
+                          Piece::sign(std::u16string(sign(p))),
+                          Piece::fraction(ShownSingle(numerators_[y]), ShownSingle(denominators_[y]))};
+        std::size_t a = 0;
+        if (isAddition(p))
+            problem.answers[a++].expected = shownWhole(g.whole[p]);
+        problem.answers[a++].expected = ShownSingle(g.expected[x]);
+        problem.answers[a].expected = ShownSingle(g.expected[y]);
+    }
+    Problem& question = sheet_.problems[kProblems];
+    question.pieces = question_.pieces();
+    question.answers[0].expected = ShownSingle(question_.expected());
+}
 
 void FractionAddSubModel::start(int level, RandomSource& random)
 {
@@ -45,6 +102,39 @@ void FractionAddSubModel::start(int level, RandomSource& random)
         }
     }
     question_.draw(random);
+    describe();
+    sheet_.choice = {.level = level};
+}
+
+void FractionAddSubModel::start(const Choice& choice, RandomSource& random) { start(choice.level, random); }
+
+// The level is read only at Start: the choice of the moment changes nothing.
+bool FractionAddSubModel::grade(const Choice&, const std::vector<std::u16string>& typed)
+{
+    std::vector<std::u16string> texts = typed;
+    texts.resize(static_cast<std::size_t>(sheet_.answerCount()));
+    Answers read;
+    std::size_t i = 0;
+    for (int p = 0; p < kProblems; ++p) {
+        if (isAddition(p))
+            read.wholes[p] = ReadNumber(texts[i++]);
+        for (int k = 2 * p; k < 2 * p + 2; ++k, ++i)
+            if (!texts[i].empty())
+                read.cells[k] = ReadNumber(texts[i]);
+    }
+    read.question = ReadNumber(texts[i]);
+    const std::optional<Grading> g = grade(read);
+    if (!g)
+        return false;
+    i = 0;
+    for (int p = 0; p <= kProblems; ++p) {
+        Problem& problem = sheet_.problems[p];
+        for (Answer& a : problem.answers)
+            a.typed = texts[i++];
+        problem.right = g->correct[p];
+    }
+    sheet_.score = g->score;
+    return true;
 }
 
 std::optional<FractionAddSubModel::Grading> FractionAddSubModel::grade(const Answers& typed) const
@@ -88,6 +178,6 @@ std::optional<FractionAddSubModel::Grading> FractionAddSubModel::grade(const Ans
     return g;
 }
 
-const ModelEntry kFractionAddSubModel{.form = u"Form6"};
+const ModelEntry kFractionAddSubModel{.form = u"Form6", .make = makeModel};
 
 } // namespace sansu

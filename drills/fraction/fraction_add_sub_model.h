@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace sansu {
 
@@ -18,7 +21,7 @@ class RandomSource;
 // t shown unreduced as N over D, with D a multiple of 10 and N = t x D / 10.
 // The pupil answers each result in lowest terms, additions with a whole
 // part when the sum exceeds one.
-class FractionAddSubModel {
+class FractionAddSubModel final : public SheetModel {
 public:
     static constexpr int kOperands = 10;
     static constexpr int kProblems = 5;
@@ -48,11 +51,23 @@ public:
     // in tens for levels 1, 2 and 3. Each subtraction is then turned round
     // when its first operand is the smaller, so no difference is negative.
     void start(int level, RandomSource& random);
+    void start(const Choice& choice, RandomSource& random) override;
 
     // Everything is computed from the values of the last Start. A
     // difference of zero is expected as 0 over 0.
     // Before the first Start there is nothing to grade (no value).
     std::optional<Grading> grade(const Answers& typed) const;
+    // The boxes in reading order: each addition's whole part, numerator and
+    // denominator, each subtraction's numerator and denominator, then the
+    // question's box. A fraction cell left exactly empty holds no answer.
+    bool grade(const Choice& now, const std::vector<std::u16string>& typed) override;
+
+    const Sheet& sheet() const override { return sheet_; }
+
+    // The headings of the fraction problems and of the question, as the window shows them.
+    static const std::array<std::u16string_view, 2> kHeadings;
+    // The sign between the two fractions of problem p.
+    static std::u16string_view sign(int problem) { return isAddition(problem) ? u"＋" : u"－"; }
 
     static bool isAddition(int problem) { return problem < kAdditions; }
 
@@ -62,11 +77,15 @@ public:
     const RatioQuestion& question() const { return question_; }
 
 private:
+    void describe();
+    static Sheet blankSheet();
+
     Values tenths_{};
     Values numerators_{};
     Values denominators_{};
     RatioQuestion question_;
     bool started_ = false; // grading waits for the first Start
+    Sheet sheet_ = blankSheet();
 };
 
 // What the rest of the program knows of Form6's model.

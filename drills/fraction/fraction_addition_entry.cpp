@@ -1,7 +1,9 @@
 #include "drill_catalogue.h"
 
-#include "fraction/fraction_addition_form.h"
+#include "fraction/fraction_pairs_form.h"
 #include "fraction/fraction_addition_model.h"
+
+#include <memory>
 
 namespace sansu {
 
@@ -27,7 +29,14 @@ const DrillEntry kFractionAdditionDrill{
             .score = {5640, 2520, 1335, 375},
             .header = kHeaderRow600,
         },
-    .make = MakeDrillForm<FractionAdditionForm>,
+    .make = [](const DrillEntry& entry, DrillContext& context) -> QWidget* {
+        return new FractionPairsForm(entry, std::make_unique<FractionAdditionModel>(),
+                                     {.title = QStringLiteral("６年生   分数のたし算"),
+                                     .prompt = QStringLiteral("レベル を えらんで スタート をおしてね！"),
+                                     .promptWidth = 3735,
+                                     .wholeResultX = 4680},
+                                     context);
+    },
 };
 
 } // namespace sansu

@@ -7,13 +7,10 @@ namespace sansu {
 const MulDivScreen& FractionDivisionScreen()
 {
     static const MulDivScreen screen{
-        .form = QStringLiteral("Form10"),
         .operation = MulDivOperation::Divide,
         .title = QStringLiteral("６年生 の 分数　の　わり算"),
-        .prompt = QStringLiteral("１) 分数の割り算  こたえを　ます　にいれてください。"),
         .promptX = 120,
         .promptY = 1320,
-        .sign = QStringLiteral("÷"),
         .timeFrameX = 7200,
         .timeFrameY = 3840,
         .timeFrameW = 1455,

@@ -21,6 +21,11 @@ void AppendControls(std::vector<ControlDef>& defs, const std::vector<ControlDef>
     defs.insert(defs.end(), more.begin(), more.end());
 }
 
+QString SheetText(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 int SignLabelIndex(int problem) { return problem < 3 ? 2 * problem : 2 * problem + 2; }
 
 } // namespace sansu

@@ -2,6 +2,7 @@
 
 #include "frame/control_def.h"
 
+#include <string_view>
 #include <vector>
 
 namespace sansu {
@@ -57,6 +58,9 @@ inline const Style kFractionBox{.font = kFractionNumberFont, .bg = rgb::white, .
 inline const Style kFractionResult{.font = kFractionNumberFont, .fg = rgb::red, .align = Qt::AlignCenter};
 // The operation sign and "＝" between the fractions.
 inline const Style kFractionSign{.font = {Face::Gothic, 14.25, true}, .align = Qt::AlignCenter};
+
+// A text of a model's sheet (a heading, a sign) as the window shows it.
+QString SheetText(std::u16string_view text);
 
 // In the windows of five fraction problems, the Label6 elements that hold
 // problem p's sign and its "＝": 0/1, 2/3 and 4/5, then 8/9 and 10/11 (the

@@ -22,9 +22,10 @@ public:
 protected:
     void startDrill(int level) override;
     void gradeDrill() override;
+    void showCorrections() override;
 
 private:
-    void showResultFraction(int problem, const MixedNumber& expected);
+    void showResultBars(bool visible);
 
     const MulDivScreen& screen_;
     FractionMulDivModel model_;

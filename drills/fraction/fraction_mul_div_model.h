@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace sansu {
 
@@ -24,7 +27,7 @@ enum class MulDivOperation { Multiply, Divide };
 // divisor is shown upside down, as D over N, so dividing by it is
 // multiplying by t tenths: both drills grade the product
 // (10 w + t(2p)) x t(2p + 1) in hundredths.
-class FractionMulDivModel {
+class FractionMulDivModel final : public SheetModel {
 public:
     static constexpr int kFractions = 10;
     static constexpr int kProblems = 5;
@@ -45,20 +48,29 @@ public:
         std::int16_t score = 0;
     };
 
-    explicit FractionMulDivModel(MulDivOperation operation)
-        : operation_(operation)
-    {
-    }
+    explicit FractionMulDivModel(MulDivOperation operation);
 
     // Draws t(0..9), then D(0..9), then the two whole parts: 22 draws. t is
     // 1..5 at level 1 and 1..9 above; D is 10 to 90, 490 or 990 in tens for
     // levels 1, 2 and 3; a whole part is 1..9 at every level.
     void start(int level, RandomSource& random);
+    void start(const Choice& choice, RandomSource& random) override { start(choice.level, random); }
 
     // Only problems 2 and 4 grade their whole-number box: the others multiply
     // two fractions below one, so their result never reaches one.
     // Before the first Start there is nothing to grade (no value).
     std::optional<Grading> grade(const Answers& typed) const;
+    // The boxes in reading order: per problem the whole part (read in
+    // problems 2 and 4 only), the numerator and the denominator.
+    bool grade(const Choice& now, const std::vector<std::u16string>& typed) override;
+
+    const Sheet& sheet() const override { return sheet_; }
+
+    // The sign between the two fractions, as the window shows it.
+    static std::u16string_view sign(MulDivOperation operation)
+    {
+        return operation == MulDivOperation::Multiply ? u"×" : u"÷";
+    }
 
     // The result of problem p counted in hundredths.
     std::int32_t hundredths(int problem) const;
@@ -79,6 +91,8 @@ public:
     std::int32_t shownDenominator(int i) const;
 
 private:
+    Sheet blankSheet() const;
+    void describe();
     bool isShownUpsideDown(int i) const { return operation_ == MulDivOperation::Divide && i % 2 == 1; }
 
     MulDivOperation operation_;
@@ -87,6 +101,7 @@ private:
     std::array<std::int32_t, kFractions> numerators_{};
     std::array<std::int32_t, kMixed> wholes_{};
     bool started_ = false; // grading waits for the first Start
+    Sheet sheet_;
 };
 
 // What the rest of the program knows of Form9's model.

@@ -25,14 +25,13 @@ struct MulDivRow {
 };
 
 // Everything in which the multiplication and division windows differ.
+// The heading over the problems (Label7(0)) and the sign between the two
+// fractions are the model's, as the sheet holds them.
 struct MulDivScreen {
-    QString form;
     MulDivOperation operation = MulDivOperation::Multiply;
-    QString title;  // Label6(6)
-    QString prompt; // Label7(0)
-    int promptX = 0;
+    QString title; // Label6(6)
+    int promptX = 0; // the heading Label7(0)
     int promptY = 0;
-    QString sign; // between the two fractions
     // Where the rounded frame round the time caption and box stands.
     int timeFrameX = 0;
     int timeFrameY = 0;

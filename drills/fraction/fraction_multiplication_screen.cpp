@@ -7,13 +7,10 @@ namespace sansu {
 const MulDivScreen& FractionMultiplicationScreen()
 {
     static const MulDivScreen screen{
-        .form = QStringLiteral("Form9"),
         .operation = MulDivOperation::Multiply,
         .title = QStringLiteral("６年生 の 分数　の　かけ算"),
-        .prompt = QStringLiteral("１）　分数の計算　約分してこたえてください。"),
         .promptX = 360,
         .promptY = 1320,
-        .sign = QStringLiteral("×"),
         .timeFrameX = 7320,
         .timeFrameY = 4200,
         .timeFrameW = 1455,

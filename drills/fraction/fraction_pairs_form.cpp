@@ -2,10 +2,9 @@
 
 #include "fraction/fraction_layout.h"
 #include "frame/line_control.h"
-#include "frame/qt_kernel.h"
 
 #include <QLabel>
-#include <QLineEdit>
+#include <utility>
 #include <vector>
 
 namespace sansu {
@@ -54,7 +53,16 @@ constexpr int kResultX = 5160;
 constexpr int kResultW = 375;
 constexpr int kResultBarIndent = 60;
 
-void addProblem(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& problems, int k, const QString& sign,
+// The design names of the controls, by role.
+QString numerator(int term) { return ArrayName("Label1", term); }
+QString denominator(int term) { return ArrayName("Label2", term); }
+QString wholeBox(int problem) { return ArrayName("Text2", problem); }
+QString redWhole(int problem) { return ArrayName("Label3", problem); }
+QString cell(int index) { return ArrayName("Text1", index); }
+QString redCell(int index) { return ArrayName("Label9", index); }
+const QString kPrompt = QStringLiteral("Label10");
+
+void addProblem(std::vector<ControlDef>& defs, std::vector<ProblemPlace>& places, int k, const QString& sign,
                 int wholeResultX)
 {
     const int top = kRowTops[k];
@@ -71,8 +79,8 @@ void addProblem(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& probl
                                  .barX = kTermX[side] + kTermBarIndent,
                                  .barY = bar,
                                  .barW = kTermBarW};
-        AppendControls(defs, FractionControls({ArrayName("Label1", x + side), ArrayName("Label2", x + side)},
-                                              Kind::Label, term, kFractionTerm));
+        AppendControls(defs, FractionControls({numerator(x + side), denominator(x + side)}, Kind::Label, term,
+                                              kFractionTerm));
     }
     const int signY = bar - kSignH / 2;
     defs.push_back({ArrayName("Label6", SignLabelIndex(k)), Kind::Label, kSignX, signY, kSignW, kSignH, sign,
@@ -81,8 +89,8 @@ void addProblem(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& probl
                     QStringLiteral("＝"), kFractionSign});
 
     // Reading order, which is also the tab and Enter order: whole part, then the fraction.
-    defs.push_back({ArrayName("Text2", k), Kind::Answer, kWholeBoxX, top + kWholeBoxDrop, kWholeBoxW, kWholeBoxH, {},
-                    kFractionBox});
+    defs.push_back(
+        {wholeBox(k), Kind::Answer, kWholeBoxX, top + kWholeBoxDrop, kWholeBoxW, kWholeBoxH, {}, kFractionBox});
     const FractionPlace answer{.x = kAnswerX,
                                .numeratorY = top,
                                .denominatorY = top + kAnswerDenominatorDrop,
@@ -91,11 +99,10 @@ void addProblem(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& probl
                                .barX = kAnswerX,
                                .barY = top + kAnswerH,
                                .barW = kAnswerBarW};
-    AppendControls(defs, FractionControls({ArrayName("Text1", x), ArrayName("Text1", y)}, Kind::Answer, answer,
-                                          kFractionBox));
+    AppendControls(defs, FractionControls({cell(x), cell(y)}, Kind::Answer, answer, kFractionBox));
 
-    defs.push_back({ArrayName("Label3", k), Kind::Label, wholeResultX, top + kWholeResultDrop, kWholeResultW,
-                    kNumberH, {}, kFractionResult});
+    defs.push_back({redWhole(k), Kind::Label, wholeResultX, top + kWholeResultDrop, kWholeResultW, kNumberH, {},
+                    kFractionResult});
     const FractionPlace result{.x = kResultX,
                                .numeratorY = top,
                                .denominatorY = top + kDenominatorDrop,
@@ -104,20 +111,16 @@ void addProblem(std::vector<ControlDef>& defs, std::vector<SpokenProblem>& probl
                                .barX = kResultX + kResultBarIndent,
                                .barY = bar,
                                .barW = kResultW - 2 * kResultBarIndent};
-    AppendControls(defs, FractionControls({ArrayName("Label9", x), ArrayName("Label9", y)}, Kind::Label, result,
-                                          kFractionResult));
+    AppendControls(defs, FractionControls({redCell(x), redCell(y)}, Kind::Label, result, kFractionResult));
 
-    problems.push_back({ProblemTitle(k + 1),
-                        {{ArrayName("Text2", k), QStringLiteral("せいすう"), ArrayName("Label3", k)},
-                         {ArrayName("Text1", x), QStringLiteral("ぶんし"), ArrayName("Label9", x)},
-                         {ArrayName("Text1", y), QStringLiteral("ぶんぼ"), ArrayName("Label9", y)}},
-                        {Said::fraction(ArrayName("Label1", x), ArrayName("Label2", x)),
-                         Said::shown(ArrayName("Label6", SignLabelIndex(k))),
-                         Said::fraction(ArrayName("Label1", y), ArrayName("Label2", y))}});
+    // The pieces as the model gives them: a fraction, the sign (its label
+    // keeps the text it is made with), a fraction.
+    places.push_back({.pieces = {{{}, numerator(x), denominator(x)}, {}, {{}, numerator(y), denominator(y)}},
+                      .answers = {{wholeBox(k), redWhole(k)}, {cell(x), redCell(x)}, {cell(y), redCell(y)}}});
 }
 
 std::vector<ControlDef> drillControls(Model::Operation operation, const FractionPairsLook& look,
-                                      std::vector<SpokenProblem>& problems)
+                                      std::vector<ProblemPlace>& places)
 {
     std::vector<ControlDef> defs{
         {"Label6(6)", Kind::Label, 360, 120, 0, 0, look.title, {.font = {Face::Mincho, 12, true}, .autoSize = true}},
@@ -125,96 +128,67 @@ std::vector<ControlDef> drillControls(Model::Operation operation, const Fraction
         {"Line2", Kind::Line, 120, 1080, 7200, 30, {}, {.fg = rgb::red}},
         {"Shape1", Kind::Shape, 7440, 4560, 1335, 735, {}, {.fg = rgb::red}},
         {"Image1", Kind::Picture, 5760, 1080, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
-        {"Label10", Kind::Label, 240, 1200, look.promptWidth, 735, look.prompt,
+        {kPrompt, Kind::Label, 240, 1200, look.promptWidth, 735, look.prompt,
          {.font = {Face::Gothic, 9.75, true}, .bg = rgb::white, .align = Qt::AlignLeft | Qt::AlignVCenter,
           .border = true}},
     };
-    const QString sign = operation == Model::Operation::Add ? QStringLiteral("＋") : QStringLiteral("－");
     for (int k = 0; k < Model::kProblems; ++k)
-        addProblem(defs, problems, k, sign, look.wholeResultX);
+        addProblem(defs, places, k, SheetText(Model::sign(operation)), look.wholeResultX);
     return defs;
 }
 
 } // namespace
 
-FractionPairsForm::FractionPairsForm(const DrillEntry& entry, Model::Operation operation,
+FractionPairsForm::FractionPairsForm(const DrillEntry& entry, std::unique_ptr<FractionPairsModel> model,
                                      const FractionPairsLook& look, DrillContext& context, QWidget* parent)
     : DrillForm(entry, context, parent)
+    , model_(std::move(model))
 {
-    std::vector<SpokenProblem> problems;
-    addControls(drillControls(operation, look, problems));
-    addProblems(problems);
+    std::vector<ProblemPlace> places;
+    addControls(drillControls(model_->operation(), look, places));
+    useModel(*model_, std::move(places));
     for (int x = 0; x < Model::kTerms; x += 2)
-        ShowLine(control(FractionBarName(ArrayName("Label9", x))), false);
+        ShowLine(control(FractionBarName(redCell(x))), false);
 }
 
-void FractionPairsForm::clearProblems()
+// Start empties the score box too, shows again every red label the last
+// Grade hid and hides the red bars, which belong to red fractions only Grade
+// writes. Once the problems are there, the prompt asks what the sheet asks.
+void FractionPairsForm::startDrill(int level)
 {
+    DrillForm::startDrill(level);
     clearScore();
-    for (int i = 0; i < Model::kTerms; ++i) {
-        label(ArrayName("Label1", i))->clear();
-        label(ArrayName("Label2", i))->clear();
-    }
-    for (int i = 0; i < Model::kTerms; ++i) {
-        box(ArrayName("Text1", i))->clear();
-        label(ArrayName("Label9", i))->clear();
-        label(ArrayName("Label9", i))->show();
-    }
-    for (int k = 0; k < Model::kProblems; ++k) {
-        box(ArrayName("Text2", k))->clear();
-        label(ArrayName("Label3", k))->clear();
-        label(ArrayName("Label3", k))->show();
-        // The red bar belongs to a red fraction, which only Grade writes.
-        ShowLine(control(FractionBarName(ArrayName("Label9", 2 * k))), false);
-    }
-}
-
-void FractionPairsForm::showTerms()
-{
-    const Model& m = pairs();
-    for (int i = 0; i < Model::kTerms; ++i) {
-        const auto n = static_cast<std::size_t>(i);
-        label(ArrayName("Label1", i))->setText(SingleText(static_cast<float>(m.numerators()[n])));
-        label(ArrayName("Label2", i))->setText(SingleText(static_cast<float>(m.denominators()[n])));
-    }
-}
-
-void FractionPairsForm::setPrompt(const QString& text) { label(QStringLiteral("Label10"))->setText(text); }
-
-void FractionPairsForm::gradeDrill()
-{
-    Model::Answers typed;
     for (int i = 0; i < Model::kTerms; ++i)
-        typed.cells[static_cast<std::size_t>(i)] = ReadBox(box(ArrayName("Text1", i)));
-    for (int k = 0; k < Model::kProblems; ++k)
-        typed.wholes[static_cast<std::size_t>(k)] = ReadBox(box(ArrayName("Text2", k)));
-
-    const std::optional<Model::Grading> graded = pairs().grade(typed);
-
-    if (!graded)
-
-        return; // nothing drawn to grade
-
-    const Model::Grading& g = *graded;
+        label(redCell(i))->show();
     for (int k = 0; k < Model::kProblems; ++k) {
-        const MixedNumber& m = g.expected[static_cast<std::size_t>(k)];
-        QLabel* whole = label(ArrayName("Label3", k));
-        QLabel* numerator = label(ArrayName("Label9", 2 * k));
-        QLabel* denominator = label(ArrayName("Label9", 2 * k + 1));
-        // A hidden label still receives its text; only the next Start shows it again.
-        if (!m.hasFraction()) {
-            numerator->hide();
-            denominator->hide();
-        }
-        if (m.whole == 0)
-            whole->hide();
-        whole->setText(SingleText(static_cast<float>(m.whole)));
-        numerator->setText(SingleText(static_cast<float>(m.numerator)));
-        denominator->setText(SingleText(static_cast<float>(m.denominator)));
-        ShowLine(control(FractionBarName(numerator->objectName())), numerator->isVisibleTo(this));
-        markProblem(k, g.correct[static_cast<std::size_t>(k)]);
+        label(redWhole(k))->show();
+        ShowLine(control(FractionBarName(redCell(2 * k))), false);
     }
-    showScore(g.score);
+    if (const std::vector<Section>& sections = model_->sheet().sections; !sections.empty())
+        label(kPrompt)->setText(QString::fromStdU16String(sections.front().heading));
+}
+
+// A part Grade shows nothing for is hidden: a whole part of 0, the fraction
+// of a whole-number result (0 over 0), with its red bar. Its label still
+// receives its 0, and stays hidden until the next Start.
+void FractionPairsForm::showCorrections()
+{
+    DrillForm::showCorrections();
+    const Sheet& sheet = model_->sheet();
+    const auto hideZero = [this](const QString& name) {
+        label(name)->setText(QStringLiteral("0"));
+        label(name)->hide();
+    };
+    for (int k = 0; k < Model::kProblems; ++k) {
+        const std::vector<Answer>& answers = sheet.problems[static_cast<std::size_t>(k)].answers;
+        if (answers[0].expected.empty())
+            hideZero(redWhole(k));
+        if (answers[1].expected.empty()) {
+            hideZero(redCell(2 * k));
+            hideZero(redCell(2 * k + 1));
+        }
+        ShowLine(control(FractionBarName(redCell(2 * k))), label(redCell(2 * k))->isVisibleTo(this));
+    }
 }
 
 } // namespace sansu

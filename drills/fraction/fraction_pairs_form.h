@@ -3,6 +3,8 @@
 #include "fraction/fraction_pairs_model.h"
 #include "frame/drill_form.h"
 
+#include <memory>
+
 namespace sansu {
 
 // What tells the fraction addition window from the subtraction window on
@@ -14,30 +16,27 @@ struct FractionPairsLook {
     int wholeResultX = 0; // the red whole numbers Label3(k)
 };
 
-// The window of five problems on two fractions each: the terms Label1 over
-// Label2, the sign and "＝", the pupil's whole-number box Text2(k) and
+// Form7 and Form8: five problems on two fractions each, the terms Label1
+// over Label2, the sign and "＝", the pupil's whole-number box Text2(k) and
 // fraction Text1(2k) over Text1(2k + 1), and the red answer Label3(k) and
-// Label9(2k) over Label9(2k + 1). Grade is the same for both drills: it
-// shows the expected mixed numbers, hiding a whole part of 0 and the
-// fraction of a whole-number result, and the score.
+// Label9(2k) over Label9(2k + 1). Start empties the score and puts the
+// sheet's heading, if it has one, in the prompt; Grade shows the expected
+// mixed numbers, hiding a whole part of 0 and the fraction of a
+// whole-number result until the next Start.
 class FractionPairsForm : public DrillForm {
     Q_OBJECT
 public:
-    FractionPairsForm(const DrillEntry& entry, FractionPairsModel::Operation operation, const FractionPairsLook& look,
-                      DrillContext& context, QWidget* parent = nullptr);
+    FractionPairsForm(const DrillEntry& entry, std::unique_ptr<FractionPairsModel> model,
+                      const FractionPairsLook& look, DrillContext& context, QWidget* parent = nullptr);
+
+    const FractionPairsModel& model() const { return *model_; }
 
 protected:
-    // The model whose values are on screen.
-    virtual const FractionPairsModel& pairs() const = 0;
+    void startDrill(int level) override;
+    void showCorrections() override;
 
-    // Start's own first steps: empties the score, the terms, the pupil's
-    // boxes and the red answers, and shows every red answer again.
-    void clearProblems();
-    // Writes the terms of the last Start.
-    void showTerms();
-    void setPrompt(const QString& text);
-
-    void gradeDrill() override;
+private:
+    std::unique_ptr<FractionPairsModel> model_;
 };
 
 } // namespace sansu

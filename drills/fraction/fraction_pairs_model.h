@@ -1,12 +1,19 @@
 #pragma once
 
+#include "sheet/sheet_model.h"
+
 #include "fraction/mixed_number.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace sansu {
+
+class RandomSource;
 
 // Five problems of two fractions each, the common ground of the fraction
 // addition and fraction subtraction drills. Terms 2k and 2k + 1 form problem
@@ -17,7 +24,7 @@ namespace sansu {
 //
 // The values are whole numbers well inside the exact range of a Single
 // (N is at most 45 x 29 = 1305), so they are kept as integers.
-class FractionPairsModel {
+class FractionPairsModel : public SheetModel {
 public:
     static constexpr int kTerms = 10;
     static constexpr int kProblems = 5;
@@ -43,6 +50,13 @@ public:
     };
 
     Operation operation() const { return operation_; }
+    // The sign between the two terms, as the window shows it.
+    static std::u16string_view sign(Operation operation) { return operation == Operation::Add ? u"＋" : u"－"; }
+
+    // Draws the terms at `level` in the way of the drill (the sums' draw and
+    // the differences' draw are told with the two drills' models).
+    void start(int level, RandomSource& random);
+    void start(const Choice& choice, RandomSource& random) override { start(choice.level, random); }
 
     // The result of problem k in tenths: the sum or the difference of its terms.
     std::int32_t resultTenths(int problem) const;
@@ -51,28 +65,38 @@ public:
     // points only when whole part, numerator and denominator are all right.
     // Before the first Start there is nothing to grade (no value).
     std::optional<Grading> grade(const Answers& typed) const;
+    // The boxes in reading order: per problem the whole part, the numerator
+    // and the denominator.
+    bool grade(const Choice& now, const std::vector<std::u16string>& typed) override;
+
+    const Sheet& sheet() const override { return sheet_; }
 
     const Values& tenths() const { return tenths_; }
     const Values& numerators() const { return numerators_; }
     const Values& denominators() const { return denominators_; }
 
 protected:
-    explicit FractionPairsModel(Operation operation)
-        : operation_(operation)
-    {
-    }
+    // `heading`: what the window asks of the problems once they are drawn;
+    // empty where it asks nothing.
+    FractionPairsModel(Operation operation, std::u16string_view heading);
+
+private:
+    // Defined beside the addition drill's model and the subtraction drill's.
+    void drawSums(int level, RandomSource& random);
+    void drawDifferences(int level, RandomSource& random);
 
     void setTenths(int term, std::int32_t tenths) { tenths_[static_cast<std::size_t>(term)] = tenths; }
     void setDenominator(int term, std::int32_t denominator);
-    // Every number is drawn: the problems can be graded.
-    void markDrawn() { started_ = true; }
+    Sheet blankSheet() const;
+    void describe();
 
-private:
     Operation operation_;
+    std::u16string heading_;
     Values tenths_{};
     Values numerators_{};
     Values denominators_{};
     bool started_ = false; // grading waits for the first Start
+    Sheet sheet_;
 };
 
 } // namespace sansu

@@ -1,7 +1,9 @@
 #include "drill_catalogue.h"
 
-#include "fraction/fraction_subtraction_form.h"
+#include "fraction/fraction_pairs_form.h"
 #include "fraction/fraction_subtraction_model.h"
+
+#include <memory>
 
 namespace sansu {
 
@@ -27,7 +29,14 @@ const DrillEntry kFractionSubtractionDrill{
             .score = {5760, 2880, 1215, 375},
             .header = kHeaderRow600,
         },
-    .make = MakeDrillForm<FractionSubtractionForm>,
+    .make = [](const DrillEntry& entry, DrillContext& context) -> QWidget* {
+        return new FractionPairsForm(entry, std::make_unique<FractionSubtractionModel>(),
+                                     {.title = QStringLiteral("６年生  分数のひき算"),
+                                     .prompt = QStringLiteral("レベル を えらんで スタート を おしてね！"),
+                                     .promptWidth = 4575,
+                                     .wholeResultX = 4800},
+                                     context);
+    },
 };
 
 } // namespace sansu

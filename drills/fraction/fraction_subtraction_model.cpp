@@ -2,6 +2,8 @@
 
 #include "kernel/random_source.h"
 
+#include <memory>
+
 namespace sansu {
 namespace {
 
@@ -20,9 +22,12 @@ Ranges rangesFor(int level)
     }
 }
 
+std::unique_ptr<SheetModel> makeModel() { return std::make_unique<FractionSubtractionModel>(); }
+
 } // namespace
 
-void FractionSubtractionModel::start(int level, RandomSource& random)
+// The differences' draw, which FractionSubtractionModel describes.
+void FractionPairsModel::drawDifferences(int level, RandomSource& random)
 {
     const Ranges r = rangesFor(level);
     for (int k = 0; k < kProblems; ++k) {
@@ -32,9 +37,8 @@ void FractionSubtractionModel::start(int level, RandomSource& random)
     }
     for (int i = 0; i < kTerms; ++i)
         setDenominator(i, (RandomInt(random, r.denominator) + 1) * 10);
-    markDrawn();
 }
 
-const ModelEntry kFractionSubtractionModel{.form = u"Form8"};
+const ModelEntry kFractionSubtractionModel{.form = u"Form8", .make = makeModel};
 
 } // namespace sansu

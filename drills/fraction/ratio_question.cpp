@@ -1,10 +1,41 @@
 #include "fraction/ratio_question.h"
 
 #include "kernel/compare.h"
-#include "kernel/format_number.h"
 #include "kernel/random_source.h"
+#include "sheet/shown_text.h"
 
 namespace sansu {
+namespace {
+
+// UTF-16 as UTF-8, for the question's text in UTF-8.
+std::string utf8(std::u16string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        auto unit = [&out](char32_t bits) { out += static_cast<char>(bits); };
+        if (c < 0x80) {
+            unit(c);
+        } else if (c < 0x800) {
+            unit(0xC0 | (c >> 6));
+            unit(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            unit(0xE0 | (c >> 12));
+            unit(0x80 | ((c >> 6) & 0x3F));
+            unit(0x80 | (c & 0x3F));
+        } else {
+            unit(0xF0 | (c >> 18));
+            unit(0x80 | ((c >> 12) & 0x3F));
+            unit(0x80 | ((c >> 6) & 0x3F));
+            unit(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace
 
 void RatioQuestion::draw(RandomSource& random)
 {
@@ -29,33 +60,41 @@ bool RatioQuestion::isCorrect(double typed) const { return EqualsSingle(expected
 
 void RatioQuestion::compose()
 {
-    if (kind_ < 1 || kind_ > 4) {
-        text_.clear();
-        expected_ = 0.0f;
+    pieces_.clear();
+    text_.clear();
+    expected_ = 0.0f;
+    if (kind_ < 1 || kind_ > 4)
         return;
-    }
     const float w = whole_[kind_];
     const float h = part_[kind_];
-    const std::string ws = FormatSingle(w);
-    const std::string hs = FormatSingle(h);
+    const Piece ws = Piece::number(ShownSingle(w));
+    const Piece hs = Piece::number(ShownSingle(h));
     const double ratio = w != 0.0f ? static_cast<double>(h) / static_cast<double>(w) : 0.0;
     switch (kind_) {
     case 1:
-        text_ = "  あたりが " + hs + " 枚　あります 、　ぜんぶ　で　" + ws + "　枚　あるとして　当たる　確率をもとめなさい。　";
+        pieces_ = {Piece::word(u"  あたりが "), hs, Piece::word(u" 枚　あります 、　ぜんぶ　で　"), ws,
+                   Piece::word(u"　枚　あるとして　当たる　確率をもとめなさい。　")};
         expected_ = static_cast<float>(ratio);
         break;
     case 2:
-        text_ = "  今月の　出費 " + hs + " 万円です、 先月は　" + ws + " 万円　先月比　を　求めよ";
+        pieces_ = {Piece::word(u"  今月の　出費 "), hs, Piece::word(u" 万円です、 先月は　"), ws,
+                   Piece::word(u" 万円　先月比　を　求めよ")};
         expected_ = static_cast<float>(ratio);
         break;
     case 3:
-        text_ = "  定価 " + ws + " 円の商品を　" + hs + "　円 ねさげして　うります　何パーセントオフになりますか　　";
+        pieces_ = {Piece::word(u"  定価 "), ws, Piece::word(u" 円の商品を　"), hs,
+                   Piece::word(u"　円 ねさげして　うります　何パーセントオフになりますか　　")};
         expected_ = static_cast<float>(ratio * 100.0);
         break;
     default:
-        text_ = "   定員  " + ws + " 人の　のりものに  " + hs + "　にん　のせたばあい　じょうしゃりつ　何パーセントか　もとめなさい。";
+        pieces_ = {Piece::word(u"   定員  "), ws, Piece::word(u" 人の　のりものに  "), hs,
+                   Piece::word(u"　にん　のせたばあい　じょうしゃりつ　何パーセントか　もとめなさい。")};
         expected_ = static_cast<float>(ratio * 100.0);
         break;
+    }
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        pieces_[i].joined = i > 0;
+        text_ += utf8(pieces_[i].text);
     }
 }
 

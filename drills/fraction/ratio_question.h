@@ -1,7 +1,10 @@
 #pragma once
 
+#include "sheet/sheet.h"
+
 #include <array>
 #include <string>
+#include <vector>
 
 namespace sansu {
 
@@ -27,6 +30,9 @@ public:
     int kind() const { return kind_; }                 // 0 before the first draw
     float expected() const { return expected_; }       // 0 before the first draw
     const std::string& text() const { return text_; }  // UTF-8, empty before the first draw
+    // The same text as a sheet holds it: its words and its two numbers, each
+    // piece joined to the one before it (none before the first draw).
+    const std::vector<Piece>& pieces() const { return pieces_; }
     const std::array<float, kPairs>& wholes() const { return whole_; }
     const std::array<float, kPairs>& parts() const { return part_; }
 
@@ -42,6 +48,7 @@ private:
     std::array<float, kPairs> part_{};
     int kind_ = 0;
     float expected_ = 0.0f;
+    std::vector<Piece> pieces_;
     std::string text_;
 };
 

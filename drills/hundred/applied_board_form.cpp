@@ -1,10 +1,8 @@
 #include "hundred/applied_board_form.h"
 
-#include "frame/qt_kernel.h"
 #include "hundred/hundred_board.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace sansu {
 namespace {
@@ -73,15 +71,15 @@ AppliedBoardForm::AppliedBoardForm(const DrillEntry& entry, DrillContext& contex
     addControls(formControls());
     question_ = label(QStringLiteral("Label3"));
     board_ = new HundredBoard(this);
-    addProblems(BoardProblems(false));
+    useModel(model_, BoardPlaces(false));
     connect(board_, &HundredBoard::boxClicked, this, &AppliedBoardForm::pose);
     connect(board_, &HundredBoard::boxReached, this, &AppliedBoardForm::reach);
 }
 
-void AppliedBoardForm::startDrill(int)
+void AppliedBoardForm::startDrill(int level)
 {
-    board_->clear(kTypedText);
-    model_.start();
+    DrillForm::startDrill(level);
+    board_->setTextColour(kTypedText);
     clearScore();
     board_->corner()->clear();
     question_->setText(startText());
@@ -91,12 +89,12 @@ void AppliedBoardForm::startDrill(int)
         board_->rowHeading(i)->setText(QString::number(i));
 }
 
+// The question is shown whole in the question area; a screen reader reads it
+// as the box's description.
 void AppliedBoardForm::pose(int row, int column)
 {
-    const QString question = QString::fromStdU16String(model_.pose(row, column, random()));
-    question_->setText(question);
-    // A screen reader reads the question as the box's description.
-    sheet().setReading(row * kSize + column, question);
+    question_->setText(QString::fromStdU16String(model_.pose(row, column, random())));
+    describeSheet();
 }
 
 // A box reached with the keyboard asks its question as a click does, once:
@@ -111,25 +109,6 @@ void AppliedBoardForm::reach(int row, int column)
         pose(row, column);
 }
 
-std::int16_t AppliedBoardForm::sheetMost() const { return static_cast<std::int16_t>(model_.posedCount()); }
-
-void AppliedBoardForm::gradeDrill()
-{
-    AppliedBoardModel::Board<std::u16string> texts;
-    for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c)
-            texts[r][c] = board_->box(r, c)->text().toStdU16String();
-    }
-    const std::optional<AppliedBoardModel::Grading> graded = model_.grade(texts);
-    if (!graded)
-        return; // nothing drawn to grade
-    const AppliedBoardModel::Grading& g = *graded;
-    board_->correctWrong(g.correct, [this](int r, int c) { return model_.cellAnswer(r, c); }, &g.graded);
-    for (int r = 0; r < kSize; ++r)
-        for (int c = 0; c < kSize; ++c)
-            if (g.graded[r][c])
-                markProblem(r * kSize + c, g.correct[r][c]);
-    showScore(g.score);
-}
+void AppliedBoardForm::showCorrections() { board_->correctWrong(model_.sheet()); }
 
 } // namespace sansu

@@ -22,10 +22,11 @@ public:
     const AppliedBoardModel& model() const { return model_; }
 
 protected:
+    // Start also shows the board's headings and what to do, and gives the
+    // boxes the colour of typed answers.
     void startDrill(int level) override;
-    void gradeDrill() override;
-    // The sheet's most is one point for each box posed.
-    std::int16_t sheetMost() const override;
+    // Only the boxes graded wrong show their answer, in red.
+    void showCorrections() override;
 
 private:
     void pose(int row, int column);

@@ -1,6 +1,7 @@
 #include "hundred/applied_problem.h"
 
 #include "kernel/random_source.h"
+#include "sheet/shown_text.h"
 
 #include <stdexcept>
 
@@ -31,8 +32,6 @@ Num drawNumber(const Draw& d, const Num& A, RandomSource& random)
     return d.byA ? value * A : value;
 }
 
-void append(std::u16string& text, const std::string& ascii) { text.append(ascii.begin(), ascii.end()); }
-
 } // namespace
 
 PosedProblem Pose(const AppliedProblem& problem, RandomSource& random)
@@ -43,16 +42,20 @@ PosedProblem Pose(const AppliedProblem& problem, RandomSource& random)
     const Num B = b.used() ? drawNumber(b, A, random) : Num(0);
 
     PosedProblem posed{.A = A.exact(), .B = B.exact()};
-    for (const QuestionPiece& piece : problem.question) {
-        if (piece.value == nullptr) {
-            posed.question.append(piece.text);
-            continue;
+    for (const QuestionPiece& part : problem.question) {
+        Piece piece = Piece::word(std::u16string(part.text));
+        if (part.value != nullptr) {
+            const Num value = part.value(A, B);
+            posed.shown.push_back(value.exact());
+            // Every shown value is a decimal of at most seven digits, which
+            // this writes exactly as the display of its Single would.
+            piece = Piece::number(Widen(FormatExact(value.exact())));
         }
-        const Num value = piece.value(A, B);
-        posed.shown.push_back(value.exact());
-        // Every shown value is a decimal of at most seven digits, which this
-        // writes exactly as the display of its Single would.
-        append(posed.question, FormatExact(value.exact()));
+        if (piece.text.empty())
+            continue; // the table's unused pieces
+        piece.joined = !posed.pieces.empty();
+        posed.question += piece.text;
+        posed.pieces.push_back(std::move(piece));
     }
     const Num answer = problem.answer(A, B);
     posed.unrounded = answer.exact();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kernel/exact_number.h"
+#include "sheet/sheet.h"
 
 #include <array>
 #include <concepts>
@@ -118,6 +119,9 @@ struct PosedProblem {
     Exact B{};
     std::u16string question{};
     std::vector<Exact> shown{}; // the values written into the question, in order
+    // The question as a sheet's pieces: its texts as words and its values as
+    // numbers, in order, each joined to the one before as the question runs.
+    std::vector<Piece> pieces{};
     Exact unrounded{};          // the answer before its last rounding
     Exact answer{};
 };

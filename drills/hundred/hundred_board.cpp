@@ -1,6 +1,6 @@
 #include "hundred/hundred_board.h"
 
-#include "frame/qt_kernel.h"
+#include "hundred/board_sheet.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -43,20 +43,19 @@ std::vector<ControlDef> BoardControls(const BoardLayout& b)
     return defs;
 }
 
-std::vector<SpokenProblem> BoardProblems(bool calculations)
+std::vector<ProblemPlace> BoardPlaces(bool calculations)
 {
-    std::vector<SpokenProblem> problems;
+    std::vector<ProblemPlace> places;
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
             const QString box = HundredBoard::boxName(r, c);
-            SpokenProblem p{QStringLiteral("%1ぎょう %2れつ").arg(r + 1).arg(c + 1), {{box, {}, box}}};
+            ProblemPlace p{.answers = {{box, box}}};
             if (calculations)
-                p.reading = {Said::shown(ArrayName("Label1", c)), Said::shown("Label1(10)"),
-                             Said::shown(ArrayName("Label2", r))};
-            problems.push_back(std::move(p));
+                p.pieces = {{ArrayName("Label1", c)}, {QStringLiteral("Label1(10)")}, {ArrayName("Label2", r)}};
+            places.push_back(std::move(p));
         }
     }
-    return problems;
+    return places;
 }
 
 std::vector<ControlDef> BoardDecoration(int dx, QPoint picture, QPoint squares, const QString& title)
@@ -89,23 +88,20 @@ HundredBoard::HundredBoard(QWidget* form)
     }
 }
 
-void HundredBoard::clear(QRgb textColour)
+void HundredBoard::setTextColour(QRgb textColour)
 {
-    for (const auto& row : boxes_) {
-        for (QLineEdit* b : row) {
-            b->clear();
+    for (const auto& row : boxes_)
+        for (QLineEdit* b : row)
             setTextColour(b, textColour);
-        }
-    }
 }
 
-void HundredBoard::correctWrong(const Marks& right, const std::function<float(int row, int column)>& expected,
-                                const Marks* graded)
+void HundredBoard::correctWrong(const Sheet& sheet)
 {
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
-            if (!right[r][c] && (!graded || (*graded)[r][c]))
-                correct(r, c, SingleText(expected(r, c)));
+            const Problem& p = sheet.problems[static_cast<std::size_t>(BoardProblem(r, c))];
+            if (!p.right.value_or(true))
+                correct(r, c, QString::fromStdU16String(p.answers[0].expected));
         }
     }
 }

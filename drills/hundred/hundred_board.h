@@ -1,13 +1,12 @@
 #pragma once
 
 #include "frame/control_def.h"
-#include "frame/spoken_sheet.h"
+#include "frame/sheet_places.h"
 
 #include <QObject>
 #include <QPalette>
 #include <QPoint>
 #include <array>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -16,6 +15,8 @@ class QLineEdit;
 class QWidget;
 
 namespace sansu {
+
+struct Sheet;
 
 // Where a hundred-square board stands and how it looks. Boxes are 615 x 375
 // twips on a 600 x 360 pitch, so that neighbouring borders overlap into one line.
@@ -35,10 +36,11 @@ struct BoardLayout {
 // row (Text1(0) .. Text10(9)) so that Tab and Enter follow the reading order.
 std::vector<ControlDef> BoardControls(const BoardLayout& layout);
 
-// Every box as a problem, row by row ("3ぎょう 5れつ"), whose correction
-// Grade writes into the box itself. With `calculations`, a box reads as its
-// column's number, the corner's sign and its row's number.
-std::vector<SpokenProblem> BoardProblems(bool calculations);
+// Where the problem of every box stands, row by row: its answer in the box,
+// whose correction Grade writes into the box itself. With `calculations`, a
+// box's problem is shown as its column's number, the corner's sign and its
+// row's number.
+std::vector<ProblemPlace> BoardPlaces(bool calculations);
 
 // What both hundred-square windows draw around the board: the title, two red
 // rules, a rounded frame round the time box (all moved `dx` twips to the
@@ -65,15 +67,13 @@ public:
     QLabel* rowHeading(int row) const { return rows_[row]; }
     QLabel* corner() const { return corner_; }
 
-    // Empties every box and gives it this text colour.
-    void clear(QRgb textColour);
-    using Marks = std::array<std::array<bool, kSize>, kSize>; // [row][column]: graded right
-    // Writes the expected answer (as a Single) in red into every box graded
-    // wrong, narrower where even the smallest type of a text box is too wide
-    // for it; boxes graded right, and boxes `graded` leaves out, keep what
-    // the pupil typed.
-    void correctWrong(const Marks& right, const std::function<float(int row, int column)>& expected,
-                      const Marks* graded = nullptr);
+    // Gives every box this text colour.
+    void setTextColour(QRgb textColour);
+    // Writes the expected answer in red into every box the sheet of the
+    // board (a problem a box, row by row) marks wrong, narrower where even
+    // the smallest type of a text box is too wide for it; boxes marked
+    // right, and boxes left unmarked, keep what the pupil typed.
+    void correctWrong(const Sheet& sheet);
 
 signals:
     void boxClicked(int row, int column);

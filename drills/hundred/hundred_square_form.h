@@ -21,14 +21,16 @@ public:
     Operation operation() const;
 
 protected:
+    // The level and the operation chosen now: Grade goes by the operation
+    // chosen at that moment.
+    Choice choice() const override;
+    // Start also shows the instruction of the operation and gives the boxes
+    // the colour of typed answers.
     void startDrill(int level) override;
-    void gradeDrill() override;
-    // The operation graded: the one chosen at Grade.
-    QString sheetOperation() const override;
+    // Only the boxes graded wrong show their answer, in red.
+    void showCorrections() override;
 
 private:
-    static constexpr int kSize = HundredSquareModel::kSize;
-
     HundredSquareModel model_;
     HundredBoard* board_ = nullptr;
     QLabel* prompt_ = nullptr;

@@ -3,8 +3,11 @@
 #include "kernel/compare.h"
 #include "kernel/integer_math.h"
 #include "kernel/random_source.h"
+#include "kernel/read_number.h"
+#include "sheet/shown_text.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace sansu {
 namespace {
@@ -36,12 +39,114 @@ bool emptyIsWrong(Operation operation)
     return operation == Operation::Addition || operation == Operation::Subtraction;
 }
 
+Operation operationOf(const Choice& choice) { return static_cast<Operation>(std::clamp(choice.operation, 0, 3)); }
+
+std::unique_ptr<SheetModel> makeModel() { return std::make_unique<HundredSquareModel>(); }
+
 } // namespace
+
+const ModelEntry kHundredSquareModel{
+    .form = u"Form15", .operations = HundredSquareModel::kOperations, .make = makeModel};
+
+std::u16string_view HundredSquareModel::sign(Operation operation)
+{
+    switch (operation) {
+    case Operation::Addition: return u"＋";
+    case Operation::Subtraction: return u"－";
+    case Operation::Multiplication: return u"×";
+    case Operation::Division: break;
+    }
+    return u"÷";
+}
+
+std::u16string_view HundredSquareModel::instruction(Operation operation, int level)
+{
+    switch (operation) {
+    case Operation::Addition: return u"みどり色のカズと き色のカズを たしてください。";
+    case Operation::Subtraction: return u"みどりのカズからき色のカズを ひいてください。";
+    case Operation::Multiplication: return u"みどり色のカズと き色のカズを かけてください。";
+    case Operation::Division: break;
+    }
+    return level == 1 ? u" わり算 、 答えだけ\u3000あまりはいらないよ！\u3000" : u"  わり算 、答えだけ\u3000あまりはいらない！";
+}
+
+// The sheet of the numbers drawn: each box reads as its column's number, the
+// sign and its row's number, and expects their answer by the operation drawn.
+// The board's problems are kept from sheet to sheet: only what was drawn,
+// typed and graded changes.
+void HundredSquareModel::describe(Operation operation, int level)
+{
+    sheet_.sections.front().heading = instruction(operation, level);
+    sheet_.started = true;
+    sheet_.choice = {.level = level, .operation = static_cast<int>(operation)};
+    sheet_.operation = kOperations[static_cast<std::size_t>(operation)];
+    sheet_.score.reset();
+    std::array<std::u16string, kSize> columns;
+    std::array<std::u16string, kSize> rows;
+    for (int i = 0; i < kSize; ++i) {
+        columns[i] = ShownSingle(columns_[i]);
+        rows[i] = ShownSingle(rows_[i]);
+    }
+    const std::u16string shownSign(sign(operation));
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            Problem& p = sheet_.problems[static_cast<std::size_t>(BoardProblem(r, c))];
+            p.pieces = {Piece::number(columns[c]), Piece::sign(shownSign), Piece::number(rows[r])};
+            p.answers[0].expected = ShownSingle(combine(operation, columns_[c], rows_[r]));
+            p.answers[0].typed.clear();
+            p.right.reset();
+        }
+    }
+}
+
+void HundredSquareModel::setNumbers(const Numbers& columns, const Numbers& rows, Operation drawn)
+{
+    columns_ = columns;
+    rows_ = rows;
+    started_ = true;
+    describe(drawn, 1);
+}
+
+void HundredSquareModel::start(const Choice& choice, RandomSource& random)
+{
+    start(operationOf(choice), choice.level, random);
+}
+
+bool HundredSquareModel::grade(const Choice& now, const std::vector<std::u16string>& typed)
+{
+    Typed read{};
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            const auto i = static_cast<std::size_t>(BoardProblem(r, c));
+            if (i < typed.size() && !typed[i].empty())
+                read[r][c] = ReadNumber(typed[i]);
+        }
+    }
+    const Operation operation = operationOf(now);
+    const std::optional<Grading> g = grade(operation, read);
+    if (!g)
+        return false;
+    // The sheet keeps the choice it was drawn with; its answers, and so its
+    // operation's name, are the ones of the operation graded by.
+    sheet_.operation = kOperations[static_cast<std::size_t>(operation)];
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            const auto i = static_cast<std::size_t>(BoardProblem(r, c));
+            Problem& p = sheet_.problems[i];
+            p.answers[0].expected = ShownSingle(cells_[r][c]);
+            p.answers[0].typed = i < typed.size() ? typed[i] : std::u16string();
+            p.right = g->correct[r][c];
+        }
+    }
+    sheet_.score = g->score;
+    return true;
+}
 
 void HundredSquareModel::start(Operation operation, int level, RandomSource& random)
 {
     started_ = true;
-    const Draws& d = kDraws[static_cast<int>(operation)][std::clamp(level, 1, 3) - 1];
+    level = std::clamp(level, 1, 3);
+    const Draws& d = kDraws[static_cast<int>(operation)][level - 1];
     cells_ = {};
     if (operation == Operation::Division) {
         for (int i = 0; i < kSize; ++i) {
@@ -49,12 +154,13 @@ void HundredSquareModel::start(Operation operation, int level, RandomSource& ran
             rows_[i] = d.row.from(random);
             columns_[i] = quotient * rows_[i];
         }
-        return;
+    } else {
+        for (float& c : columns_)
+            c = d.first.from(random);
+        for (float& r : rows_)
+            r = d.row.from(random);
     }
-    for (float& c : columns_)
-        c = d.first.from(random);
-    for (float& r : rows_)
-        r = d.row.from(random);
+    describe(operation, level);
 }
 
 float HundredSquareModel::combine(Operation operation, float column, float row)
@@ -90,11 +196,5 @@ std::optional<HundredSquareModel::Grading> HundredSquareModel::grade(Operation o
     }
     return g;
 }
-
-namespace {
-constexpr std::u16string_view kHundredSquareOperations[] = {u"たし算", u"ひき算", u"かけ算", u"わり算"};
-} // namespace
-
-const ModelEntry kHundredSquareModel{.form = u"Form15", .operations = kHundredSquareOperations};
 
 } // namespace sansu

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "hundred/board_sheet.h"
 #include "sheet/sheet_model.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace sansu {
 
@@ -17,7 +19,14 @@ enum class Operation { Addition, Subtraction, Multiplication, Division };
 // The hundred-square game: ten column numbers across the top, ten row numbers
 // down the side, and a 10 x 10 board of their sums, differences (column minus
 // row), products or whole-number quotients (column divided by row).
-class HundredSquareModel {
+//
+// Its sheet has a problem for each box, row by row, that reads as its column's
+// number, the operation's sign and its row's number ("101 ＋ 1"), under the
+// window's instruction for the operation. Until Grade each box expects the
+// answer by the operation of Start; Grade, which goes by the operation chosen
+// at that moment, gives every box the answer by that one, and the sheet that
+// operation's name.
+class HundredSquareModel final : public SheetModel {
 public:
     static constexpr int kSize = 10;
     using Numbers = std::array<float, kSize>;
@@ -39,6 +48,7 @@ public:
     // a quotient, then the row number, whose product is the column number,
     // so that column i divides evenly by row i.
     void start(Operation operation, int level, RandomSource& random);
+    void start(const Choice& choice, RandomSource& random) override;
 
     // Computes every expected value by the operation chosen now (not the one
     // the numbers were drawn for) and compares each box in single precision.
@@ -46,6 +56,11 @@ public:
     // expected.
     // Before the first Start there is nothing to grade (no value).
     std::optional<Grading> grade(Operation operation, const Typed& typed);
+    // The same, on the texts of the boxes in reading order: a text exactly
+    // empty holds nothing, any other is read as a number.
+    bool grade(const Choice& now, const std::vector<std::u16string>& typed) override;
+
+    const Sheet& sheet() const override { return sheet_; }
 
     // The expected value of one box by one operation. Division rounds both
     // numbers to whole numbers (ties to even) and drops the remainder; every
@@ -58,18 +73,24 @@ public:
     // computed it (0 after Start).
     float cellAnswer(int row, int column) const { return cells_[row][column]; }
 
-    void setNumbers(const Numbers& columns, const Numbers& rows)
-    {
-        columns_ = columns;
-        rows_ = rows;
-        started_ = true;
-    }
+    // Numbers of a board as if Start had drawn them for the operation, at level 1.
+    void setNumbers(const Numbers& columns, const Numbers& rows, Operation drawn = Operation::Addition);
+
+    // The operations' names, in the order of Operation, as the window names them.
+    static constexpr std::array<std::u16string_view, 4> kOperations{u"たし算", u"ひき算", u"かけ算", u"わり算"};
+    // The sign between the numbers of a problem ("＋").
+    static std::u16string_view sign(Operation operation);
+    // What the pupil is asked to do with the numbers, as the window says it.
+    static std::u16string_view instruction(Operation operation, int level);
 
 private:
+    void describe(Operation operation, int level);
+
     Numbers columns_{};
     Numbers rows_{};
     Board<float> cells_{};
     bool started_ = false; // grading waits for the first Start
+    Sheet sheet_ = BoardSheet();
 };
 
 // What the rest of the program knows of Form15's model.

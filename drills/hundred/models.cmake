@@ -2,6 +2,7 @@
 # kernel alone, so that a widget included in a model fails the build.
 # Read by the program's build and by the fuzzers' build alike.
 add_library(sansu_models_hundred STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/board_sheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hundred_square_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/applied_problem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/applied_problem_table.cpp

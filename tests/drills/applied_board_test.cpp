@@ -3,6 +3,7 @@
 #include "kernel/compare.h"
 #include "kernel/exact_number.h"
 #include "kernel/read_number.h"
+#include "sheet/spoken_text.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,73 @@ TEST(AppliedBoardModel, GradesEveryBoxAgainstItsExpectedAnswer)
         row.fill(u"0");
     model.start();
     EXPECT_EQ(model.grade(zeros).value().score, 0);
+}
+
+// The sheet of the board: a box's problem is asked only once it is posed,
+// reads as its question and expects its answer as Grade writes it; only the
+// boxes posed are graded, and they make the most the sheet can score.
+TEST(AppliedBoardModel, TheSheetHoldsThePosedQuestionsAndGradesOnlyThem)
+{
+    Model model;
+    ScriptedRandom random;
+    model.start(Choice{}, random);
+    const Sheet& sheet = model.sheet();
+    ASSERT_EQ(sheet.problems.size(), 100u);
+    EXPECT_EQ(sheet.most, 0);
+    EXPECT_EQ(sheet.problems[BoardProblem(2, 1)].title, u"3ぎょう 2れつ");
+    for (const Problem& p : sheet.problems) {
+        EXPECT_FALSE(p.posed);
+        EXPECT_TRUE(p.pieces.empty());
+        EXPECT_EQ(p.answers[0].expected, u"");
+    }
+
+    random.push(2, 9).push(3, 9); // Text1(2): 1200
+    model.pose(0, 2, random);
+    random.push(0, 2).push(4, 5); // Text3(1): 2400 / 7
+    model.pose(2, 1, random);
+    const Problem& asked = sheet.problems[BoardProblem(0, 2)];
+    EXPECT_TRUE(asked.posed);
+    EXPECT_EQ(ProblemSentence(asked), Simplified(model.question(0, 2)));
+    EXPECT_EQ(asked.answers[0].expected, u"1200");
+    EXPECT_EQ(sheet.problems[BoardProblem(2, 1)].answers[0].expected, u"342.8571"); // as Grade writes it
+    EXPECT_EQ(sheet.most, 2);
+
+    std::vector<std::u16string> typed(100, u"0");
+    typed[BoardProblem(0, 2)] = u"1200";
+    typed[BoardProblem(2, 1)] = u"342";
+    ASSERT_TRUE(model.grade(Choice{}, typed));
+    EXPECT_EQ(sheet.score, 1);
+    EXPECT_EQ(sheet.problems[BoardProblem(0, 2)].right, true);
+    EXPECT_EQ(sheet.problems[BoardProblem(2, 1)].right, false);
+    EXPECT_FALSE(sheet.problems[BoardProblem(5, 5)].right.has_value()) << "never posed: not graded";
+    EXPECT_EQ(sheet.problems[BoardProblem(5, 5)].answers[0].typed, u"0");
+
+    // Asked again, a box has a new question and no verdict until the next Grade.
+    random.push(8, 9).push(0, 9); // Text1(2): 3600
+    model.pose(0, 2, random);
+    EXPECT_FALSE(asked.right.has_value());
+    EXPECT_EQ(asked.answers[0].expected, u"3600");
+    EXPECT_EQ(sheet.most, 2);
+    EXPECT_EQ(random.remaining(), 0u);
+}
+
+// Asking every box in turn, as a pupil tabbing through the board does.
+TEST(AppliedBoardModel, PoseNextAsksTheFirstBoxNotYetAskedInReadingOrder)
+{
+    Model model;
+    ScriptedRandom random;
+    random.fillWith(0.5f);
+    model.start();
+    model.pose(0, 0, random);
+    model.pose(0, 2, random);
+    ASSERT_TRUE(model.poseNext(random));
+    EXPECT_TRUE(model.isPosed(0, 1));
+    EXPECT_FALSE(model.isPosed(0, 3));
+    int asked = 3;
+    while (model.poseNext(random))
+        ++asked;
+    EXPECT_EQ(asked, 100);
+    EXPECT_EQ(model.sheet().most, 100);
 }
 
 // The text a box holds and whether it is right for an expected answer.

@@ -5,6 +5,7 @@
 #include "kernel/compare.h"
 #include "kernel/format_number.h"
 #include "kernel/read_number.h"
+#include "sheet/spoken_text.h"
 #include "support/every_draw.h"
 #include "support/scripted_random.h"
 
@@ -90,6 +91,33 @@ TEST(AppliedProblems, EveryDrawOfEveryBoxGivesAnExactQuestionAndAnswer)
     }
     EXPECT_EQ(longAnswers, 2); // 24000 / 7 x A / 10 for A = 1 and 2
     EXPECT_GT(poses, 100000);
+}
+
+// For every draw of every box the question's pieces are its texts and its
+// values, in order, and a screen reader reads them as the question itself.
+TEST(AppliedProblems, EveryDrawsPiecesAreItsQuestion)
+{
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            const std::string box = boxOf(r, c);
+            ForEveryDraw(AppliedProblemAt(r, c), [&](const Draws& draws, const PosedProblem& posed) {
+                std::u16string whole;
+                std::vector<std::u16string> numbers;
+                for (const Piece& piece : posed.pieces) {
+                    ASSERT_FALSE(piece.text.empty()) << box;
+                    whole += piece.text;
+                    if (piece.kind == Piece::Kind::Number)
+                        numbers.push_back(piece.text);
+                }
+                std::vector<std::u16string> shown;
+                for (const Exact& v : posed.shown)
+                    shown.push_back(u16(FormatExact(v)));
+                EXPECT_EQ(whole, posed.question) << box << " draws " << testing::PrintToString(draws);
+                EXPECT_EQ(numbers, shown) << box << " draws " << testing::PrintToString(draws);
+                EXPECT_EQ(ProblemSentence({.pieces = posed.pieces}), Simplified(posed.question)) << box;
+            });
+        }
+    }
 }
 
 // The answers a teacher works out by hand. A and B are the numbers as drawn
@@ -196,6 +224,17 @@ TEST(AppliedProblems, TheQuestionIsItsPiecesAndValuesInOrder)
     random.push(2, 9).push(3, 9);
     const PosedProblem posed = Pose(AppliedProblemAt(0, 2), random);
     EXPECT_EQ(posed.question, u" 1200 万円を　4／4で　わると 何万円になりますか？　");
+    // The same as a sheet's pieces: words and numbers, each run on from the one before.
+    const std::vector<Piece> pieces{Piece::word(u" "), Piece::number(u"1200"), Piece::word(u" 万円を　"),
+                                    Piece::number(u"4"), Piece::word(u"／4で　わると 何万円になりますか？　")};
+    ASSERT_EQ(posed.pieces.size(), pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(posed.pieces[i].kind, pieces[i].kind) << i;
+        EXPECT_EQ(posed.pieces[i].text, pieces[i].text) << i;
+        EXPECT_EQ(posed.pieces[i].joined, i > 0) << i;
+    }
+    // Read aloud, the number stays against the words that follow it.
+    EXPECT_EQ(ProblemSentence({.pieces = posed.pieces}), u"1200 万円を 4／4で わると 何万円になりますか？");
 
     // Text5(2) holds the one backslash.
     ScriptedRandom random2;

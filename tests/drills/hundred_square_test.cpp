@@ -1,8 +1,12 @@
 // The hundred-square game's numbers and grading, with scripted draws.
 #include "hundred/hundred_square_model.h"
+#include "kernel/format_number.h"
+#include "sheet/spoken_text.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace sansu::test {
 namespace {
@@ -249,6 +253,90 @@ TEST(HundredSquareModel, ComparesInSinglePrecision)
     const Model::Grading g = model.grade(Operation::Multiplication, typed).value();
     EXPECT_TRUE(g.correct[0][0]);
     EXPECT_FALSE(g.correct[0][1]);
+}
+
+std::u16string u16(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
+std::u16string shown(float value) { return u16(FormatSingle(value)); }
+
+// The sheet of a board drawn: every box reads as its column's number, the
+// operation's sign and its row's number, and expects their answer as Grade
+// writes it, under the window's instruction for the operation.
+struct SheetCase {
+    Operation operation;
+    int level;
+    const char16_t* sign;
+    const char16_t* heading;
+    const char16_t* name;
+};
+
+constexpr SheetCase kSheetCases[] = {
+    {Operation::Addition, 1, u"＋", u"みどり色のカズと き色のカズを たしてください。", u"たし算"},
+    {Operation::Subtraction, 2, u"－", u"みどりのカズからき色のカズを ひいてください。", u"ひき算"},
+    {Operation::Multiplication, 3, u"×", u"みどり色のカズと き色のカズを かけてください。", u"かけ算"},
+    {Operation::Division, 1, u"÷", u" わり算 、 答えだけ\u3000あまりはいらないよ！\u3000", u"わり算"},
+    {Operation::Division, 2, u"÷", u"  わり算 、答えだけ\u3000あまりはいらない！", u"わり算"},
+};
+
+TEST(HundredSquareModel, TheSheetReadsEachBoxAsItsColumnTheSignAndItsRow)
+{
+    for (const SheetCase& k : kSheetCases) {
+        SCOPED_TRACE(testing::Message() << "operation " << static_cast<int>(k.operation) << " level " << k.level);
+        ScriptedRandom random;
+        random.fillWith(0.37f);
+        for (int i = 0; i < 2 * kSize; ++i)
+            random.pushUnit(static_cast<float>(i) / 20.0f + 0.01f); // every number its own
+        Model model;
+        model.start({.level = k.level, .operation = static_cast<int>(k.operation)}, random);
+        const Sheet& sheet = model.sheet();
+        ASSERT_EQ(sheet.problems.size(), 100u);
+        ASSERT_EQ(sheet.sections.size(), 1u);
+        EXPECT_EQ(sheet.sections[0].heading, k.heading);
+        EXPECT_EQ(sheet.sections[0].columns, 10);
+        EXPECT_EQ(sheet.operation, k.name);
+        EXPECT_EQ(sheet.most, 100);
+        for (const auto& [r, c] : {std::pair{0, 0}, {2, 7}, {9, 9}, {9, 0}}) {
+            const Problem& p = sheet.problems[static_cast<std::size_t>(r * kSize + c)];
+            const std::u16string column = shown(model.columnNumbers()[c]);
+            const std::u16string row = shown(model.rowNumbers()[r]);
+            EXPECT_EQ(p.title, u16(std::to_string(r + 1)) + u"ぎょう " + u16(std::to_string(c + 1)) + u"れつ");
+            EXPECT_EQ(p.pieces, (std::vector<Piece>{Piece::number(column), Piece::sign(k.sign), Piece::number(row)}));
+            EXPECT_EQ(ProblemSentence(p), column + u" " + SpokenSign(k.sign) + u" " + row);
+            EXPECT_EQ(p.answers[0].expected,
+                      shown(Model::combine(k.operation, model.columnNumbers()[c], model.rowNumbers()[r])));
+        }
+    }
+}
+
+// Grade goes by the operation chosen then: the boxes expect its answers and
+// the sheet takes its name, while the problems still read as drawn. A text
+// exactly empty is no answer; a blank is read as 0.
+TEST(HundredSquareModel, TheSheetIsGradedByTheOperationChosenAtGrade)
+{
+    Model model;
+    model.setNumbers(numbers({12, 0}), numbers({3, 0}), Operation::Addition);
+    std::vector<std::u16string> typed(100);
+    typed[0] = u"36";  // 12 x 3
+    typed[1] = u"15";  // 12 + 3: wrong now
+    typed[kSize + 1] = u" "; // 0 x 0, a blank
+    const Choice now{.level = 1, .operation = static_cast<int>(Operation::Multiplication)};
+    ASSERT_TRUE(model.grade(now, typed));
+    const Sheet& sheet = model.sheet();
+    EXPECT_EQ(sheet.operation, u"かけ算");
+    EXPECT_EQ(sheet.choice.operation, static_cast<int>(Operation::Addition)) << "the choice it was drawn with";
+    EXPECT_EQ(sheet.problems[0].pieces[1], Piece::sign(u"＋"));
+    EXPECT_EQ(sheet.problems[0].answers[0].expected, u"36");
+    EXPECT_EQ(sheet.problems[0].right, true);
+    EXPECT_EQ(sheet.problems[1].right, false);
+    EXPECT_EQ(sheet.problems[1].answers[0].expected, u"0"); // 0 x 3
+    EXPECT_EQ(sheet.problems[1].answers[0].typed, u"15");
+    EXPECT_EQ(sheet.score, 99) << "the other boxes expect 0, which an empty box is under multiplication";
+
+    // Under addition the blank box is right where 0 is expected and the empty one is not.
+    ASSERT_TRUE(model.grade({.level = 1, .operation = 0}, typed));
+    EXPECT_EQ(sheet.operation, u"たし算");
+    EXPECT_EQ(sheet.problems[kSize + 1].right, true);
+    EXPECT_EQ(sheet.problems[kSize + 2].right, false) << "0 + 0 left empty";
+    EXPECT_EQ(sheet.score, 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace sansu::test {
@@ -31,20 +32,21 @@ struct KindCase {
     int k;
     const char* text;
     const char* shown; // the expected answer as the red label shows it
+    std::vector<std::string> numbers; // the numbers in the text, in reading order
     std::vector<QString> accepted;
     std::vector<QString> rejected;
 };
 
 const KindCase kKindCases[] = {
     {1, 30, 3, "  あたりが 9 枚　あります 、　ぜんぶ　で　30　枚　あるとして　当たる　確率をもとめなさい。　", "0.3",
-     {"0.3", ".3", " 0.3 ", "0.30"}, {"30", "3/10", "3", "0.31", ""}},
+     {"9", "30"}, {"0.3", ".3", " 0.3 ", "0.30"}, {"30", "3/10", "3", "0.31", ""}},
     {2, 30, 3, "  今月の　出費 9 万円です、 先月は　30 万円　先月比　を　求めよ", "0.3",
-     {"0.3", ".3"}, {"30", "3/10", ""}},
+     {"9", "30"}, {"0.3", ".3"}, {"30", "3/10", ""}},
     {3, 50, 3, "  定価 50 円の商品を　15　円 ねさげして　うります　何パーセントオフになりますか　　", "30",
-     {"30", "30.0", "30%"}, {"0.3", ".3", "3/10", "15", ""}},
+     {"50", "15"}, {"30", "30.0", "30%"}, {"0.3", ".3", "3/10", "15", ""}},
     {4, 50, 3,
      "   定員  50 人の　のりものに  15　にん　のせたばあい　じょうしゃりつ　何パーセントか　もとめなさい。", "30",
-     {"30", "30円"}, {"0.3", "3/10", ""}},
+     {"50", "15"}, {"30", "30円"}, {"0.3", "3/10", ""}},
 };
 
 TEST(RatioQuestion, EachKindAsksItsTextAndAcceptsItsOwnFormOfTheAnswer)
@@ -64,6 +66,21 @@ TEST(RatioQuestion, EachKindAsksItsTextAndAcceptsItsOwnFormOfTheAnswer)
         EXPECT_EQ(random.overruns, 0);
         EXPECT_EQ(q.kind(), c.kind);
         EXPECT_EQ(q.text(), c.text);
+        // As a sheet holds it: words and numbers, each joined to the one
+        // before it, that make the text again.
+        std::string joined;
+        std::vector<std::string> numbers;
+        for (std::size_t i = 0; i < q.pieces().size(); ++i) {
+            const Piece& piece = q.pieces()[i];
+            const std::string text = QString::fromStdU16String(piece.text).toStdString();
+            joined += text;
+            EXPECT_EQ(piece.joined, i > 0) << i;
+            EXPECT_EQ(piece.kind, i % 2 ? Piece::Kind::Number : Piece::Kind::Word) << i;
+            if (piece.kind == Piece::Kind::Number)
+                numbers.push_back(text);
+        }
+        EXPECT_EQ(joined, c.text);
+        EXPECT_EQ(numbers, c.numbers);
         EXPECT_EQ(FormatSingle(q.expected()), c.shown);
         for (const QString& typed : c.accepted)
             EXPECT_TRUE(q.isCorrect(ReadNumber(typed))) << typed.toStdString();
@@ -109,6 +126,7 @@ TEST(RatioQuestion, BeforeAnyDrawThereIsNoTextAndZeroIsTheAnswer)
     const RatioQuestion q;
     EXPECT_EQ(q.kind(), 0);
     EXPECT_TRUE(q.text().empty());
+    EXPECT_TRUE(q.pieces().empty());
     EXPECT_EQ(q.expected(), 0.0f);
     EXPECT_TRUE(q.isCorrect(ReadNumber(QString())));
     EXPECT_FALSE(q.isCorrect(0.3));

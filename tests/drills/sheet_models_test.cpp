@@ -103,6 +103,10 @@ TEST(SheetModels, AGradeScoresThePointsOfWhatItMarksRightAndKeepsWhatWasTyped)
             SeededRandom random(7);
             const auto model = entry->make();
             model->start(choice, random);
+            // Every problem that can be asked now is (a board whose boxes ask
+            // on demand asks none by itself, and scores nothing of nothing).
+            while (model->poseNext(random)) {
+            }
             std::vector<std::u16string> typed = ExpectedTyped(model->sheet());
             for (std::size_t i = 1; i < typed.size(); ++i)
                 typed[i] = i % 2 ? u"" : u"99999";

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "frame/drill_entry.h"
+
+namespace sansu {
+
+extern const DrillEntry kTemplateDrill;
+
+} // namespace sansu

@@ -1,0 +1,75 @@
+#include "template/template_model.h"
+
+#include "kernel/random_source.h"
+#include "kernel/read_number.h"
+#include "sheet/shown_text.h"
+#include "sheet/spoken_text.h"
+
+#include <memory>
+
+namespace sansu {
+namespace {
+
+int rangeFor(int level) { return level == 3 ? 49 : (level == 2 ? 19 : 9); }
+
+std::unique_ptr<SheetModel> makeModel() { return std::make_unique<TemplateModel>(); }
+
+} // namespace
+
+const ModelEntry kTemplateModel{.form = u"FormTemplate", .make = makeModel};
+
+// Before the first Start the sheet already names its problems and their
+// boxes, so that the window can name its boxes when it is made.
+Sheet TemplateModel::blankSheet()
+{
+    Sheet sheet;
+    for (int p = 0; p < kProblems; ++p)
+        sheet.problems.push_back({.title = ProblemTitle(p + 1), .answers = {{}}, .points = kPoints});
+    sheet.sections.push_back({.heading = u"1)  つぎの たしざんを しましょう。", .problems = kProblems});
+    return sheet;
+}
+
+void TemplateModel::start(const Choice& choice, RandomSource& random)
+{
+    const int range = rangeFor(choice.level);
+    for (int p = 0; p < kProblems; ++p) {
+        a_[static_cast<std::size_t>(p)] = RandomInt(random, range) + 1;
+        b_[static_cast<std::size_t>(p)] = RandomInt(random, range) + 1;
+    }
+    describe();
+    sheet_.choice = choice;
+}
+
+// Each problem reads as it stands: A ＋ B ＝, and its box after; the answer
+// is known from the start, as Grade will show it.
+void TemplateModel::describe()
+{
+    sheet_ = blankSheet();
+    sheet_.started = true;
+    for (int p = 0; p < kProblems; ++p) {
+        Problem& problem = sheet_.problems[static_cast<std::size_t>(p)];
+        problem.pieces = {Piece::number(ShownInteger(a(p))), Piece::sign(u"＋"), Piece::number(ShownInteger(b(p))),
+                          Piece::sign(u"＝")};
+        problem.answers[0].expected = ShownInteger(a(p) + b(p));
+    }
+}
+
+bool TemplateModel::grade(const Choice&, const std::vector<std::u16string>& typed)
+{
+    if (!sheet_.started)
+        return false;
+    std::int16_t score = 0;
+    for (int p = 0; p < kProblems; ++p) {
+        Problem& problem = sheet_.problems[static_cast<std::size_t>(p)];
+        const std::u16string text = static_cast<std::size_t>(p) < typed.size() ? typed[static_cast<std::size_t>(p)]
+                                                                                : std::u16string();
+        problem.answers[0].typed = text;
+        problem.right = ReadNumber(text) == a(p) + b(p);
+        if (*problem.right)
+            score = static_cast<std::int16_t>(score + problem.points);
+    }
+    sheet_.score = score;
+    return true;
+}
+
+} // namespace sansu
