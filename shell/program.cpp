@@ -5,6 +5,7 @@
 #include "frame/control_factory.h"
 #include "frame/fonts.h"
 #include "kernel/random_source.h"
+#include "printer/worksheet/window_worksheet.h"
 #include "records/pupil_name.h"
 #include "records/records_file.h"
 #include "records/records_store.h"
@@ -18,6 +19,7 @@
 #include "shell/warm_up.h"
 #include "shell/records_notice.h"
 #include "shell/records_view_loader.h"
+#include "shell/worksheet_pictures.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -99,6 +101,7 @@ void Program::registerWindows()
                        return view->createWindow(records(), {pupilKey_, PupilShown(pupilName_), MenuDrills()});
                    }});
     registry_.setSheetSink(this);
+    registry_.setWorksheetPrinter(this);
     qApp->installEventFilter(this);
 }
 
@@ -130,6 +133,25 @@ void Program::printPage(QWidget* page, QWidget* button)
             PrintNotice::showBelow(at, outcome);
     });
     // Until the page is through, or the printer is given up on.
+    if (sending)
+        PrintNotice::showBelow(button, PrintNotice::sendingText(), PrintNotice::kUntilReplaced);
+}
+
+void Program::printWorksheet(const WindowSheet& sheet, QWidget* button)
+{
+    WorksheetInput input = WorksheetOfWindow(sheet, pupilName_, QDate::currentDate(), WorksheetPaperSetting());
+    input.picture = WorksheetPictureOf(sheet.entry->model.form);
+    const WorksheetPage page = DrawWorksheet(input);
+    PageRecording recording;
+    recording.size = page.size;
+    recording.dpi = page.dpi;
+    recording.title = page.title;
+    recording.layers.emplace_back().commands = page.commands;
+    const QPointer<QWidget> at(button);
+    const bool sending = printing_.print(std::move(recording), [at](PrintOutcome outcome) {
+        if (at)
+            PrintNotice::showBelow(at, outcome);
+    });
     if (sending)
         PrintNotice::showBelow(button, PrintNotice::sendingText(), PrintNotice::kUntilReplaced);
 }

@@ -22,7 +22,7 @@ struct SheetRecord;
 // The whole program: the one random source, the registry of windows, the
 // records of the signed-in pupil's graded sheets, and the rule that the
 // program ends once no window is visible any more.
-class Program : public QObject, public SheetSink {
+class Program : public QObject, public SheetSink, public WorksheetPrinter {
     Q_OBJECT
 public:
     // With the program's own clock-seeded random source.
@@ -57,6 +57,9 @@ public:
     // Prints the page's client area, as shown, on the default printer, without
     // holding up the windows; a short notice below `button` says what became of it.
     void printPage(QWidget* page, QWidget* button);
+    // Prints a drill window's sheet as a worksheet on the default printer,
+    // the same way, on the paper of the setting (WorksheetPaperSetting).
+    void printWorksheet(const WindowSheet& sheet, QWidget* button) override;
     PrintService& printService() { return printing_; }
 
     // The pupil whose sheets are kept: the name typed at sign-in.

@@ -22,6 +22,8 @@ public:
 
     // Where the drills' graded sheets go.
     void setSheetSink(SheetSink* sink) { context_.sheets = sink; }
+    // What the drills' "いんさつ" prints through.
+    void setWorksheetPrinter(WorksheetPrinter* printer) { context_.worksheets = printer; }
 
     void add(WindowEntry entry);
     void add(const std::vector<WindowEntry>& entries);

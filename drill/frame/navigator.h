@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/worksheet_printer.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -42,6 +44,7 @@ struct DrillContext {
     RandomSource& random;
     Navigator& navigator;
     SheetSink* sheets = nullptr; // none: graded sheets go nowhere
+    WorksheetPrinter* worksheets = nullptr; // none: "いんさつ" prints nothing
 };
 
 using WindowFactory = std::function<QWidget*(DrillContext&)>;

@@ -83,7 +83,7 @@ public:
         std::vector<Atom> atoms{
             BoxAtom(BoxText(p.answers[0], input_.filling), expected.size() > room_.size() ? expected : room_,
                     look_.number)};
-        if (const QString red = CorrectionText(p.answers[0], input_.filling); !red.isEmpty())
+        if (const QString red = CorrectionText(p, p.answers[0], input_.filling); !red.isEmpty())
             atoms.push_back(TextAtom(red, look_.correction, InkColour::Red));
         return MeasureLine(std::move(atoms), ink_, look_);
     }

@@ -29,3 +29,12 @@ inline QRectF InkArea(Paper paper)
 }
 
 } // namespace sansu
+
+namespace sansu {
+
+// The paper "いんさつ" prints worksheets on: A4 unless SANSU_PAPER, or else
+// [print] paper= in the system-wide settings file (/etc/xdg/sansu6.conf),
+// says b5.
+Paper WorksheetPaperSetting();
+
+} // namespace sansu

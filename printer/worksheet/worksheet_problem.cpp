@@ -38,7 +38,7 @@ public:
 
     Cell red(int answer) const
     {
-        return {.text = CorrectionText(p_.answers.at(static_cast<std::size_t>(answer)), filling_),
+        return {.text = CorrectionText(p_, p_.answers.at(static_cast<std::size_t>(answer)), filling_),
                 .type = look_.correction,
                 .colour = InkColour::Red};
     }
@@ -84,9 +84,9 @@ QString BoxText(const Answer& answer, Filling filling)
     return Q(filling == Filling::Key ? answer.expected : answer.typed);
 }
 
-QString CorrectionText(const Answer& answer, Filling filling)
+QString CorrectionText(const Problem& problem, const Answer& answer, Filling filling)
 {
-    return filling == Filling::Graded ? Q(answer.expected) : QString();
+    return filling == Filling::Graded && problem.right ? Q(answer.expected) : QString();
 }
 
 QString WidestAnswer(const std::vector<const Problem*>& problems)

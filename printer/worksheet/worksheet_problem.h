@@ -35,8 +35,9 @@ ProblemAtoms AtomsOf(const Problem& problem, Filling filling, const WorksheetHin
 // The widest expected answer of the problems, by its letters.
 QString WidestAnswer(const std::vector<const Problem*>& problems);
 
-// What a box of `answer` holds, and the correction beside it (empty: none).
+// What a box of `answer` holds, and the correction beside it (empty: none;
+// only a problem graded has one).
 QString BoxText(const Answer& answer, Filling filling);
-QString CorrectionText(const Answer& answer, Filling filling);
+QString CorrectionText(const Problem& problem, const Answer& answer, Filling filling);
 
 } // namespace sansu
