@@ -40,7 +40,7 @@ void PaintShapes(QPainter& painter, const QRectF& to, const QRect& from, const s
     painter.setRenderHint(QPainter::Antialiasing);
     const QPen pen(Qt::black, 1.0 / pointsPerTwip); // a point wide
     QFont letters = DesignFont(Face::Gothic, kLetterPoints, true);
-    letters.setPixelSize(static_cast<int>(std::lround(kLetterPoints / pointsPerTwip)));
+    letters.setPixelSize(static_cast<int>(std::ceil(kLetterPoints / pointsPerTwip)));
     letters.setHintingPreference(QFont::PreferNoHinting);
     for (const DrawShape& shape : shapes) {
         painter.setPen(pen);

@@ -57,9 +57,9 @@ WorksheetPage DrawWorksheet(const WorksheetInput& input)
     }
     QPainter painter(&page.commands);
     WorksheetInk ink(painter, page.dpi);
-    DrawWorksheetHeader(input, ink, area);
-    // Never past the margins, even with problems that do not fit.
+    // Never past the margins, not even half a line's width, nor with problems that do not fit.
     ink.clip(area);
+    DrawWorksheetHeader(input, ink, area);
     DrawWorksheetBody(input, look, ink, body);
     painter.end();
     return page;

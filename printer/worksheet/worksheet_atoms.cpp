@@ -28,6 +28,10 @@ void Draw(const Cell& cell, const QRectF& at, WorksheetInk& ink, const Look& loo
     ink.centred(at, cell.text, cell.type, cell.colour);
 }
 
+// How far a fraction's part stands from its bar: a box a little further, so
+// that its edge does not run into the bar.
+double PartGap(const Cell& part, const Look& look) { return look.fractionGap + (part.box ? 2.5 : 0); }
+
 void MeasureAtom(Atom& atom, const WorksheetInk& ink, const Look& look)
 {
     if (atom.kind != Atom::Kind::Cells) {
@@ -44,8 +48,8 @@ void MeasureAtom(Atom& atom, const WorksheetInk& ink, const Look& look)
     const Size bottom = Measure(atom.denominator, ink, look);
     const double bar = std::max(top.width, bottom.width) + 6;
     atom.width += (whole.width > 0 ? 3 : 0) + bar;
-    atom.above = std::max(atom.above, top.height + look.fractionGap);
-    atom.below = std::max(atom.below, bottom.height + look.fractionGap);
+    atom.above = std::max(atom.above, top.height + PartGap(atom.numerator, look));
+    atom.below = std::max(atom.below, bottom.height + PartGap(atom.denominator, look));
 }
 
 void DrawAtom(const Atom& atom, double x, double axis, const Line& line, WorksheetInk& ink, const Look& look)
@@ -64,10 +68,12 @@ void DrawAtom(const Atom& atom, double x, double axis, const Line& line, Workshe
     const double bar = atom.width - (left - x);
     const Size top = Measure(atom.numerator, ink, look);
     const Size bottom = Measure(atom.denominator, ink, look);
-    Draw(atom.numerator, QRectF(left + (bar - top.width) / 2, axis - look.fractionGap - top.height, top.width, top.height),
+    Draw(atom.numerator,
+         QRectF(left + (bar - top.width) / 2, axis - PartGap(atom.numerator, look) - top.height, top.width, top.height),
          ink, look);
     ink.line({left, axis}, {left + bar, axis}, 1.0, atom.numerator.colour);
-    Draw(atom.denominator, QRectF(left + (bar - bottom.width) / 2, axis + look.fractionGap, bottom.width, bottom.height),
+    Draw(atom.denominator,
+         QRectF(left + (bar - bottom.width) / 2, axis + PartGap(atom.denominator, look), bottom.width, bottom.height),
          ink, look);
 }
 

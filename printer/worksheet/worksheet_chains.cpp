@@ -142,13 +142,15 @@ public:
         divisorWidth = std::max(divisorWidth, ink_.width(chain.lastDivisor, look_.number)) + 4;
         const double left = x + divisorWidth + 12; // where the ladder's numbers begin
         const double row = look_.boxHeight + look_.lineGap;
+        // The value is drawn before its divisor, as the sheet reads: "435456
+        // わる 2", then each box and the divisor it is divided by.
         auto rung = [&](const QString& divisor, const Line& value) {
+            DrawLine(value, left, y + row / 2, ink_, look_);
             const Line d = text(divisor);
             DrawLine(d, x + divisorWidth - d.width, y + row / 2, ink_, look_);
             ink_.parenthesis(QRectF(left - 10, y + 2, 6, row - 4), false, 1.2);
             const double w = value.atoms.empty() ? 0 : value.atoms.front().width;
             ink_.line({left - 6, y + row - 1}, {left + std::max(w, 40.0), y + row - 1}, 0.8);
-            DrawLine(value, left, y + row / 2, ink_, look_);
             y += row;
         };
         for (std::size_t k = 0; k < chain.steps.size(); ++k)

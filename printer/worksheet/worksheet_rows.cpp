@@ -31,8 +31,11 @@ ProblemBlock LayOutProblem(const Problem& problem, const QString& label, const Q
 {
     ProblemAtoms atoms = AtomsOf(problem, filling, hints, look, room);
     std::vector<Atom> first;
-    if (!label.isEmpty())
-        first.push_back(TextAtom(label, look.index));
+    if (!label.isEmpty()) {
+        Type type = look.index;
+        type.bold = hints.titled; // a box's place stands out above its question
+        first.push_back(TextAtom(label, type));
+    }
     first.insert(first.end(), atoms.given.begin(), atoms.given.end());
     ProblemBlock block;
     if (!atoms.sentence) {
