@@ -33,6 +33,67 @@ double DrawWorksheetBody(const WorksheetInput& input, const Look& look, Workshee
     return LayOutRows(input, look, ink, area);
 }
 
+namespace {
+
+QRectF BodyArea(const WorksheetInput& input)
+{
+    const QRectF area = InkArea(input.paper);
+    WorksheetInk measure;
+    QRectF body = area;
+    body.setTop(area.top() + DrawWorksheetHeader(input, measure, area) + kBelowHeader);
+    return body;
+}
+
+bool Fits(const WorksheetInput& input, const Look& look)
+{
+    WorksheetInk measure;
+    const QRectF body = BodyArea(input);
+    return DrawWorksheetBody(input, look, measure, body) <= body.height();
+}
+
+// The input with only the posed problems from `first` to `last` posed.
+WorksheetInput Part(const WorksheetInput& input, const std::vector<std::size_t>& posed, std::size_t first,
+                    std::size_t last)
+{
+    WorksheetInput part = input;
+    for (std::size_t i = 0; i < posed.size(); ++i)
+        if (i < first || i >= last)
+            part.sheet.problems[posed[i]].posed = false;
+    part.firstLabel = input.firstLabel + static_cast<int>(first);
+    if (first > 0)
+        part.picture = {};
+    return part;
+}
+
+} // namespace
+
+std::vector<WorksheetPage> DrawWorksheetPages(const WorksheetInput& input)
+{
+    if (Fits(input, TightLook()) || input.hints.layout != WorksheetLayout::Rows)
+        return {DrawWorksheet(input)};
+    std::vector<std::size_t> posed;
+    for (std::size_t i = 0; i < input.sheet.problems.size(); ++i)
+        if (input.sheet.problems[i].posed)
+            posed.push_back(i);
+    // As many problems on each page as fit there, one at the least.
+    std::vector<std::pair<std::size_t, std::size_t>> parts;
+    for (std::size_t first = 0; first < posed.size();) {
+        std::size_t last = first + 1;
+        while (last < posed.size() && Fits(Part(input, posed, first, last + 1), TightLook()))
+            ++last;
+        parts.emplace_back(first, last);
+        first = last;
+    }
+    std::vector<WorksheetPage> pages;
+    for (const auto& [first, last] : parts) {
+        WorksheetInput part = Part(input, posed, first, last);
+        part.page = static_cast<int>(pages.size()) + 1;
+        part.pages = static_cast<int>(parts.size());
+        pages.push_back(DrawWorksheet(part));
+    }
+    return pages;
+}
+
 WorksheetPage DrawWorksheet(const WorksheetInput& input)
 {
     WorksheetPage page;
@@ -43,14 +104,11 @@ WorksheetPage DrawWorksheet(const WorksheetInput& input)
     page.title = input.filling == Filling::Key ? input.title + QStringLiteral(" こたえ") : input.title;
 
     const QRectF area = InkArea(input.paper);
-    WorksheetInk measure;
-    const double header = DrawWorksheetHeader(input, measure, area) + kBelowHeader;
-    QRectF body = area;
-    body.setTop(area.top() + header);
+    const QRectF body = BodyArea(input);
     // The roomiest look whose problems fit the page.
     Look look = TightLook();
     for (const Look& tried : {AiryLook(), RoomyLook(), SnugLook()}) {
-        if (DrawWorksheetBody(input, tried, measure, body) <= body.height()) {
+        if (Fits(input, tried)) {
             look = tried;
             break;
         }

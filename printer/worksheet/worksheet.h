@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -39,6 +40,11 @@ struct WorksheetInput {
     QString seconds{}; // after Grade: the stopwatch's count
     Paper paper = Paper::A4;
     WorksheetPicture picture{};
+    // The number on the page of its first problem ("(13)" on a page that
+    // goes on from one of twelve), and which page of how many it is.
+    int firstLabel = 1;
+    int page = 1;
+    int pages = 1;
 };
 
 // A worksheet page drawn as vector drawing commands, in pixels of `dpi` to
@@ -54,6 +60,12 @@ struct WorksheetPage {
 // layout with the expected answers in its boxes, marked こたえ) on one page,
 // as large as its problems allow.
 WorksheetPage DrawWorksheet(const WorksheetInput& input);
+
+// The worksheet on as many pages as its problems need: one, unless even
+// at their smallest they do not fit on it (a board with many boxes posed),
+// when they go on, problem by problem, on the pages after it, each with
+// the header and its page's number.
+std::vector<WorksheetPage> DrawWorksheetPages(const WorksheetInput& input);
 
 // The header: the title, the name and date, the choice, the number, the
 // score and the time (the key: こたえ). Returns its height.

@@ -81,7 +81,9 @@ double DrawWorksheetHeader(const WorksheetInput& input, WorksheetInk& ink, const
     x += ink.width(QStringLiteral("月"), kLabel) + 6;
     x = Blank(ink, x, baseline, 32, input.day) + 2;
     ink.text({x, baseline}, QStringLiteral("日"), kLabel);
-    const QString number = QStringLiteral("No. ") + input.number;
+    QString number = QStringLiteral("No. ") + input.number;
+    if (input.pages > 1)
+        number += QStringLiteral("  (%1/%2)").arg(input.page).arg(input.pages);
     ink.text({right - ink.width(number, kLabel), baseline}, number, kLabel);
 
     // What it was drawn at; the score and the time (on the pupil's sheet).

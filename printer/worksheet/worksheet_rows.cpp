@@ -128,7 +128,7 @@ double LayOutRows(const WorksheetInput& input, const Look& look, WorksheetInk& i
     const WorksheetHints& hints = input.hints;
     double y = area.top();
     std::size_t next = 0;
-    int index = 0;
+    int index = input.firstLabel - 1;
     bool firstThing = true;
     bool pictured = !input.picture;
     const auto picture = [&] {
@@ -138,7 +138,11 @@ double LayOutRows(const WorksheetInput& input, const Look& look, WorksheetInk& i
         y += DrawPicture(input.picture, ink, QRectF(area.left(), y, area.width(), area.bottom() - y)) + look.sectionGap;
     };
     for (const Section& section : SectionsOf(sheet)) {
-        if (!section.heading.empty()) {
+        // A heading stands over its problems: a section with none posed here has none.
+        bool anyPosed = section.problems == 0;
+        for (std::size_t k = next; k < next + static_cast<std::size_t>(section.problems) && k < sheet.problems.size(); ++k)
+            anyPosed = anyPosed || sheet.problems[k].posed;
+        if (!section.heading.empty() && anyPosed) {
             y += firstThing ? 0 : look.sectionGap;
             y += DrawWords(QString::fromStdU16String(section.heading), look.heading, {area.left(), y},
                            area.width(), ink, look)
