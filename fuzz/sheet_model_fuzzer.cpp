@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace sansu;
     const ModelEntry& entry = SANSU_FUZZ_MODEL;
-    if (!entry.make)
-        return 0;
+    FUZZ_CHECK(entry.make != nullptr);
     fuzz::FuzzInput in(data, size);
     const int operations = static_cast<int>(entry.operations.size());
     auto choose = [&in, operations] {

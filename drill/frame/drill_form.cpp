@@ -289,10 +289,7 @@ void DrillForm::start()
     drawnAt_ = context_.random.position();
     startDrill(level());
     started_ = true;
-    if (speech_)
-        speech_->describe();
-    else
-        sheet_.readProblems();
+    describeSheet();
     showTime(QString());
     elapsed_ = 0;
     timer_->start();
@@ -305,13 +302,9 @@ void DrillForm::grade()
     if (!started_)
         return;
     QWidget* before = focusWidget();
-    sheet_.clearMarks();
     scoreShown_ = false;
     gradeDrill();
-    if (speech_)
-        speech_->describe();
-    else
-        sheet_.describeMarks();
+    describeSheet();
     focusAfterGrade(before);
     if (scoreShown_)
         Announce(scoreBox_);
@@ -337,7 +330,7 @@ void DrillForm::reportSheet()
 // window that is not active Qt keeps it as the focus for when it becomes so.
 void DrillForm::focusFirstAnswer()
 {
-    if (QWidget* first = speech_ ? speech_->firstBox() : sheet_.firstBox(); canFocus(first, this)) {
+    if (QWidget* first = speech_ ? speech_->firstBox() : nullptr; canFocus(first, this)) {
         focusBox(first);
         return;
     }
@@ -355,7 +348,7 @@ void DrillForm::focusFirstAnswer()
 // a button that would throw the graded sheet away.
 void DrillForm::focusAfterGrade(QWidget* before)
 {
-    if (QWidget* wrong = speech_ ? speech_->firstWrong() : sheet_.firstWrong(); canFocus(wrong, this))
+    if (QWidget* wrong = speech_ ? speech_->firstWrong() : nullptr; canFocus(wrong, this))
         focusBox(wrong);
     else if (canFocus(before, this))
         before->setFocus(Qt::OtherFocusReason);

@@ -4,7 +4,6 @@
 #include "frame/drill_entry.h"
 #include "frame/sheet_places.h"
 #include "frame/sheet_speech.h"
-#include "frame/spoken_sheet.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -81,8 +80,8 @@ protected:
     virtual void startDrill(int level);
     // Grade's own step: read every box, grade, show the corrections and the
     // score. It is never called before the window's first Start: an unstarted
-    // sheet has nothing to grade. A drill without a model replaces it, marks
-    // each problem (markProblem) and ends by calling showScore.
+    // sheet has nothing to grade. A drill without a model replaces it and ends
+    // by calling showScore.
     virtual void gradeDrill();
 
     // Shows the model's problems in their controls (after Start, and after a
@@ -96,15 +95,6 @@ protected:
     std::vector<std::u16string> typedAnswers() const;
     // Tells a screen reader the sheet as it stands again (after a problem is posed).
     void describeSheet();
-
-    // The drill's problems as a screen reader gives them, in the order the
-    // drill grades them; their answer boxes are in reading order, which is
-    // also the order Tab and Enter take. Every Start reads them again.
-    void addProblems(const std::vector<SpokenProblem>& problems) { sheet_.add(problems); }
-    SpokenSheet& sheet() { return sheet_; }
-    // Grade's verdict on problem p: what a screen reader says of its boxes,
-    // and where the keyboard focus goes (the first wrong answer).
-    void markProblem(int problem, bool right) { sheet_.mark(problem, right); }
 
     void showEvent(QShowEvent* event) override;
 
@@ -174,7 +164,6 @@ private:
     bool started_ = false;
     bool scoreShown_ = false;
     bool shownBefore_ = false;
-    SpokenSheet sheet_{this};
     // The sheet of the last Start: its level, its score once shown (scoreShown_), and
     // whether it has been reported (a sheet is reported once).
     int sheetLevel_ = 0;

@@ -10,4 +10,9 @@ int Sheet::answerCount() const
     return n;
 }
 
+std::u16string TypedAt(const std::vector<std::u16string>& typed, std::size_t k)
+{
+    return k < typed.size() ? typed[k] : std::u16string();
+}
+
 } // namespace sansu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -117,5 +118,23 @@ struct Sheet {
     // Every answer box of the sheet, counted in reading order.
     int answerCount() const;
 };
+
+// The text of box k among a Grade's typed texts (empty past their end).
+std::u16string TypedAt(const std::vector<std::u16string>& typed, std::size_t k);
+
+// Keeps a Grade on the sheet: what every box held (the typed texts in
+// reading order), each problem's verdict (right[p]; a problem past its end
+// is wrong) and the score.
+template <class Verdicts>
+void RecordGrade(Sheet& sheet, const std::vector<std::u16string>& typed, const Verdicts& right, std::int16_t score)
+{
+    std::size_t k = 0;
+    for (std::size_t p = 0; p < sheet.problems.size(); ++p) {
+        for (Answer& a : sheet.problems[p].answers)
+            a.typed = TypedAt(typed, k++);
+        sheet.problems[p].right = p < std::size(right) && right[p];
+    }
+    sheet.score = score;
+}
 
 } // namespace sansu

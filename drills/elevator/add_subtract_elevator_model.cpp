@@ -117,7 +117,7 @@ bool AddSubtractElevatorModel::grade(const Choice&, const std::vector<std::u16st
     const std::optional<ElevatorGrading<float>> g = grade(read);
     if (!g)
         return false;
-    MarkElevatorSheet(sheet_, typed, g->correct, g->score);
+    RecordGrade(sheet_, typed, g->correct, g->score);
     return true;
 }
 

@@ -24,9 +24,4 @@ std::u16string ElevatorStepTitle(std::u16string_view column, int step);
 // then `sign` and `number`.
 std::vector<Piece> ElevatorStepPieces(int step, const Piece& top, const Piece& sign, const Piece& number);
 
-// Keeps the typed texts in the sheet's boxes in reading order (a missing text
-// is empty), each problem's verdict and the score.
-void MarkElevatorSheet(Sheet& sheet, const std::vector<std::u16string>& typed, const std::vector<bool>& correct,
-                       std::int16_t score);
-
 } // namespace sansu

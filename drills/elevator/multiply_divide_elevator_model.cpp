@@ -137,7 +137,7 @@ bool MultiplyDivideElevatorModel::grade(const Choice&, const std::vector<std::u1
     const std::optional<ElevatorGrading<Exact>> g = grade(read);
     if (!g)
         return false;
-    MarkElevatorSheet(sheet_, typed, g->correct, g->score);
+    RecordGrade(sheet_, typed, g->correct, g->score);
     return true;
 }
 

@@ -126,14 +126,7 @@ bool FractionAddSubModel::grade(const Choice&, const std::vector<std::u16string>
     const std::optional<Grading> g = grade(read);
     if (!g)
         return false;
-    i = 0;
-    for (int p = 0; p <= kProblems; ++p) {
-        Problem& problem = sheet_.problems[p];
-        for (Answer& a : problem.answers)
-            a.typed = texts[i++];
-        problem.right = g->correct[p];
-    }
-    sheet_.score = g->score;
+    RecordGrade(sheet_, texts, g->correct, g->score);
     return true;
 }
 

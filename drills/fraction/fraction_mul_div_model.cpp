@@ -149,13 +149,7 @@ bool FractionMulDivModel::grade(const Choice&, const std::vector<std::u16string>
     const std::optional<Grading> g = grade(read);
     if (!g)
         return false;
-    for (std::size_t p = 0; p < kProblems; ++p) {
-        Problem& problem = sheet_.problems[p];
-        for (std::size_t a = 0; a < problem.answers.size(); ++a)
-            problem.answers[a].typed = texts[3 * p + a];
-        problem.right = g->correct[p];
-    }
-    sheet_.score = g->score;
+    RecordGrade(sheet_, texts, g->correct, g->score);
     return true;
 }
 

@@ -108,13 +108,7 @@ bool FractionPairsModel::grade(const Choice&, const std::vector<std::u16string>&
     const std::optional<Grading> g = grade(read);
     if (!g)
         return false;
-    for (std::size_t k = 0; k < kProblems; ++k) {
-        Problem& p = sheet_.problems[k];
-        for (std::size_t a = 0; a < p.answers.size(); ++a)
-            p.answers[a].typed = texts[3 * k + a];
-        p.right = g->correct[k];
-    }
-    sheet_.score = g->score;
+    RecordGrade(sheet_, texts, g->correct, g->score);
     return true;
 }
 

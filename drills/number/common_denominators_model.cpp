@@ -120,24 +120,16 @@ std::optional<CommonDenominatorsModel::Grading> CommonDenominatorsModel::grade(c
 
 bool CommonDenominatorsModel::grade(const Choice&, const std::vector<std::u16string>& typed)
 {
-    auto text = [&typed](std::size_t k) { return k < typed.size() ? typed[k] : std::u16string(); };
     Answers read;
     for (int i = 0; i < kFractions; ++i) {
         const auto k = static_cast<std::size_t>(2 * i);
-        read.numerators[i] = ReadNumber(text(k));
-        read.denominators[i] = ReadNumber(text(k + 1));
+        read.numerators[i] = ReadNumber(TypedAt(typed, k));
+        read.denominators[i] = ReadNumber(TypedAt(typed, k + 1));
     }
     const std::optional<Grading> g = grade(read);
     if (!g)
         return false;
-    std::size_t k = 0;
-    for (int j = 0; j < kPairs; ++j) {
-        Problem& p = sheet_.problems[static_cast<std::size_t>(j)];
-        for (Answer& a : p.answers)
-            a.typed = text(k++);
-        p.right = g->correct[j];
-    }
-    sheet_.score = g->score;
+    RecordGrade(sheet_, typed, g->correct, g->score);
     return true;
 }
 

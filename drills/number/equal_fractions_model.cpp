@@ -82,25 +82,17 @@ void EqualFractionsModel::describe()
 
 bool EqualFractionsModel::grade(const Choice&, const std::vector<std::u16string>& typed)
 {
-    auto text = [&typed](std::size_t k) { return k < typed.size() ? typed[k] : std::u16string(); };
     Answers read;
     std::size_t k = 0;
     for (int i = 0; i < kProblems; ++i) {
-        read.numerators[i] = ReadNumber(text(k++));
+        read.numerators[i] = ReadNumber(TypedAt(typed, k++));
         if (isReduction(i))
-            read.denominators[i] = ReadNumber(text(k++));
+            read.denominators[i] = ReadNumber(TypedAt(typed, k++));
     }
     const std::optional<Grading> g = grade(read);
     if (!g)
         return false;
-    k = 0;
-    for (int i = 0; i < kProblems; ++i) {
-        Problem& p = sheet_.problems[static_cast<std::size_t>(i)];
-        for (Answer& a : p.answers)
-            a.typed = text(k++);
-        p.right = g->correct[i];
-    }
-    sheet_.score = g->score;
+    RecordGrade(sheet_, typed, g->correct, g->score);
     return true;
 }
 

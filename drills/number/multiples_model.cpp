@@ -116,17 +116,12 @@ void MultiplesModel::describe()
 bool MultiplesModel::grade(const Choice&, const std::vector<std::u16string>& typed)
 {
     Answers read{};
-    for (int i = 0; i < kProblems && i < static_cast<int>(typed.size()); ++i)
-        read[i] = ReadNumber(typed[i]);
+    for (int i = 0; i < kProblems; ++i)
+        read[i] = ReadNumber(TypedAt(typed, i));
     const std::optional<Grading> g = grade(read);
     if (!g)
         return false;
-    for (int i = 0; i < kProblems; ++i) {
-        Problem& p = sheet_.problems[i];
-        p.answers[0].typed = i < static_cast<int>(typed.size()) ? typed[i] : std::u16string();
-        p.right = g->correct[i];
-    }
-    sheet_.score = g->score;
+    RecordGrade(sheet_, typed, g->correct, g->score);
     return true;
 }
 

@@ -125,18 +125,13 @@ std::optional<GeometryModel::Grading> GeometryModel::grade(const Answers& typed)
 
 bool GeometryModel::grade(const Choice&, const std::vector<std::u16string>& typed)
 {
-    auto typedAt = [&typed](int k) { return k < static_cast<int>(typed.size()) ? typed[k] : std::u16string(); };
     Answers read{};
     for (int k = 0; k < kRows; ++k)
-        read[k] = ReadNumber(typedAt(k));
+        read[k] = ReadNumber(TypedAt(typed, k));
     const std::optional<Grading> g = grade(read);
     if (!g)
         return false;
-    for (int k = 0; k < kRows; ++k) {
-        sheet_.problems[k].answers[0].typed = typedAt(k);
-        sheet_.problems[k].right = g->correct[k];
-    }
-    sheet_.score = g->score;
+    RecordGrade(sheet_, typed, g->correct, g->score);
     return true;
 }
 

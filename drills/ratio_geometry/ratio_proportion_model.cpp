@@ -7,6 +7,7 @@
 #include "sheet/shown_text.h"
 #include "sheet/spoken_text.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace sansu {
@@ -122,19 +123,16 @@ void RatioProportionModel::start(int level, RandomSource& random)
 
 bool RatioProportionModel::grade(const Choice&, const std::vector<std::u16string>& typed)
 {
-    auto typedAt = [&typed](int i) { return i < static_cast<int>(typed.size()) ? typed[i] : std::u16string(); };
     Terms terms{};
     for (int i = 0; i < kProportions; ++i)
-        terms[i] = ReadNumber(typedAt(i));
-    const std::optional<Grading> g = grade(terms, ReadNumber(typedAt(kProportions)));
+        terms[i] = ReadNumber(TypedAt(typed, i));
+    const std::optional<Grading> g = grade(terms, ReadNumber(TypedAt(typed, kProportions)));
     if (!g)
         return false;
-    for (int i = 0; i <= kProportions; ++i) {
-        Problem& p = sheet_.problems[i];
-        p.answers[0].typed = typedAt(i);
-        p.right = i < kProportions ? g->correct[i] : g->questionCorrect;
-    }
-    sheet_.score = g->score;
+    std::array<bool, kProportions + 1> right{};
+    std::copy(g->correct.begin(), g->correct.end(), right.begin());
+    right[kProportions] = g->questionCorrect; // the applied question, last
+    RecordGrade(sheet_, typed, right, g->score);
     return true;
 }
 

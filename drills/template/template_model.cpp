@@ -58,17 +58,16 @@ bool TemplateModel::grade(const Choice&, const std::vector<std::u16string>& type
 {
     if (!sheet_.started)
         return false;
+    std::array<bool, kProblems> right{};
     std::int16_t score = 0;
     for (int p = 0; p < kProblems; ++p) {
-        Problem& problem = sheet_.problems[static_cast<std::size_t>(p)];
-        const std::u16string text = static_cast<std::size_t>(p) < typed.size() ? typed[static_cast<std::size_t>(p)]
-                                                                                : std::u16string();
-        problem.answers[0].typed = text;
-        problem.right = ReadNumber(text) == a(p) + b(p);
-        if (*problem.right)
-            score = static_cast<std::int16_t>(score + problem.points);
+        right[static_cast<std::size_t>(p)] = ReadNumber(TypedAt(typed, static_cast<std::size_t>(p))) == a(p) + b(p);
+        if (right[static_cast<std::size_t>(p)])
+            score = static_cast<std::int16_t>(score + kPoints);
     }
-    sheet_.score = score;
+    // What was typed, the verdicts and the score stay on the sheet for the
+    // window, the screen reader and the printed page.
+    RecordGrade(sheet_, typed, right, score);
     return true;
 }
 

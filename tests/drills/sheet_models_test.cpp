@@ -42,6 +42,8 @@ std::string nameOf(const ModelEntry& e) { return {e.form.begin(), e.form.end()};
 TEST(SheetModels, EveryDrillIsInTheCatalogueOnce)
 {
     ASSERT_EQ(ModelCatalogue().size(), 15u);
+    for (const ModelEntry* entry : ModelCatalogue())
+        ASSERT_NE(entry->make, nullptr) << nameOf(*entry);
     for (std::size_t i = 0; i < ModelCatalogue().size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_NE(ModelCatalogue()[i]->form, ModelCatalogue()[j]->form) << nameOf(*ModelCatalogue()[i]);
@@ -50,8 +52,6 @@ TEST(SheetModels, EveryDrillIsInTheCatalogueOnce)
 TEST(SheetModels, BeforeTheFirstStartThereIsNothingToGrade)
 {
     for (const ModelEntry* entry : ModelCatalogue()) {
-        if (!entry->make)
-            continue;
         SCOPED_TRACE(nameOf(*entry));
         const auto model = entry->make();
         EXPECT_FALSE(model->sheet().started);
@@ -70,8 +70,6 @@ TEST(SheetModels, BeforeTheFirstStartThereIsNothingToGrade)
 TEST(SheetModels, TypingBackTheExpectedAnswersScoresFullMarks)
 {
     for (const ModelEntry* entry : ModelCatalogue()) {
-        if (!entry->make)
-            continue;
         for (const Choice& choice : choicesOf(*entry)) {
             for (unsigned seed = 1; seed <= 40; ++seed) {
                 SCOPED_TRACE(nameOf(*entry) + " level " + std::to_string(choice.level) + " operation "
@@ -96,8 +94,6 @@ TEST(SheetModels, AGradeScoresThePointsOfWhatItMarksRightAndKeepsWhatWasTyped)
 {
     // Blank boxes, and one right answer among wrong ones.
     for (const ModelEntry* entry : ModelCatalogue()) {
-        if (!entry->make)
-            continue;
         for (const Choice& choice : choicesOf(*entry)) {
             SCOPED_TRACE(nameOf(*entry) + " level " + std::to_string(choice.level));
             SeededRandom random(7);
