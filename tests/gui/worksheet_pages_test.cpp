@@ -5,6 +5,7 @@
 // the margins, no text below 12 points.
 #include "support/pdf_pages.h"
 #include "support/program_fixture.h"
+#include "support/worksheet_numbers.h"
 
 #include "drill_catalogue.h"
 #include "kernel/random_source.h"
@@ -20,32 +21,6 @@
 namespace sansu::test {
 namespace {
 
-QString Q(const std::u16string& text) { return QString::fromStdU16String(text); }
-
-// The numbers a problem shows, in the order it reads.
-QStringList ShownNumbers(const Problem& p)
-{
-    QStringList numbers;
-    for (const Piece& piece : p.pieces) {
-        if (piece.unseen)
-            continue;
-        numbers << NumbersIn(Q(piece.text));
-        if (piece.answer < 0 || piece.kind != Piece::Kind::Fraction)
-            numbers << NumbersIn(Q(piece.numerator));
-        numbers << NumbersIn(Q(piece.denominator));
-    }
-    return numbers;
-}
-
-QStringList ExpectedNumbers(const Sheet& sheet)
-{
-    QStringList numbers;
-    for (const Problem& p : sheet.problems)
-        if (p.posed)
-            for (const Answer& a : p.answers)
-                numbers << NumbersIn(Q(a.expected));
-    return numbers;
-}
 
 struct Drawn {
     const DrillEntry* entry;
@@ -130,18 +105,7 @@ TEST_F(WorksheetPagesTest, EveryProblemsNumbersStandInReadingOrderAndTheKeyHolds
         EXPECT_TRUE(key.contains(number));
         EXPECT_TRUE(key.contains(QStringLiteral("こたえ")));
         EXPECT_TRUE(sheet.contains(QStringLiteral("名前")));
-        QStringList wanted;
-        if (WorksheetHintsFor(d.entry->model.form).layout == WorksheetLayout::HundredSquare) {
-            // Its problems' numbers stand along its edges: the columns', then the rows'.
-            for (int c = 0; c < 10; ++c)
-                wanted << NumbersIn(Q(d.sheet.problems[static_cast<std::size_t>(c)].pieces.front().text));
-            for (int r = 0; r < 10; ++r)
-                wanted << NumbersIn(Q(d.sheet.problems[static_cast<std::size_t>(r * 10)].pieces.back().text));
-        } else {
-            for (const Problem& p : d.sheet.problems)
-                if (p.posed)
-                    wanted << ShownNumbers(p);
-        }
+        const QStringList wanted = ShownNumbers(d.sheet, WorksheetHintsFor(d.entry->model.form));
         ASSERT_FALSE(wanted.isEmpty());
         QString missing;
         EXPECT_TRUE(InOrder(wanted, NumbersIn(sheet), &missing)) << "the sheet misses " << missing.toStdString();
