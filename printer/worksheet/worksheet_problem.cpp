@@ -77,6 +77,45 @@ private:
     const QString& room_;
 };
 
+// The boxes of the answers `rest` (after a problem's pieces), grouped as they
+// read: a whole part with a fraction, a numerator over a denominator, a box
+// alone; in parentheses where the window has them; their corrections after them.
+void AddAnswers(std::vector<Atom>& out, const Builder& b, const Problem& problem, const std::vector<int>& rest,
+                const WorksheetHints& hints)
+{
+    const auto part = [&](std::size_t i) -> const std::u16string& {
+        return problem.answers[static_cast<std::size_t>(rest[i])].part;
+    };
+    const std::size_t from = out.size();
+    std::vector<Atom> reds;
+    int groups = 0;
+    for (std::size_t i = 0; i < rest.size(); ++groups) {
+        int whole = -1;
+        if (i + 2 < rest.size() && EndsWith(part(i), u"せいすう") && EndsWith(part(i + 1), u"ぶんし")
+            && EndsWith(part(i + 2), u"ぶんぼ"))
+            whole = rest[i++];
+        if (i + 1 < rest.size() && EndsWith(part(i), u"ぶんし") && EndsWith(part(i + 1), u"ぶんぼ")) {
+            Atom group{.fraction = true};
+            if (whole >= 0)
+                group.whole = b.box(whole);
+            group.numerator = b.box(rest[i]);
+            group.denominator = b.box(rest[i + 1]);
+            out.push_back(group);
+            b.correctGroup(reds, whole, rest[i], rest[i + 1]);
+            i += 2;
+            continue;
+        }
+        out.push_back({.whole = b.box(rest[i])});
+        b.correct(reds, rest[i]);
+        ++i;
+    }
+    if (hints.answersInParentheses && groups >= 2) {
+        out.insert(out.begin() + static_cast<std::ptrdiff_t>(from), Atom{.kind = Atom::Kind::Open});
+        out.push_back({.kind = Atom::Kind::Close});
+    }
+    out.insert(out.end(), reds.begin(), reds.end());
+}
+
 } // namespace
 
 QString BoxText(const Answer& answer, Filling filling)
@@ -108,7 +147,6 @@ ProblemAtoms AtomsOf(const Problem& problem, Filling filling, const WorksheetHin
     int givenTerms = 0;
     bool sign = false;
     bool endsWithEquals = false;
-    std::vector<Atom> corrections; // of the boxes among the pieces, each right after its box
     for (const Piece& piece : problem.pieces) {
         if (piece.unseen)
             continue;
@@ -175,35 +213,7 @@ ProblemAtoms AtomsOf(const Problem& problem, Filling filling, const WorksheetHin
         return out;
     if (!out.given.empty() && !out.sentence && !endsWithEquals && (sign || hints.equalsBeforeAnswers))
         out.answers.push_back({.whole = {.text = QStringLiteral("＝"), .type = look.sign}});
-    std::vector<Atom> reds;
-    int groups = 0;
-    const auto part = [&](std::size_t i) -> const std::u16string& { return problem.answers[static_cast<std::size_t>(rest[i])].part; };
-    for (std::size_t i = 0; i < rest.size(); ++groups) {
-        int whole = -1;
-        if (EndsWith(part(i), u"せいすう") && i + 2 < rest.size() && EndsWith(part(i + 1), u"ぶんし")
-            && EndsWith(part(i + 2), u"ぶんぼ"))
-            whole = rest[i++];
-        if (i + 1 < rest.size() && EndsWith(part(i), u"ぶんし") && EndsWith(part(i + 1), u"ぶんぼ")) {
-            Atom group{.fraction = true};
-            if (whole >= 0)
-                group.whole = b.box(whole);
-            group.numerator = b.box(rest[i]);
-            group.denominator = b.box(rest[i + 1]);
-            out.answers.push_back(group);
-            b.correctGroup(reds, whole, rest[i], rest[i + 1]);
-            i += 2;
-            continue;
-        }
-        out.answers.push_back({.whole = b.box(rest[i])});
-        b.correct(reds, rest[i]);
-        ++i;
-    }
-    if (hints.answersInParentheses && groups >= 2) {
-        const bool equals = !out.answers.empty() && !out.answers.front().whole.box && !out.answers.front().fraction;
-        out.answers.insert(out.answers.begin() + (equals ? 1 : 0), Atom{.kind = Atom::Kind::Open});
-        out.answers.push_back({.kind = Atom::Kind::Close});
-    }
-    out.answers.insert(out.answers.end(), reds.begin(), reds.end());
+    AddAnswers(out.answers, b, problem, rest, hints);
     return out;
 }
 
