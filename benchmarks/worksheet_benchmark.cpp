@@ -68,7 +68,7 @@ void BM_ClassSet(benchmark::State& state, const char* form)
     std::uniform_int_distribution<std::uint32_t> seed(1, ClockRandomSource::kSeeds - 1);
     QByteArray pdf;
     for (auto _ : state) {
-        const std::vector<SheetNumber> numbers = DrawSetNumbers(order, [&] { return seed(seeds); });
+        const std::vector<SheetNumber> numbers = DrawSetNumbers(order, [&] { return seed(seeds); }).numbers;
         pdf = WorksheetPdf(DrawWorksheetSet(order, numbers), order.paper);
         benchmark::DoNotOptimize(pdf.data());
     }

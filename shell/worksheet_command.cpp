@@ -186,7 +186,13 @@ int RunWorksheetRequest(const WorksheetRequest& request, int& argc, char** argv)
     order.picture = WorksheetPictureOf(model.form);
     std::mt19937 seeds(ClockRandomSource::ClockSeed());
     std::uniform_int_distribution<std::uint32_t> seed(1, ClockRandomSource::kSeeds - 1);
-    const std::vector<SheetNumber> numbers = DrawSetNumbers(order, [&] { return seed(seeds); });
+    const SetNumbers set = DrawSetNumbers(order, [&] { return seed(seeds); });
+    const std::vector<SheetNumber>& numbers = set.numbers;
+    if (set.repeated > 0)
+        Say(QStringLiteral("%1 has fewer different sheets at this level than the set asks for: %2 of them stand twice")
+                .arg(request.form)
+                .arg(set.repeated),
+            0);
     const std::vector<WorksheetPage> pages = DrawWorksheetSet(order, numbers);
     const QString sheets = numbers.size() == 1 ? QStringLiteral("1 sheet and its answer key")
                                                : QStringLiteral("%1 sheets and their answer keys").arg(numbers.size());

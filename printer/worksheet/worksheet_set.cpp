@@ -43,13 +43,14 @@ WorksheetInput WorksheetOf(const DrillEntry& entry, Sheet sheet, const SheetNumb
     return input;
 }
 
-std::vector<SheetNumber> DrawSetNumbers(const WorksheetSetOrder& order, const std::function<std::uint32_t()>& nextSeed)
+SetNumbers DrawSetNumbers(const WorksheetSetOrder& order, const std::function<std::uint32_t()>& nextSeed)
 {
     const ModelEntry& model = order.entry->model;
     if (order.again)
-        return {NumberOf(model, order.choice, *order.again)};
+        return {.numbers = {NumberOf(model, order.choice, *order.again)}};
     const int count = order.names.isEmpty() ? order.count : static_cast<int>(order.names.size());
-    std::vector<SheetNumber> numbers;
+    SetNumbers set;
+    std::vector<SheetNumber>& numbers = set.numbers;
     std::vector<std::vector<std::vector<Piece>>> drawn;
     // A drill with few sheets to draw may give one again; after many tries it may stand twice.
     const int tries = 50 * count + 1000;
@@ -60,10 +61,11 @@ std::vector<SheetNumber> DrawSetNumbers(const WorksheetSetOrder& order, const st
         const bool lastTries = tries - t <= count - static_cast<int>(numbers.size());
         if (again && !lastTries)
             continue;
+        set.repeated += again ? 1 : 0;
         drawn.push_back(std::move(problems));
         numbers.push_back(NumberOf(model, order.choice, at));
     }
-    return numbers;
+    return set;
 }
 
 std::vector<WorksheetPage> DrawWorksheetSet(const WorksheetSetOrder& order, const std::vector<SheetNumber>& numbers)

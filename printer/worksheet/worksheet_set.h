@@ -34,8 +34,14 @@ struct WorksheetSetOrder {
 };
 
 // The sheets of the order, different from each other: each drawn from a
-// seed `nextSeed` gives (the next when it draws a sheet given already).
-std::vector<SheetNumber> DrawSetNumbers(const WorksheetSetOrder& order, const std::function<std::uint32_t()>& nextSeed);
+// seed `nextSeed` gives (the next when it draws a sheet given already). A
+// drill with fewer different sheets than the order asks for gives some of
+// them twice, after many tries: `repeated` says how many.
+struct SetNumbers {
+    std::vector<SheetNumber> numbers;
+    int repeated = 0;
+};
+SetNumbers DrawSetNumbers(const WorksheetSetOrder& order, const std::function<std::uint32_t()>& nextSeed);
 
 // The pages of the sheets, in order, then their answer keys in the same order.
 std::vector<WorksheetPage> DrawWorksheetSet(const WorksheetSetOrder& order, const std::vector<SheetNumber>& numbers);

@@ -1,6 +1,8 @@
 // The sheets printed worksheets show, without a page: the number each
 // carries, and the sheet a number draws again, for every drill.
+#include "drill_catalogue.h"
 #include "model_catalogue.h"
+#include "printer/worksheet/worksheet_set.h"
 #include "printer/worksheet/page_sheet.h"
 #include "printer/worksheet/sheet_number.h"
 #include "printer/worksheet/worksheet_hints.h"
@@ -185,6 +187,43 @@ TEST(PageSheets, TheStorysQuestionsToComeAreThoseTheSameDrawsPose)
         ASSERT_TRUE(window->poseNext(source));
         EXPECT_EQ(page.problems[static_cast<std::size_t>(q)].pieces, window->sheet().problems[static_cast<std::size_t>(q)].pieces)
             << "question " << q + 1;
+    }
+}
+
+// A class set is of different sheets: where seeds would draw a sheet again
+// (a drill with a thousand sheets or so at a level), others are taken; a
+// drill with fewer than the set asks for says how many stand twice.
+TEST(ClassSets, AreOfDifferentSheetsAsFarAsTheDrillHasThem)
+{
+    const struct {
+        const char* form;
+        int level;
+        int count;
+        int repeated; // at the least
+    } cases[] = {{"Form17", 2, 300, 0}, {"Form14", 1, 300, 0}, {"Form17", 1, 100, 19}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " level " + std::to_string(c.level));
+        const DrillEntry* entry = FindDrill(QString::fromLatin1(c.form));
+        ASSERT_NE(entry, nullptr);
+        const WorksheetSetOrder order{.entry = entry, .choice = {.level = c.level}, .count = c.count};
+        std::uint32_t next = 0;
+        const SetNumbers set = DrawSetNumbers(order, [&] { return 1 + (next++ * 7919u) % 999998u; });
+        ASSERT_EQ(static_cast<int>(set.numbers.size()), c.count);
+        std::vector<std::vector<std::vector<Piece>>> sheets;
+        std::vector<std::u16string> numbers;
+        for (const SheetNumber& n : set.numbers) {
+            const auto problems = Problems(DrawPageSheet(entry->model, ChoiceOf(n), *n.at));
+            if (std::find(sheets.begin(), sheets.end(), problems) == sheets.end())
+                sheets.push_back(problems);
+            numbers.push_back(SheetNumberText(n));
+        }
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(std::unique(numbers.begin(), numbers.end()), numbers.end()) << "each sheet its own number";
+        EXPECT_EQ(static_cast<int>(sheets.size()), c.count - set.repeated);
+        EXPECT_GE(set.repeated, c.repeated);
+        if (c.repeated == 0) {
+            EXPECT_EQ(set.repeated, 0);
+        }
     }
 }
 
