@@ -28,9 +28,13 @@ void HistoryCache::add(const SheetRecord& sheet)
         return;
     // In the order graded (a sheet of another machine's clock may come before the last).
     std::vector<SheetRecord>& sheets = history_->sheets;
-    const auto at = std::upper_bound(sheets.begin(), sheets.end(), sheet, [](const SheetRecord& a, const SheetRecord& b) {
+    const auto at = std::lower_bound(sheets.begin(), sheets.end(), sheet, [](const SheetRecord& a, const SheetRecord& b) {
         return std::tie(a.gradedAt, a.uid) < std::tie(b.gradedAt, b.uid);
     });
+    // Read already: with a server the sheets are read on another thread
+    // than the one that keeps them, and a read may come between.
+    if (at != sheets.end() && at->uid == sheet.uid && at->gradedAt == sheet.gradedAt)
+        return;
     sheets.insert(at, sheet);
     ++tally_.count;
     tally_.lastGradedAt = std::max(tally_.lastGradedAt, sheet.gradedAt);

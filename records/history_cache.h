@@ -28,7 +28,7 @@ public:
     std::optional<PupilHistory> get(const QString& pupilKey, const SheetTally& tally) const;
     // Keeps a history read whole (one with a part that could not be read is not kept).
     void keep(const QString& pupilKey, const PupilHistory& history);
-    // A sheet of the pupil just kept by this program.
+    // A sheet of the pupil just kept by this program (once: one read since is not added again).
     void add(const SheetRecord& sheet);
 
 private:

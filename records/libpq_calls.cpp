@@ -3,6 +3,16 @@
 #include <QLibrary>
 
 namespace sansu {
+namespace {
+
+template <class F>
+bool Resolve(QLibrary& library, F& function, const char* name)
+{
+    function = reinterpret_cast<F>(library.resolve(name));
+    return function != nullptr;
+}
+
+} // namespace
 
 const LibPq* LoadLibPq()
 {
@@ -11,13 +21,25 @@ const LibPq* LoadLibPq()
         static LibPq calls;
         if (!library.load())
             return nullptr;
-        calls.conninfoParse = reinterpret_cast<decltype(calls.conninfoParse)>(library.resolve("PQconninfoParse"));
-        calls.conninfoFree = reinterpret_cast<decltype(calls.conninfoFree)>(library.resolve("PQconninfoFree"));
-        calls.freemem = reinterpret_cast<decltype(calls.freemem)>(library.resolve("PQfreemem"));
-        calls.status = reinterpret_cast<decltype(calls.status)>(library.resolve("PQstatus"));
-        if (!calls.conninfoParse || !calls.conninfoFree || !calls.freemem || !calls.status)
-            return nullptr;
-        return &calls;
+        LibPq& c = calls;
+        const bool all = Resolve(library, c.conninfoParse, "PQconninfoParse")
+                      && Resolve(library, c.conninfoFree, "PQconninfoFree") && Resolve(library, c.freemem, "PQfreemem")
+                      && Resolve(library, c.status, "PQstatus") && Resolve(library, c.connectStart, "PQconnectStart")
+                      && Resolve(library, c.connectPoll, "PQconnectPoll") && Resolve(library, c.socket, "PQsocket")
+                      && Resolve(library, c.errorMessage, "PQerrorMessage")
+                      && Resolve(library, c.setnonblocking, "PQsetnonblocking")
+                      && Resolve(library, c.setNoticeProcessor, "PQsetNoticeProcessor")
+                      && Resolve(library, c.sendQueryParams, "PQsendQueryParams")
+                      && Resolve(library, c.flush, "PQflush") && Resolve(library, c.consumeInput, "PQconsumeInput")
+                      && Resolve(library, c.isBusy, "PQisBusy") && Resolve(library, c.getResult, "PQgetResult")
+                      && Resolve(library, c.resultStatus, "PQresultStatus")
+                      && Resolve(library, c.resultErrorField, "PQresultErrorField")
+                      && Resolve(library, c.ntuples, "PQntuples")
+                      && Resolve(library, c.nfields, "PQnfields") && Resolve(library, c.getvalue, "PQgetvalue")
+                      && Resolve(library, c.clear, "PQclear") && Resolve(library, c.finish, "PQfinish")
+                      && Resolve(library, c.getCancel, "PQgetCancel") && Resolve(library, c.cancel, "PQcancel")
+                      && Resolve(library, c.freeCancel, "PQfreeCancel");
+        return all ? &calls : nullptr;
     }();
     return loaded;
 }

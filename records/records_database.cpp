@@ -6,10 +6,12 @@
 #include "records/sheet_fields.h"
 
 #include <QAtomicInt>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUrl>
 #include <QVariant>
 
@@ -36,6 +38,17 @@ bool SaysCorrupt(const QSqlError& error)
     constexpr int kNotADatabase = 26;
     return ok && (code == kCorrupt || code == kNotADatabase);
 }
+
+// SQLite's primary result code for a file another connection holds.
+bool SaysBusy(const QSqlError& error)
+{
+    bool ok = false;
+    constexpr int kBusy = 5;
+    return (error.nativeErrorCode().toInt(&ok) & 0xff) == kBusy && ok;
+}
+
+// How long a statement waits for another program's write.
+constexpr int kBusyMs = 5000;
 
 // An empty text, never SQL's NULL (which a null QString would bind as).
 QString Text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
@@ -80,13 +93,13 @@ RecordsDatabase::~RecordsDatabase()
 
 RecordsDatabase::Opening RecordsDatabase::openFile(const QString& path)
 {
-    // The connection is held by the records alone (a copy left here would
-    // outlive them on a failed opening).
+    // The connection is held by the records object alone, so that one that
+    // failed to open is closed and removed without a copy still using it.
     std::unique_ptr<RecordsDatabase> records(
         new RecordsDatabase(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NewConnectionName()), false));
     records->db_.setDatabaseName(path);
     // Another copy of the program may be writing at this moment.
-    records->db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    records->db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyMs));
     if (!records->db_.open())
         return {nullptr, Status::Unavailable, records->db_.lastError().text()};
 
@@ -99,7 +112,17 @@ RecordsDatabase::Opening RecordsDatabase::openFile(const QString& path)
     // checkpoint, never the file's soundness.
     QSqlQuery q(records->db_);
     for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
-        if (!q.exec(QLatin1String(pragma))) {
+        // Another program opening the file at this moment (a teacher's
+        // export, a second copy) makes the change of the journal say
+        // "locked" at once, without the wait a write gets: tried again for
+        // as long as a write would wait.
+        const QDeadlineTimer busyFor(kBusyMs);
+        bool done = q.exec(QLatin1String(pragma));
+        while (!done && SaysBusy(q.lastError()) && !busyFor.hasExpired()) {
+            QThread::msleep(10);
+            done = q.exec(QLatin1String(pragma));
+        }
+        if (!done) {
             const QSqlError e = q.lastError();
             return {nullptr, SaysCorrupt(e) ? Status::Corrupt : Status::Unavailable, e.text()};
         }

@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 #include <utility>
 #include <vector>
@@ -33,53 +34,25 @@ QString SheetTable(const char* name)
         .arg(QLatin1String(name));
 }
 
-bool Run(QSqlDatabase& db, const QString& sql, QString* error)
-{
-    QSqlQuery q(db);
-    if (q.exec(sql))
-        return true;
-    if (error)
-        *error = q.lastError().text();
-    return false;
-}
-
-bool Failed(const QSqlQuery& q, QString* error)
-{
-    if (error)
-        *error = q.lastError().text();
-    return false;
-}
-
 // Names kept before the program left out the characters that show nothing
 // keep their spelling; their sheets are found under the key the name has
 // now, so that the pupil who signs in with it finds them.
-bool RekeyPupils(QSqlDatabase& db, QString* error)
+bool RekeyPupils(SchemaLink& db, QString* error)
 {
     for (const char* table : {"sheets", "outbox"}) {
-        QSqlQuery names(db);
-        names.setForwardOnly(true);
-        if (!names.exec(QStringLiteral("SELECT DISTINCT pupil_name, pupil_key FROM %1").arg(QLatin1String(table))))
-            return Failed(names, error);
-        std::vector<std::pair<QString, QString>> changed; // name, the key it was kept under
-        while (names.next()) {
-            const QString name = names.value(0).toString();
-            const QString key = names.value(1).toString();
-            if (PupilKey(name) != key)
-                changed.emplace_back(name, key);
-        }
-        if (names.lastError().isValid())
-            return Failed(names, error);
-        names.finish();
-        QSqlQuery update(db);
-        if (!update.prepare(QStringLiteral("UPDATE %1 SET pupil_key = ? WHERE pupil_name = ? AND pupil_key = ?")
-                                .arg(QLatin1String(table))))
-            return Failed(update, error);
-        for (const auto& [name, key] : changed) {
-            update.addBindValue(PupilKey(name));
-            update.addBindValue(name);
-            update.addBindValue(key);
-            if (!update.exec())
-                return Failed(update, error);
+        std::vector<QStringList> names; // each a name and the key it was kept under
+        if (!db.read(QStringLiteral("SELECT DISTINCT pupil_name, pupil_key FROM %1").arg(QLatin1String(table)), &names,
+                     error))
+            return false;
+        const QString update =
+            QStringLiteral("UPDATE %1 SET pupil_key = ? WHERE pupil_name = ? AND pupil_key = ?").arg(QLatin1String(table));
+        for (const QStringList& row : names) {
+            if (row.size() != 2)
+                continue;
+            const QString& name = row[0];
+            const QString& key = row[1];
+            if (PupilKey(name) != key && !db.run(update, error, {PupilKey(name), name, key}))
+                return false;
         }
     }
     return true;
@@ -92,17 +65,72 @@ const SchemaStep kSteps[] = {
     {3, {}, RekeyPupils},
 };
 
-bool IsPostgres(const QSqlDatabase& db) { return db.driverName() == QLatin1String("QPSQL"); }
+// Qt's connection: the machine's SQLite file, or a server for the teacher's commands.
+class QtLink : public SchemaLink {
+public:
+    explicit QtLink(QSqlDatabase& db)
+        : db_(db)
+    {
+    }
+    bool isPostgres() const override { return db_.driverName() == QLatin1String("QPSQL"); }
+    bool run(const QString& sql, QString* error, const QStringList& values) override
+    {
+        QSqlQuery q(db_);
+        bool ok = true;
+        if (values.isEmpty()) {
+            ok = q.exec(sql);
+        } else {
+            ok = q.prepare(sql);
+            for (const QString& v : values)
+                q.addBindValue(v.isNull() ? QStringLiteral("") : v);
+            ok = ok && q.exec();
+        }
+        return ok || said(q, error);
+    }
+    bool read(const QString& sql, std::vector<QStringList>* rows, QString* error) override
+    {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        if (!q.exec(sql))
+            return said(q, error);
+        rows->clear();
+        const int columns = q.record().count();
+        while (q.next()) {
+            QStringList& row = rows->emplace_back();
+            for (int c = 0; c < columns; ++c)
+                row << q.value(c).toString();
+        }
+        return !q.lastError().isValid() || said(q, error);
+    }
+
+private:
+    static bool said(const QSqlQuery& q, QString* error)
+    {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    QSqlDatabase& db_;
+};
+
+// The number in the first column of the first row; nullopt when there is no row.
+bool ReadNumber(SchemaLink& db, const QString& sql, std::optional<int>* value, QString* error)
+{
+    std::vector<QStringList> rows;
+    if (!db.read(sql, &rows, error))
+        return false;
+    *value = rows.empty() || rows[0].isEmpty() ? std::nullopt : std::optional<int>(rows[0][0].toInt());
+    return true;
+}
 
 // Only one program takes the steps at a time: SQLite's write lock is taken
 // at the start of the transaction, PostgreSQL's lock of the transaction
 // holds off every other machine of the school.
-bool BeginExclusive(QSqlDatabase& db, QString* error)
+bool BeginExclusive(SchemaLink& db, QString* error)
 {
-    if (!IsPostgres(db))
-        return Run(db, QStringLiteral("BEGIN IMMEDIATE"), error);
-    return Run(db, QStringLiteral("BEGIN"), error)
-        && Run(db, QStringLiteral("SELECT pg_advisory_xact_lock(5606)"), error);
+    if (!db.isPostgres())
+        return db.run(QStringLiteral("BEGIN IMMEDIATE"), error);
+    return db.run(QStringLiteral("BEGIN"), error) && db.run(QStringLiteral("SELECT pg_advisory_xact_lock(5606)"), error);
 }
 
 } // namespace
@@ -117,23 +145,29 @@ QString SheetColumns()
                           "graded_at, version");
 }
 
-int SchemaVersion(QSqlDatabase& db, QString* error)
+int SchemaVersion(SchemaLink& db, QString* error)
 {
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("SELECT version FROM records_schema")))
-        return q.next() ? q.value(0).toInt() : 0;
-    const QString why = q.lastError().text();
+    std::optional<int> version;
+    QString why;
+    if (ReadNumber(db, QStringLiteral("SELECT version FROM records_schema"), &version, &why))
+        return version.value_or(0);
     // Either the table is not there yet, or the database cannot be read at
     // all; on SQLite the list of tables is read from the file itself.
-    QSqlQuery probe(db);
-    if (probe.exec(IsPostgres(db) ? QStringLiteral("SELECT 1") : QStringLiteral("SELECT count(*) FROM sqlite_master")))
+    if (db.run(db.isPostgres() ? QStringLiteral("SELECT 1") : QStringLiteral("SELECT count(*) FROM sqlite_master"),
+               nullptr))
         return 0;
     if (error)
         *error = why;
     return -1;
 }
 
-MigrationResult Migrate(QSqlDatabase& db, QString* error, int target)
+int SchemaVersion(QSqlDatabase& db, QString* error)
+{
+    QtLink link(db);
+    return SchemaVersion(link, error);
+}
+
+MigrationResult Migrate(SchemaLink& db, QString* error, int target)
 {
     if (target < 0)
         target = CurrentSchemaVersion();
@@ -148,18 +182,16 @@ MigrationResult Migrate(QSqlDatabase& db, QString* error, int target)
     if (!BeginExclusive(db, error))
         return MigrationResult::Failed;
     const auto fail = [&db] {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        db.run(QStringLiteral("ROLLBACK"), nullptr);
         return MigrationResult::Failed;
     };
     // Read again inside the lock: another program may have taken the steps meanwhile.
-    if (!Run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS records_schema (version INTEGER NOT NULL)"), error))
+    if (!db.run(QStringLiteral("CREATE TABLE IF NOT EXISTS records_schema (version INTEGER NOT NULL)"), error))
         return fail();
-    QSqlQuery read(db);
-    if (!read.exec(QStringLiteral("SELECT version FROM records_schema")))
+    std::optional<int> kept;
+    if (!ReadNumber(db, QStringLiteral("SELECT version FROM records_schema"), &kept, error))
         return fail();
-    const bool hasRow = read.next();
-    version = hasRow ? read.value(0).toInt() : 0;
-    read.finish();
+    version = kept.value_or(0);
     if (version > CurrentSchemaVersion()) {
         fail();
         return MigrationResult::Newer;
@@ -168,24 +200,24 @@ MigrationResult Migrate(QSqlDatabase& db, QString* error, int target)
         if (step.version <= version || step.version > target)
             continue;
         for (const QString& sql : step.statements)
-            if (!Run(db, sql, error))
+            if (!db.run(sql, error))
                 return fail();
         if (step.work && !step.work(db, error))
             return fail();
         version = step.version;
     }
-    QSqlQuery write(db);
-    write.prepare(hasRow ? QStringLiteral("UPDATE records_schema SET version = ?")
-                         : QStringLiteral("INSERT INTO records_schema (version) VALUES (?)"));
-    write.addBindValue(version);
-    if (!write.exec()) {
-        if (error)
-            *error = write.lastError().text();
-        return fail();
-    }
-    if (!Run(db, QStringLiteral("COMMIT"), error))
+    // The number is the program's own, never a text from outside.
+    const QString write = kept ? QStringLiteral("UPDATE records_schema SET version = %1")
+                               : QStringLiteral("INSERT INTO records_schema (version) VALUES (%1)");
+    if (!db.run(write.arg(version), error) || !db.run(QStringLiteral("COMMIT"), error))
         return fail();
     return MigrationResult::Done;
+}
+
+MigrationResult Migrate(QSqlDatabase& db, QString* error, int target)
+{
+    QtLink link(db);
+    return Migrate(link, error, target);
 }
 
 } // namespace sansu

@@ -2,11 +2,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
+#include <vector>
 
 class QSqlDatabase;
 
 namespace sansu {
+
+class SchemaLink;
 
 // The tables, the same on SQLite and on PostgreSQL, as a list of steps. The
 // database keeps the number of the last step it has taken in
@@ -17,18 +21,36 @@ struct SchemaStep {
     int version;
     QStringList statements;
     // Work a statement cannot say (texts worked out by the program), after
-    // the statements; false, with the error said, when it failed.
-    bool (*work)(QSqlDatabase& db, QString* error) = nullptr;
+    // the statements, through the same connection; false, with the error
+    // said, when it failed.
+    bool (*work)(SchemaLink& db, QString* error) = nullptr;
 };
 std::span<const SchemaStep> SchemaSteps();
 int CurrentSchemaVersion();
 
+// What the steps are taken through: a connection of Qt's (the machine's
+// file; a server, for the teacher's commands) or the records store's own
+// connection to a server.
+class SchemaLink {
+public:
+    virtual ~SchemaLink() = default;
+    virtual bool isPostgres() const = 0;
+    // Runs one statement; each `?` in it stands for the next of `values`,
+    // bound as a text (never written into the statement). False, with the
+    // error said, when it failed.
+    virtual bool run(const QString& sql, QString* error, const QStringList& values = {}) = 0;
+    // Runs a query and gives its rows, each column as a text.
+    virtual bool read(const QString& sql, std::vector<QStringList>* rows, QString* error) = 0;
+};
+
 // The step a database has taken: 0 for a new one, -1 when it cannot be read.
+int SchemaVersion(SchemaLink& db, QString* error = nullptr);
 int SchemaVersion(QSqlDatabase& db, QString* error = nullptr);
 
 enum class MigrationResult { Done, Failed, Newer };
 // Takes the steps up to `target` (every step by default). Newer: the
 // database was made by a newer program; it is left as it is.
+MigrationResult Migrate(SchemaLink& db, QString* error, int target = -1);
 MigrationResult Migrate(QSqlDatabase& db, QString* error, int target = -1);
 
 // The columns of a kept sheet, in the order the queries list them.

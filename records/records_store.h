@@ -5,8 +5,8 @@
 
 #include <QObject>
 #include <QString>
-#include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QThread;
@@ -14,18 +14,25 @@ class QThread;
 namespace sansu {
 
 class RecordsWorker;
+class OutboxSender;
+struct StoreLink;
 
 // What the pupil is told about the records, once each.
 enum class RecordsNotice {
     MovedAside, // the records file was damaged: kept aside, a new one begun with the sheets it still held
     CannotKeep, // a sheet could be kept neither on the machine nor on the server
+    CannotSend, // sheets have waited on the machine an hour while the server took none
 };
 
 // The records of graded sheets, for the user interface thread. Writing and
-// reading happen on a thread of the store's own, with connections of its
+// reading happen on threads of the store's own, with connections of their
 // own, so a Grade never waits for a disk or a server. With a school server
-// every sheet goes first into the outbox on the machine and from there to
-// the server, in order, at once when it answers, else when it answers again.
+// every sheet goes first into the outbox on the machine, on a thread that
+// never waits for the server, and from there to the server, in order, on a
+// thread of its own: at once when it answers, else when it answers again.
+// The server is connected to when there is something to send or to read,
+// and let go after a while without work, so that a school's machines share
+// the connections its server allows.
 class RecordsStore : public QObject, public RecordsSource {
     Q_OBJECT
 public:
@@ -33,8 +40,18 @@ public:
         QString folder; // the folder of the records file on the machine
         QString server; // a libpq connection string; empty: the file alone keeps the sheets
     };
+    // How the store paces its work with a server.
+    struct Timing {
+        int idleCloseMs = 30000;  // a connection without work for this long is closed
+        int firstRetryMs = 1000;  // the wait before trying a server that failed again, doubled
+        int mostRetryMs = 30000;  // at each failure up to this, and made a little shorter at random
+        int exitWaitMs = 2000;    // the most the end of the program waits for the server's thread
+        qint64 unsentNoticeMs = 3600 * 1000; // failing this long with sheets waiting is told (CannotSend)
+    };
     explicit RecordsStore(Place place, QObject* parent = nullptr);
-    // Waits until the sheets handed in are written on the machine.
+    RecordsStore(Place place, Timing timing, QObject* parent = nullptr);
+    // Waits until the sheets handed in are written on the machine; what
+    // waits for the server stays in the outbox for the next run.
     ~RecordsStore() override;
 
     // Hands a sheet over to be kept; returns at once.
@@ -52,9 +69,7 @@ public:
     // (written, sent or given up); false when `ms` pass first.
     bool waitForIdle(int ms);
     // Sheets waiting on the machine for the server (0 without a server).
-    int waitingForServer() const { return waiting_.load(); }
-
-    static constexpr int kRetryMs = 30000;
+    int waitingForServer() const;
 
 signals:
     // A sheet is kept on the machine or on the server.
@@ -69,11 +84,15 @@ signals:
     void idleNow();
 
 private:
-    friend class RecordsWorker;
+    template <class F>
+    void onReadingThread(F step);
+
+    Timing timing_;
+    std::shared_ptr<StoreLink> link_;
     QThread* thread_ = nullptr;
     RecordsWorker* worker_ = nullptr;
-    std::atomic<int> pending_{0};
-    std::atomic<int> waiting_{0};
+    QThread* serverThread_ = nullptr;
+    OutboxSender* sender_ = nullptr;
 };
 
 } // namespace sansu

@@ -2,6 +2,7 @@
 
 #include "frame/control_factory.h"
 #include "frame/twips.h"
+#include "printer/page_printer.h"
 #include "shell/guide_texts.h"
 #include "shell/program.h"
 
@@ -18,9 +19,10 @@ constexpr int kRowHeight = 330;
 
 } // namespace
 
-GuidePage::GuidePage(Program& program, QWidget* parent)
+GuidePage::GuidePage(Program& program, PagePrinter* printer, QWidget* parent)
     : QWidget(parent)
     , program_(program)
+    , printer_(printer)
 {
     setObjectName(QStringLiteral("Form18"));
     setWindowTitle(QStringLiteral("ガイド"));
@@ -65,7 +67,10 @@ void GuidePage::connectButtons()
         close();
     });
     auto* print = findChild<QPushButton*>(QStringLiteral("Command6"));
-    connect(print, &QPushButton::clicked, this, [this, print] { program_.printPage(this, print); });
+    connect(print, &QPushButton::clicked, this, [this, print] {
+        if (printer_)
+            PrintShownPage(*printer_, this, print);
+    });
 }
 
 } // namespace sansu

@@ -2,8 +2,8 @@
 
 #include "drill_catalogue.h"
 #include "frame/accessible_roles.h"
-#include "frame/control_factory.h"
 #include "frame/fonts.h"
+#include "frame/pictures.h"
 #include "kernel/random_source.h"
 #include "printer/worksheet/window_worksheet.h"
 #include "records/pupil_name.h"
@@ -14,10 +14,9 @@
 #include "shell/app_info.h"
 #include "shell/menu_page.h"
 #include "shell/shell_windows.h"
-#include "shell/page_printer.h"
-#include "shell/print_notice.h"
+#include "shell/notice.h"
+#include "shell/records_texts.h"
 #include "shell/warm_up.h"
-#include "shell/records_notice.h"
 #include "shell/records_view_loader.h"
 #include "shell/worksheet_pictures.h"
 
@@ -101,6 +100,7 @@ void Program::registerWindows()
                        return view->createWindow(records(), {pupilKey_, PupilShown(pupilName_), MenuDrills()});
                    }});
     registry_.setSheetSink(this);
+    registry_.setPagePrinter(this);
     registry_.setWorksheetPrinter(this);
     qApp->installEventFilter(this);
 }
@@ -123,37 +123,23 @@ void Program::quit()
     finish();
 }
 
-void Program::printPage(QWidget* page, QWidget* button)
+void Program::printPages(std::vector<PageRecording> pages, QWidget* button)
 {
-    // A notice from an earlier print is not part of the page.
-    PrintNotice::dismiss(page);
     const QPointer<QWidget> at(button);
-    const bool sending = printing_.print(RecordPage(page), [at](PrintOutcome outcome) {
+    const bool sending = printing_.print(std::move(pages), [at](PrintOutcome outcome) {
         if (at)
-            PrintNotice::showBelow(at, outcome);
+            Notice::showBelow(at, Notice::Kind::Printing, PrintOutcomeText(outcome));
     });
-    // Until the page is through, or the printer is given up on.
+    // Until the printer has finished the pages, or the wait for it is over.
     if (sending)
-        PrintNotice::showBelow(button, PrintNotice::sendingText(), PrintNotice::kUntilReplaced);
+        Notice::showBelow(button, Notice::Kind::Printing, PrintingText(), Notice::kUntilReplaced);
 }
 
 void Program::printWorksheet(const WindowSheet& sheet, QWidget* button)
 {
     WorksheetInput input = WorksheetOfWindow(sheet, pupilName_, QDate::currentDate(), WorksheetPaperSetting());
     input.picture = WorksheetPictureOf(sheet.entry->model.form);
-    const WorksheetPage page = DrawWorksheet(input);
-    PageRecording recording;
-    recording.size = page.size;
-    recording.dpi = page.dpi;
-    recording.title = page.title;
-    recording.layers.emplace_back().commands = page.commands;
-    const QPointer<QWidget> at(button);
-    const bool sending = printing_.print(std::move(recording), [at](PrintOutcome outcome) {
-        if (at)
-            PrintNotice::showBelow(at, outcome);
-    });
-    if (sending)
-        PrintNotice::showBelow(button, PrintNotice::sendingText(), PrintNotice::kUntilReplaced);
+    printPages(DrawWorksheetPages(input), button);
 }
 
 void Program::signIn(const QString& typedName)
@@ -196,23 +182,29 @@ void Program::sheetGraded(const GradedSheet& sheet, QWidget* window)
 void Program::showRecords(QWidget* button)
 {
     if (!registry_.showWindow(QStringLiteral("Records")))
-        RecordsNotices::showBelow(button, RecordsNotices::cannotOpenText());
+        Notice::showBelow(button, Notice::Kind::Records, RecordsCannotOpenText());
 }
 
 void Program::showNotice(RecordsNotice what, int count)
 {
     // In the window the pupil is looking at: the one of the last sheet, else
-    // the active one, else a menu page.
-    QWidget* window = lastSheetWindow_;
-    if (!window || !window->isVisible())
-        window = QApplication::activeWindow();
+    // the active one, else a menu page. Sheets the server has not taken
+    // are not the drill's business: a menu page says so, the one in front.
+    QWidget* window = QApplication::activeWindow();
+    if (what == RecordsNotice::CannotSend) {
+        if (window && window != registry_.openWindow(QStringLiteral("Form1"))
+            && window != registry_.openWindow(QStringLiteral("Form2")))
+            window = nullptr;
+    } else if (lastSheetWindow_ && lastSheetWindow_->isVisible()) {
+        window = lastSheetWindow_;
+    }
     for (const char* page : {"Form1", "Form2"}) {
         if (window && window->isVisible())
             break;
         window = registry_.openWindow(QLatin1String(page));
     }
     if (window && window->isVisible())
-        RecordsNotices::show(window, RecordsNotices::text(what, count));
+        Notice::showAtFoot(window, Notice::Kind::Records, RecordsNoticeText(what, count));
 }
 
 // On the window of the drill graded, if it is still open; the pupil signed
@@ -221,7 +213,7 @@ void Program::showBest(const SheetRecord& sheet, const PersonalBest& best)
 {
     QWidget* window = registry_.openWindow(sheet.form);
     if (sheet.pupilKey == pupilKey_ && window && window->isVisible())
-        RecordsNotices::show(window, RecordsNotices::bestText(sheet, best));
+        Notice::showAtFoot(window, Notice::Kind::Records, PersonalBestText(sheet, best));
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #include "shell/worksheet_command.h"
 
 #include "drill_catalogue.h"
+#include "printer/print_service.h"
 #include "printer/worksheet/worksheet_pdf.h"
 #include "printer/worksheet/worksheet_set.h"
 #include "shell/program.h"
@@ -59,6 +60,35 @@ bool TakeValue(const QStringList& arguments, qsizetype& i, QString* value, QStri
     }
     *value = arguments[++i];
     return true;
+}
+
+// Sends the pages to the default printer and waits until its printer has
+// finished them, or the print service has given up on it.
+int PrintSet(std::vector<PageRecording> pages, const QString& sheets, QCoreApplication& app)
+{
+    PrintService printing;
+    std::optional<PrintOutcome> outcome;
+    printing.print(std::move(pages), [&](PrintOutcome o) {
+        outcome = o;
+        app.quit();
+    });
+    if (!outcome)
+        app.exec();
+    switch (*outcome) {
+    case PrintOutcome::Printed:
+        std::printf("sansu6: %s printed\n", sheets.toLocal8Bit().constData());
+        return 0;
+    case PrintOutcome::Sent:
+        std::printf("sansu6: %s sent to the printer, which has not finished them yet\n",
+                    sheets.toLocal8Bit().constData());
+        return 0;
+    case PrintOutcome::NoPrinter: return Say(QStringLiteral("cannot print %1: there is no default printer").arg(sheets), 1);
+    case PrintOutcome::NoAnswer:
+        return Say(QStringLiteral("cannot print %1: the print server does not answer").arg(sheets), 1);
+    case PrintOutcome::Failed:
+    case PrintOutcome::Busy: break;
+    }
+    return Say(QStringLiteral("cannot print %1: the printer did not take them").arg(sheets), 1);
 }
 
 } // namespace
@@ -193,11 +223,11 @@ int RunWorksheetRequest(const WorksheetRequest& request, int& argc, char** argv)
                 .arg(request.form)
                 .arg(set.repeated),
             0);
-    const std::vector<WorksheetPage> pages = DrawWorksheetSet(order, numbers);
+    const std::vector<PageRecording> pages = DrawWorksheetSet(order, numbers);
     const QString sheets = numbers.size() == 1 ? QStringLiteral("1 sheet and its answer key")
                                                : QStringLiteral("%1 sheets and their answer keys").arg(numbers.size());
     if (request.output.isEmpty())
-        return Say(QStringLiteral("cannot print %1: give -o FILE.pdf").arg(sheets), 1);
+        return PrintSet(pages, sheets, app);
     if (!WriteWorksheetPdf(request.output, pages, order.paper))
         return Say(QStringLiteral("cannot write %1: nothing was written").arg(request.output), 1);
     std::printf("sansu6: %s written to %s\n", sheets.toLocal8Bit().constData(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/worksheet_printer.h"
+#include "printer/page_printer.h"
 
 #include <QString>
 #include <cstdint>
@@ -43,8 +44,9 @@ public:
 struct DrillContext {
     RandomSource& random;
     Navigator& navigator;
-    SheetSink* sheets = nullptr; // none: graded sheets go nowhere
-    WorksheetPrinter* worksheets = nullptr; // none: "いんさつ" prints nothing
+    SheetSink* sheets = nullptr;   // none: graded sheets go nowhere
+    PagePrinter* printer = nullptr; // none: printed pages go nowhere
+    WorksheetPrinter* worksheets = nullptr; // none: a drill's "いんさつ" prints nothing
 };
 
 using WindowFactory = std::function<QWidget*(DrillContext&)>;

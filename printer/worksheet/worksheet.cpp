@@ -37,7 +37,7 @@ namespace {
 
 QRectF BodyArea(const WorksheetInput& input)
 {
-    const QRectF area = InkArea(input.paper);
+    const QRectF area = LayoutArea(input.paper);
     WorksheetInk measure;
     QRectF body = area;
     body.setTop(area.top() + DrawWorksheetHeader(input, measure, area) + kBelowHeader);
@@ -67,7 +67,7 @@ WorksheetInput Part(const WorksheetInput& input, const std::vector<std::size_t>&
 
 } // namespace
 
-std::vector<WorksheetPage> DrawWorksheetPages(const WorksheetInput& input)
+std::vector<PageRecording> DrawWorksheetPages(const WorksheetInput& input)
 {
     if (Fits(input, TightLook()) || input.hints.layout != WorksheetLayout::Rows)
         return {DrawWorksheet(input)};
@@ -84,7 +84,7 @@ std::vector<WorksheetPage> DrawWorksheetPages(const WorksheetInput& input)
         parts.emplace_back(first, last);
         first = last;
     }
-    std::vector<WorksheetPage> pages;
+    std::vector<PageRecording> pages;
     for (const auto& [first, last] : parts) {
         WorksheetInput part = Part(input, posed, first, last);
         part.page = static_cast<int>(pages.size()) + 1;
@@ -94,16 +94,18 @@ std::vector<WorksheetPage> DrawWorksheetPages(const WorksheetInput& input)
     return pages;
 }
 
-WorksheetPage DrawWorksheet(const WorksheetInput& input)
+PageRecording DrawWorksheet(const WorksheetInput& input)
 {
-    WorksheetPage page;
-    const QSizeF paper = PaperPoints(input.paper);
-    page.dpi = page.commands.logicalDpiY();
-    page.size = QSize(static_cast<int>(std::lround(paper.width() * page.dpi / 72.0)),
-                      static_cast<int>(std::lround(paper.height() * page.dpi / 72.0)));
+    PageRecording page;
+    QPicture& commands = page.layers.emplace_back().commands;
+    const QRectF area = InkArea(input.paper);
+    page.dpi = commands.logicalDpiY();
+    // Whole pixels within the area: placed on a sheet, the page is scaled up
+    // the fraction of a pixel it lacks, and no text comes out smaller.
+    page.size = QSize(static_cast<int>(area.width() * page.dpi / 72.0),
+                      static_cast<int>(area.height() * page.dpi / 72.0));
     page.title = input.filling == Filling::Key ? input.title + QStringLiteral(" こたえ") : input.title;
 
-    const QRectF area = InkArea(input.paper);
     const QRectF body = BodyArea(input);
     // The roomiest look whose problems fit the page.
     Look look = TightLook();
@@ -113,11 +115,12 @@ WorksheetPage DrawWorksheet(const WorksheetInput& input)
             break;
         }
     }
-    QPainter painter(&page.commands);
-    WorksheetInk ink(painter, page.dpi);
+    QPainter painter(&commands);
+    WorksheetInk ink(painter, page.dpi, area.topLeft());
     // Never past the margins, not even half a line's width, nor with problems that do not fit.
-    ink.clip(area);
-    DrawWorksheetHeader(input, ink, area);
+    const QRectF laidOut = LayoutArea(input.paper);
+    ink.clip(laidOut);
+    DrawWorksheetHeader(input, ink, laidOut);
     DrawWorksheetBody(input, look, ink, body);
     painter.end();
     return page;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printer/page_recording.h"
 #include "printer/worksheet/worksheet_paper.h"
 #include "printer/worksheet/worksheet_problem.h"
 #include "printer/worksheet/worksheet_hints.h"
@@ -47,25 +48,19 @@ struct WorksheetInput {
     int pages = 1;
 };
 
-// A worksheet page drawn as vector drawing commands, in pixels of `dpi` to
-// the inch, the size of its paper.
-struct WorksheetPage {
-    QPicture commands;
-    QSize size;
-    int dpi = 96;
-    QString title; // the print job's name
-};
-
 // Draws the worksheet (or, with the Key filling, its answer key: the same
 // layout with the expected answers in its boxes, marked こたえ) on one page,
-// as large as its problems allow.
-WorksheetPage DrawWorksheet(const WorksheetInput& input);
+// as large as its problems allow. The page is recorded as drawing commands,
+// the size of the paper's area inside its margins (InkArea), which a
+// printer places in the area it prints on (WorksheetPageLayout: the paper
+// with its margins).
+PageRecording DrawWorksheet(const WorksheetInput& input);
 
 // The worksheet on as many pages as its problems need: one, unless even
 // at their smallest they do not fit on it (a board with many boxes posed),
 // when they go on, problem by problem, on the pages after it, each with
 // the header and its page's number.
-std::vector<WorksheetPage> DrawWorksheetPages(const WorksheetInput& input);
+std::vector<PageRecording> DrawWorksheetPages(const WorksheetInput& input);
 
 // The header: the title, the name and date, the choice, the number, the
 // score and the time (the key: こたえ). Returns its height.

@@ -20,10 +20,11 @@ QColor ColourOf(InkColour colour) { return colour == InkColour::Red ? QColor(rgb
 
 } // namespace
 
-WorksheetInk::WorksheetInk(QPainter& painter, double dpi)
+WorksheetInk::WorksheetInk(QPainter& painter, double dpi, QPointF origin)
     : painter_(&painter)
 {
     painter_->scale(dpi / 72.0 / kUnits, dpi / 72.0 / kUnits);
+    painter_->translate(-origin * kUnits);
     painter_->setRenderHint(QPainter::Antialiasing);
 }
 

@@ -29,8 +29,9 @@ struct Type {
 // reads, so that a PDF's text comes out in reading order.
 class WorksheetInk {
 public:
-    // `painter` paints on a device whose pixels are `dpi` to the inch.
-    WorksheetInk(QPainter& painter, double dpi);
+    // `painter` paints on a device whose pixels are `dpi` to the inch, whose
+    // top left corner stands at `origin` of the page.
+    WorksheetInk(QPainter& painter, double dpi, QPointF origin = {});
     // An ink that only measures.
     WorksheetInk();
 

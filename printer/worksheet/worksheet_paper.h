@@ -28,6 +28,11 @@ inline QRectF InkArea(Paper paper)
     return {kMarginPoints, kMarginPoints, size.width() - 2 * kMarginPoints, size.height() - 2 * kMarginPoints};
 }
 
+// Where a page's things are laid out: a point inside the ink area, so that
+// a sheet's placing, rounded to its printer's pixels, never takes them past
+// the margins.
+inline QRectF LayoutArea(Paper paper) { return InkArea(paper).adjusted(1, 1, -1, -1); }
+
 } // namespace sansu
 
 namespace sansu {

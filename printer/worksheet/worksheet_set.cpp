@@ -68,7 +68,7 @@ SetNumbers DrawSetNumbers(const WorksheetSetOrder& order, const std::function<st
     return set;
 }
 
-std::vector<WorksheetPage> DrawWorksheetSet(const WorksheetSetOrder& order, const std::vector<SheetNumber>& numbers)
+std::vector<PageRecording> DrawWorksheetSet(const WorksheetSetOrder& order, const std::vector<SheetNumber>& numbers)
 {
     std::vector<WorksheetInput> sheets;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -80,7 +80,7 @@ std::vector<WorksheetPage> DrawWorksheetSet(const WorksheetSetOrder& order, cons
         input.picture = order.picture;
         sheets.push_back(std::move(input));
     }
-    std::vector<WorksheetPage> pages;
+    std::vector<PageRecording> pages;
     for (const WorksheetInput& s : sheets)
         pages.push_back(DrawWorksheet(s));
     for (WorksheetInput& s : sheets) {

@@ -44,6 +44,6 @@ struct SetNumbers {
 SetNumbers DrawSetNumbers(const WorksheetSetOrder& order, const std::function<std::uint32_t()>& nextSeed);
 
 // The pages of the sheets, in order, then their answer keys in the same order.
-std::vector<WorksheetPage> DrawWorksheetSet(const WorksheetSetOrder& order, const std::vector<SheetNumber>& numbers);
+std::vector<PageRecording> DrawWorksheetSet(const WorksheetSetOrder& order, const std::vector<SheetNumber>& numbers);
 
 } // namespace sansu

@@ -180,6 +180,29 @@ TEST_F(WorksheetCommand, WhatCannotBeDoneIsRefusedInOneLineAndNothingIsWritten)
     }
 }
 
+// Without -o the set goes to the default printer (here one of the tests'
+// queues): the command says it was printed only when the printer has
+// finished it.
+TEST_F(WorksheetCommand, WithoutAFileTheSetGoesToThePrinter)
+{
+    const QString queue = qEnvironmentVariable("SANSU_TEST_PRINT_QUEUE");
+    if (queue.isEmpty()) {
+        if (qEnvironmentVariable("SANSU_REQUIRE_PRINTER") == QLatin1String("1"))
+            FAIL() << "SANSU_TEST_PRINT_QUEUE names no queue (tools/start_print_queue.sh makes one)";
+        GTEST_SKIP() << "no print queue for the tests (SANSU_TEST_PRINT_QUEUE)";
+    }
+    for (const auto& [printer, status] : {std::pair{"", 0}, std::pair{"-fails", 1}}) {
+        const QString name = queue + QLatin1String(printer);
+        SCOPED_TRACE(name.toStdString());
+        qputenv("LPDEST", name.toLocal8Bit());
+        const Finished r = run({"--worksheets", "Form7", "--count", "2"});
+        qunsetenv("LPDEST");
+        EXPECT_EQ(r.status, status) << r.err.toStdString();
+        EXPECT_EQ(r.out.contains(QStringLiteral("2 sheets and their answer keys printed")), status == 0)
+            << r.out.toStdString();
+    }
+}
+
 TEST_F(WorksheetCommand, HelpListsTheWorksheets)
 {
     const Finished r = run({"--help"});

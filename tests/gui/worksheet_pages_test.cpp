@@ -78,7 +78,7 @@ class WorksheetPagesTest : public ::testing::Test {
 protected:
     QString write(const std::vector<WorksheetInput>& inputs, Paper paper = Paper::A4)
     {
-        std::vector<WorksheetPage> pages;
+        std::vector<PageRecording> pages;
         for (const WorksheetInput& in : inputs)
             pages.push_back(DrawWorksheet(in));
         const QString path = dir_.filePath(QStringLiteral("sheet%1.pdf").arg(++written_));

@@ -7,6 +7,8 @@
 // notice says when the page does not get there.
 #include "support/pdf_pages.h"
 #include "support/program_fixture.h"
+#include "support/scoped_environment.h"
+#include "support/silent_server.h"
 #include "support/worksheet_numbers.h"
 #include "support/unwritable_folder.h"
 
@@ -16,9 +18,12 @@
 #include "printer/worksheet/sheet_number.h"
 #include "printer/worksheet/worksheet_hints.h"
 #include "sheet/sheet_checks.h"
-#include "shell/print_notice.h"
+#include "shell/notice.h"
 
 #include <QDate>
+#include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -31,6 +36,26 @@ struct Clock {
 };
 
 QString Q(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+// Where cups-pdf writes this user's jobs ("Out" in its settings).
+QString CupsPdfFolder()
+{
+    QString out = QStringLiteral("${HOME}/PDF");
+    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    if (conf.open(QIODevice::ReadOnly | QIODevice::Text))
+        while (!conf.atEnd())
+            if (const QString line = QString::fromUtf8(conf.readLine()).trimmed(); line.startsWith(QLatin1String("Out ")))
+                out = line.mid(4).trimmed();
+    out.replace(QLatin1String("${HOME}"), QDir::homePath());
+    return out.replace(QLatin1String("${USER}"), qEnvironmentVariable("USER", QStringLiteral("root")));
+}
+
+// The newest PDF written there since `since`.
+QString NewestPdf(const QString& folder, const QDateTime& since)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+    return !files.isEmpty() && files.front().lastModified() >= since ? files.front().filePath() : QString();
+}
 
 QString NumberOn(const QString& text)
 {
@@ -116,7 +141,7 @@ TEST_F(WorksheetPrintTest, EveryDrillPrintsItsSheetWhoseNumberDrawsItAndWhoseKey
         click(f, QStringLiteral("Command1"));
         f->answerBox(0, 0)->setText(QStringLiteral("4321"));
         ASSERT_EQ(printOne(f), PrintOutcome::Printed);
-        EXPECT_EQ(noticeOf(f), PrintNotice::text(PrintOutcome::Printed));
+        EXPECT_EQ(noticeOf(f), PrintOutcomeText(PrintOutcome::Printed));
         ASSERT_EQ(PdfPageCount(printed()), 1);
         const QString page = PdfPageText(printed(), 1);
         EXPECT_TRUE(page.contains(entry->menuTitle()));
@@ -271,7 +296,69 @@ TEST_F(WorksheetPrintTest, WithoutAPrinterTheNoticeSaysSo)
     click(f, QStringLiteral("Command1"));
     program.printService().setOpenPrinter([] { return std::unique_ptr<Printer>(); });
     EXPECT_EQ(print(f), PrintOutcome::NoPrinter);
-    EXPECT_EQ(noticeOf(f), PrintNotice::text(PrintOutcome::NoPrinter));
+    EXPECT_EQ(noticeOf(f), PrintOutcomeText(PrintOutcome::NoPrinter));
+}
+
+// Through the real print queues the tests made (tools/start_print_queue.sh):
+// printed once the printer has finished the page (cups-pdf writes it as a
+// file of one page), not printed when the printer fails, and sent, not
+// printed, when the printer takes the job and never finishes it.
+TEST_F(WorksheetPrintTest, TheNoticeSaysWhatThePrintQueuesPrinterDid)
+{
+    const QString queue = qEnvironmentVariable("SANSU_TEST_PRINT_QUEUE");
+    if (queue.isEmpty()) {
+        if (qEnvironmentVariable("SANSU_REQUIRE_PRINTER") == QLatin1String("1"))
+            FAIL() << "SANSU_TEST_PRINT_QUEUE names no queue (tools/start_print_queue.sh makes one)";
+        GTEST_SKIP() << "no print queue for the tests (SANSU_TEST_PRINT_QUEUE)";
+    }
+    program.printService().setOpenPrinter(OpenDefaultPrinter);
+    program.printService().setFollowWait(std::chrono::milliseconds(3000));
+    auto* f = open<DrillForm>(QStringLiteral("Form4"));
+    click(f, QStringLiteral("Command1"));
+    const struct {
+        const char* printer;
+        PrintOutcome outcome;
+    } cases[] = {{"", PrintOutcome::Printed}, {"-fails", PrintOutcome::Failed}, {"-silent", PrintOutcome::Sent}};
+    for (const auto& c : cases) {
+        const QString name = queue + QLatin1String(c.printer);
+        SCOPED_TRACE(name.toStdString());
+        const ScopedEnvironment destination("LPDEST", name.toLocal8Bit());
+        const auto cancel = qScopeGuard([&] { QProcess::execute(QStringLiteral("cancel"), {"-a", name}); });
+        const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
+        EXPECT_EQ(print(f), c.outcome);
+        EXPECT_EQ(noticeOf(f), PrintOutcomeText(c.outcome));
+        if (c.outcome != PrintOutcome::Printed)
+            continue;
+        // cups-pdf converts the job in its own processes: its file, one page, at most 30 s later.
+        QString pdf;
+        ASSERT_TRUE(runUntil([&] { return !(pdf = NewestPdf(CupsPdfFolder(), since)).isEmpty() && PdfPageCount(pdf) == 1; },
+                             30000));
+    }
+}
+
+// A print server that takes the connection and never answers: the click
+// returns with the notice that the page is on its way before the printer is
+// even looked up (on the printing thread), and once the wait is over the
+// notice says that the printer does not answer.
+TEST_F(WorksheetPrintTest, APrintServerThatNeverAnswersIsToldOfAndHoldsNothingUp)
+{
+    SilentServer server;
+    ASSERT_NE(server.port(), 0);
+    const ScopedEnvironment cups("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(server.port()));
+    program.printService().setOpenPrinter(OpenDefaultPrinter);
+    program.printService().setAnswerWait(std::chrono::milliseconds(2000));
+    auto* f = open<DrillForm>(QStringLiteral("Form11"));
+    click(f, QStringLiteral("Command1"));
+    QSignalSpy finished(&program.printService(), &PrintService::finished);
+    click(f, QStringLiteral("Command5"));
+    EXPECT_EQ(noticeOf(f), PrintingText());
+    EXPECT_TRUE(f->stopwatchRunning());
+    ASSERT_TRUE(runUntil([&] { return server.connections() > 0; }, 30000)) << "the lookup never reached the server";
+    ASSERT_TRUE(runUntil([&] { return !finished.isEmpty(); }, 15000));
+    EXPECT_EQ(finished.first().first().value<PrintOutcome>(), PrintOutcome::NoAnswer);
+    EXPECT_EQ(noticeOf(f), PrintOutcomeText(PrintOutcome::NoAnswer));
+    server.stop();
+    EXPECT_TRUE(waitForPrinting());
 }
 
 // Where no file can be written whole (a full disk): the notice says the
@@ -293,7 +380,7 @@ TEST_P(FullDiskWorksheetTest, TheNoticeSaysItFailedAndNoCutOffFileStays)
     const QString pdf = folder.path() + QStringLiteral("/page.pdf");
     program.printService().setOpenPrinter([pdf] { return std::make_unique<QtPrinter>(PdfPrinter(pdf)); });
     EXPECT_EQ(print(f), PrintOutcome::Failed);
-    EXPECT_EQ(noticeOf(f), PrintNotice::text(PrintOutcome::Failed));
+    EXPECT_EQ(noticeOf(f), PrintOutcomeText(PrintOutcome::Failed));
     EXPECT_EQ(folder.entries(), before);
 }
 

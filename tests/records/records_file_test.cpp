@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <latch>
+#include <thread>
 
 namespace sansu::test {
 namespace {
@@ -33,6 +35,32 @@ TEST(RecordsFile, FolderAndFileAreTheUsersAlone)
     // SQLite gives its log files the permissions of the file.
     for (const QString& suffix : {QString(), QStringLiteral("-wal")})
         EXPECT_EQ(mode(RecordsFilePath(folder) + suffix), perms::owner_read | perms::owner_write) << suffix.toStdString();
+}
+
+// Two programs (a pupil's, and a teacher's command) opening a new records
+// file at the same moment: each opens it to write and keep sheets, neither
+// takes the other's moment for a file it cannot write.
+TEST(RecordsFile, TwoProgramsOpeningANewFileAtOnceBothKeepSheets)
+{
+    for (int round = 1; round <= 50; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("sansu6"));
+        FileOpening opened[2];
+        std::latch start(2);
+        const auto open = [&](int n) {
+            start.arrive_and_wait();
+            opened[n] = OpenRecordsFile(folder);
+        };
+        std::thread one(open, 0);
+        std::thread other(open, 1);
+        one.join();
+        other.join();
+        for (int n = 0; n < 2; ++n) {
+            ASSERT_EQ(opened[n].opening.status, Status::Open) << opened[n].opening.error.toStdString();
+            EXPECT_TRUE(opened[n].opening.db->insert(MakeSheet(n)));
+        }
+    }
 }
 
 // A records file with two sheets, then damaged by `damage`.

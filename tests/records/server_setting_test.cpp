@@ -58,8 +58,11 @@ TEST(ServerSetting, EveryKeywordReachesLibpqUnaltered)
         ASSERT_TRUE(o.refusal.isEmpty()) << o.refusal.toStdString();
         auto expected = Parsed(conninfo);
         ASSERT_TRUE(expected);
-        // A wait for a silent server is added where the string names none.
+        // A wait for a silent server is added where the string names none,
+        // and so are the keepalives.
         expected->try_emplace("connect_timeout", std::to_string(kConnectTimeoutSeconds));
+        for (const auto& [keyword, value] : kAddedOptions)
+            expected->try_emplace(keyword, value);
         EXPECT_EQ(Parsed(AsQtHandsItOn(o.options)), expected) << o.options.toStdString();
     }
 }
@@ -83,6 +86,33 @@ TEST(ServerSetting, PasswordsAndWhatTheDriverWouldChangeAreRefused)
         EXPECT_TRUE(o.options.isEmpty());
         EXPECT_TRUE(o.refusal.contains(QLatin1String(c.says))) << o.refusal.toStdString();
         EXPECT_FALSE(o.refusal.contains(QLatin1String("hunter2secret"))) << "a log would show the password";
+    }
+}
+
+TEST(ServerSetting, AConnectionIsMadeWithinTheSettingsBoundAndNeverWaitsForEver)
+{
+    const struct {
+        const char* conninfo;
+        const char* environment; // PGCONNECT_TIMEOUT; null: unset
+        int seconds;
+    } cases[] = {
+        {"host=db", nullptr, kConnectTimeoutSeconds},
+        {"host=db connect_timeout=0", nullptr, kConnectTimeoutSeconds}, // to libpq: for ever
+        {"host=db connect_timeout=12", nullptr, 12},
+        {"host=db connect_timeout=1", nullptr, 2}, // as libpq takes it
+        {"host=db", "7", 7},
+        {"host=db", "0", kConnectTimeoutSeconds},
+        {"host=db connect_timeout=3", "0", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.conninfo) + " PGCONNECT_TIMEOUT=" + (c.environment ? c.environment : "(unset)"));
+        const ScopedEnvironment environment("PGCONNECT_TIMEOUT", c.environment ? QByteArray(c.environment) : QByteArray());
+        if (!c.environment)
+            qunsetenv("PGCONNECT_TIMEOUT");
+        const ServerOptions o = ServerConnectOptions(QString::fromUtf8(c.conninfo));
+        ASSERT_TRUE(o.refusal.isEmpty()) << o.refusal.toStdString();
+        EXPECT_EQ(o.connectTimeoutMs, c.seconds * 1000);
+        EXPECT_EQ(Parsed(AsQtHandsItOn(o.options))->at("connect_timeout"), std::to_string(c.seconds));
     }
 }
 

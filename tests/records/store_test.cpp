@@ -5,14 +5,18 @@
 #include "records/outbox.h"
 #include "records/records_file.h"
 #include "records/records_store.h"
+#include "support/frozen_folder.h"
 #include "support/read_only_folder.h"
+#include "support/unwritable_folder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <tuple>
 
 namespace sansu::test {
@@ -99,6 +103,129 @@ TEST(RecordsStore, AFolderThatCannotBeWrittenGivesOneNotice)
     RunUntil([&heard] { return !heard.notices.empty(); }, 5000);
     EXPECT_TRUE(heard.kept.empty()) << folder.how().toStdString();
     EXPECT_EQ(heard.notices, std::vector<RecordsNotice>{RecordsNotice::CannotKeep});
+}
+
+// What the store's threads say in the log while it lives.
+class Log {
+public:
+    Log() { previous_ = qInstallMessageHandler(&Log::hear); }
+    ~Log() { qInstallMessageHandler(previous_); }
+    static QStringList with(const QString& words)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return said_.filter(words);
+    }
+
+private:
+    static void hear(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        said_ << message;
+    }
+    QtMessageHandler previous_ = nullptr;
+    static inline std::mutex mutex_;
+    static inline QStringList said_;
+};
+
+TEST(RecordsStore, ADiskThatTakesNoMoreIsSaidOnceNotAtEverySheet)
+{
+    QTemporaryDir folder;
+    RecordsStore store({folder.path(), {}});
+    Heard heard(store);
+    store.record(MakeSheet(1));
+    ASSERT_TRUE(store.waitForIdle(30000));
+    ASSERT_EQ(heard.kept.size(), 1u) << "the file is open and takes sheets";
+    const Log log;
+    {
+        const UnwritableFolder full(UnwritableFolder::Kind::FileSizeLimit);
+        ASSERT_TRUE(full.unavailable().isEmpty()) << full.unavailable().toStdString();
+        for (int n = 2; n <= 30; ++n)
+            store.record(MakeSheet(n, QString(2000, QChar(u'あ'))));
+        ASSERT_TRUE(store.waitForIdle(30000));
+    }
+    ASSERT_LT(heard.kept.size(), 29u) << "the disk took every sheet: the test shows nothing";
+    EXPECT_EQ(Log::with(QStringLiteral("could not be written")).size(), 1);
+    EXPECT_EQ(heard.notices, std::vector<RecordsNotice>{RecordsNotice::CannotKeep});
+}
+
+TEST(RecordsStore, AFileThatCannotBeOpenedLeavesNoConnectionInUse)
+{
+    QTemporaryDir home;
+    const ReadOnlyFolder folder(home.filePath(QStringLiteral("sansu6")));
+    const Log log;
+    {
+        RecordsStore store({folder.path(), {}});
+        store.record(MakeSheet(1));
+        ASSERT_TRUE(store.waitForIdle(30000));
+    }
+    EXPECT_FALSE(Log::with(QStringLiteral("cannot be kept")).isEmpty()) << folder.how().toStdString();
+    EXPECT_TRUE(Log::with(QStringLiteral("still in use")).isEmpty())
+        << Log::with(QStringLiteral("still in use")).join(QLatin1Char('\n')).toStdString();
+}
+
+// A file opened to be read (a teacher's export, or a folder that cannot be
+// written), whatever becomes of the opening, leaves no connection in use.
+TEST(RecordsStore, AFileOpenedToBeReadLeavesNoConnectionInUseWhateverBecomesOfIt)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("sansu6"));
+    ASSERT_TRUE(OpenRecordsFile(folder).opening.db) << "the folder and its file are made";
+    const QString path = RecordsFilePath(folder);
+    const auto newer = [&] {
+        const auto db = OpenRecordsFile(folder).opening.db;
+        return db && QSqlQuery(db->connection()).exec(QStringLiteral("UPDATE records_schema SET version = 99"));
+    };
+    const auto damaged = [&] {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(QByteArray(8192, '#')) == 8192;
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        bool frozen; // the folder cannot be written
+        RecordsDatabase::Status status;
+    } cases[] = {
+        {"a sound file", [] { return true; }, false, RecordsDatabase::Status::ReadOnly},
+        {"a file with a log beside it, in a folder that cannot be written",
+         [&] { return QFile(path + QStringLiteral("-wal")).open(QIODevice::WriteOnly); }, true,
+         RecordsDatabase::Status::ReadOnly},
+        {"a file made by a newer program", newer, false, RecordsDatabase::Status::Newer},
+        {"a damaged file", damaged, false, RecordsDatabase::Status::Corrupt},
+        {"no file", [&] { return QFile::remove(path); }, false, RecordsDatabase::Status::Unavailable},
+    };
+    const Log log;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        QFile::remove(path + QStringLiteral("-shm"));
+        std::unique_ptr<FrozenFolder> frozen;
+        if (c.frozen)
+            frozen = std::make_unique<FrozenFolder>(folder);
+        EXPECT_EQ(RecordsDatabase::openFileToRead(path).status, c.status);
+    }
+    EXPECT_TRUE(Log::with(QStringLiteral("still in use")).isEmpty())
+        << Log::with(QStringLiteral("still in use")).join(QLatin1Char('\n')).toStdString();
+}
+
+// With a server the records file has two connections, the writer's and
+// the sender's. The one closed last takes the file's log into the file and
+// removes it, which neither does when both close at once: nothing is left
+// beside the file when the store ends.
+TEST(RecordsStore, WithAServerNothingIsLeftBesideTheFileWhenTheStoreEnds)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("sansu6"));
+    const QString nowhere = QStringLiteral("host=%1 dbname=sansu").arg(home.filePath(QStringLiteral("none")));
+    for (int run = 1; run <= 40; ++run) {
+        SCOPED_TRACE(run);
+        {
+            RecordsStore store({folder, nowhere});
+            store.record(MakeSheet(run));
+            ASSERT_TRUE(store.waitForIdle(30000));
+            ASSERT_EQ(ReadHistory(store, MakeSheet(0).pupilKey).sheets.size(), static_cast<std::size_t>(run));
+        }
+        ASSERT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("records.sqlite")});
+    }
 }
 
 TEST(RecordsStore, ADamagedFileIsToldOnceAndTheSheetsGoToANewOne)

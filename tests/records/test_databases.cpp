@@ -3,6 +3,7 @@
 #include "records/pupil_name.h"
 #include "records/server_setting.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -10,6 +11,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 namespace sansu::test {
 
@@ -54,23 +56,82 @@ ServerSchema::ServerSchema(const QString& server)
     conninfo_ = server_ + QStringLiteral(" options='-c search_path=%1'").arg(name_);
 }
 
+bool ServerSchema::run(const QString& sql) const { return RunOnServer(conninfo_, sql); }
+
 ServerSchema::~ServerSchema() { RunOnServer(server_, QStringLiteral("DROP SCHEMA %1 CASCADE").arg(name_)); }
 
-OwnServer::OwnServer()
+OwnServer::OwnServer(const QStringList& settings)
 {
     // The server runs as the user postgres when the tests run as root: it
     // must be able to pass through the folder.
     QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                            | QFileDevice::ExeGroup | QFileDevice::ExeOther);
     QString out;
-    if (dir_.isValid() && script({dir_.filePath(QStringLiteral("pg"))}, &out))
-        conninfo_ = out.trimmed();
+    if (!dir_.isValid() || !script({dir_.filePath(QStringLiteral("pg"))}, &out))
+        return;
+    conninfo_ = out.trimmed();
+    if (settings.isEmpty())
+        return;
+    QFile conf(dir_.filePath(QStringLiteral("pg/data/postgresql.conf")));
+    if (!conf.open(QIODevice::Append) || conf.write((settings.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0)
+        conninfo_.clear();
+    conf.close();
+    if (!stop() || !start())
+        conninfo_.clear();
+}
+
+bool OwnServer::freeze() { return signal(SIGSTOP); }
+bool OwnServer::thaw() { return signal(SIGCONT); }
+
+// The server's first process (postmaster.pid's first line) and every process it started.
+bool OwnServer::signal(int number)
+{
+    QFile pidFile(dir_.filePath(QStringLiteral("pg/data/postmaster.pid")));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray postmaster = pidFile.readLine().trimmed();
+    QList<pid_t> pids{static_cast<pid_t>(postmaster.toInt())};
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...: the name may hold blanks, the last ')' ends it.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> after = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (after.size() > 1 && after[1] == postmaster)
+            pids << static_cast<pid_t>(entry.toInt());
+    }
+    // A connection's process may have ended meanwhile; the server's own must be there.
+    bool ok = pids.first() > 0 && ::kill(pids.first(), number) == 0;
+    for (const pid_t pid : pids.mid(1))
+        ::kill(pid, number);
+    return ok;
+}
+
+QStringList UidsOnServer(const QString& conninfo)
+{
+    QStringList uids;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setConnectOptions(Options(conninfo));
+        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+        // No table yet: no sheet has arrived.
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT uid FROM sheets ORDER BY uid"));
+        while (q.next())
+            uids << q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return uids;
 }
 
 OwnServer::~OwnServer()
 {
-    if (running())
+    if (running()) {
+        thaw();
         script({QStringLiteral("--stop"), dir_.filePath(QStringLiteral("pg"))});
+    }
 }
 
 bool OwnServer::stop() { return script({QStringLiteral("--stop"), dir_.filePath(QStringLiteral("pg"))}); }

@@ -4,6 +4,7 @@
 #include "records/sheet_record.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -30,6 +31,9 @@ public:
     explicit ServerSchema(const QString& server);
     ~ServerSchema();
     const QString& connectionString() const { return conninfo_; }
+    const QString& name() const { return name_; }
+    // Runs a statement on the schema's server as the tests' own role.
+    bool run(const QString& sql) const;
 
 private:
     QString server_;
@@ -38,21 +42,30 @@ private:
 };
 
 // A PostgreSQL server of the test's own (tools/start_postgres.sh in a
-// temporary folder), which the test can stop and start again.
+// temporary folder), which the test can stop and start again, or freeze
+// (SIGSTOP to every process of the server: connections stay open and
+// nothing answers) and thaw. `settings` are lines for its postgresql.conf.
 class OwnServer {
 public:
-    OwnServer();
+    explicit OwnServer(const QStringList& settings = {});
     ~OwnServer();
     bool running() const { return !conninfo_.isEmpty(); }
     const QString& connectionString() const { return conninfo_; }
     bool stop();
     bool start();
+    bool freeze();
+    bool thaw();
 
 private:
     bool script(const QStringList& arguments, QString* out = nullptr);
+    bool signal(int number);
     QTemporaryDir dir_;
     QString conninfo_;
 };
+
+// The uids of the sheets on a server (its table keeps each uid once), in
+// order; none before the store has made the table.
+QStringList UidsOnServer(const QString& conninfo);
 
 // One sheet with every field set; `n` makes it different from the others.
 SheetRecord MakeSheet(int n, const QString& pupil = QStringLiteral("たろう"));

@@ -4,7 +4,7 @@
 // whenever its last client leaves, and cuts off a client that connected just
 // then before its first request is answered. SANSU_STARTS sets the number of
 // starts (10 unless set; 0 runs none).
-#include "shell/sigpipe_blocked.h"
+#include "starts/x_windows.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,11 +12,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <atomic>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <memory>
 #include <thread>
-#include <xcb/xcb.h>
 
 namespace sansu::test {
 namespace {
@@ -49,42 +46,6 @@ private:
     std::thread thread_;
 };
 
-template <class Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-// Whether a top-level window of process `pid` is on screen, asked through a
-// connection of its own that leaves again (a held one would keep the server
-// from ever resetting). False also when the server cut the connection off.
-bool ShowsAWindow(qint64 pid)
-{
-    const SigpipeBlocked cutOff;
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    bool shown = false;
-    if (!xcb_connection_has_error(c)) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        const Owned<xcb_intern_atom_reply_t> atom(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 11, "_NET_WM_PID"), nullptr), &std::free);
-        const Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr), &std::free);
-        if (atom && tree) {
-            const xcb_window_t* windows = xcb_query_tree_children(tree.get());
-            for (int i = 0; i < xcb_query_tree_children_length(tree.get()) && !shown; ++i) {
-                const Owned<xcb_get_property_reply_t> owner(
-                    xcb_get_property_reply(c, xcb_get_property(c, 0, windows[i], atom->atom, XCB_ATOM_CARDINAL, 0, 1),
-                                           nullptr),
-                    &std::free);
-                if (!owner || xcb_get_property_value_length(owner.get()) != 4
-                    || *static_cast<const quint32*>(xcb_get_property_value(owner.get())) != pid)
-                    continue;
-                const Owned<xcb_get_window_attributes_reply_t> attributes(
-                    xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, windows[i]), nullptr), &std::free);
-                shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-            }
-        }
-    }
-    xcb_disconnect(c);
-    return shown;
-}
-
 TEST(RepeatedStarts, EveryStartShowsTheSplash)
 {
     const int starts = qEnvironmentVariableIsSet("SANSU_STARTS") ? qEnvironmentVariableIntValue("SANSU_STARTS") : 10;
@@ -111,7 +72,7 @@ TEST(RepeatedStarts, EveryStartShowsTheSplash)
         QElapsedTimer waited;
         waited.start();
         bool shown = false;
-        while (!(shown = ShowsAWindow(program.processId())) && program.state() == QProcess::Running
+        while (!(shown = !WindowsOf(program.processId()).empty()) && program.state() == QProcess::Running
                && waited.elapsed() < 60000)
             program.waitForFinished(50);
         if (!shown)

@@ -1,15 +1,12 @@
-#include "shell/records_notice.h"
+#include "shell/records_texts.h"
 
 #include "records/records_store.h"
 
+#include <QStringList>
+
 namespace sansu {
-namespace {
 
-const QString kName = QStringLiteral("RecordsNotice");
-
-} // namespace
-
-QString RecordsNotices::text(RecordsNotice what, int count)
+QString RecordsNoticeText(RecordsNotice what, int count)
 {
     switch (what) {
     case RecordsNotice::MovedAside:
@@ -17,11 +14,12 @@ QString RecordsNotices::text(RecordsNotice what, int count)
             return QStringLiteral("こわれた きろくは べつに しまい、よめた %1この きろくを うつしました").arg(count);
         return QStringLiteral("こわれた きろくは べつに しまって、あたらしく きろくします");
     case RecordsNotice::CannotKeep: return QStringLiteral("きろくを のこせません");
+    case RecordsNotice::CannotSend: return QStringLiteral("きろくを サーバーに おくれません");
     }
     return {};
 }
 
-QString RecordsNotices::bestText(const SheetRecord& sheet, const PersonalBest& best)
+QString PersonalBestText(const SheetRecord& sheet, const PersonalBest& best)
 {
     QStringList said;
     if (best.score)
@@ -32,16 +30,6 @@ QString RecordsNotices::bestText(const SheetRecord& sheet, const PersonalBest& b
     return QStringLiteral("じこベスト！ ") + said.join(QStringLiteral("、"));
 }
 
-QString RecordsNotices::cannotOpenText() { return QStringLiteral("きろくを ひらけません"); }
-
-Notice* RecordsNotices::show(QWidget* window, const QString& text)
-{
-    return Notice::showAtFoot(window, kName, text, kShownFor);
-}
-
-Notice* RecordsNotices::showBelow(QWidget* button, const QString& text)
-{
-    return Notice::showBelow(button, kName, text, kShownFor);
-}
+QString RecordsCannotOpenText() { return QStringLiteral("きろくを ひらけません"); }
 
 } // namespace sansu
