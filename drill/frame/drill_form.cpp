@@ -410,11 +410,18 @@ WindowSheet DrillForm::windowSheet() const
     if (model_) {
         w.sheet = model_->sheet();
         // What the boxes hold now, graded or not; a question answered
-        // before, whose box has moved on, keeps what it was graded with.
+        // before, whose box has moved on, keeps what it was graded with, and
+        // so does a box that Grade wrote the correct answer into.
         for (std::size_t p = 0; p < placed_.size() && p < w.sheet.problems.size(); ++p) {
-            std::vector<Answer>& answers = w.sheet.problems[p].answers;
-            for (std::size_t a = 0; a < placed_[p].answers.size() && a < answers.size(); ++a)
-                answers[a].typed = placed_[p].answers[a].box->text().toStdU16String();
+            Problem& problem = w.sheet.problems[p];
+            for (std::size_t a = 0; a < placed_[p].answers.size() && a < problem.answers.size(); ++a) {
+                const PlacedAnswer& place = placed_[p].answers[a];
+                const std::u16string shown = place.box->text().toStdU16String();
+                const bool corrected = place.correction == place.box && problem.right == false
+                    && shown == problem.answers[a].expected;
+                if (!corrected)
+                    problem.answers[a].typed = shown;
+            }
         }
     }
     const auto header = [this](const char* name) {

@@ -272,6 +272,16 @@ TEST_F(WorksheetPrintTest, TheBoardPrintsTheQuestionsOfTheBoxesPosedSinceStart)
     QString missing;
     EXPECT_TRUE(InOrder(ShownNumbers(posed, {}), NumbersIn(page), &missing)) << missing.toStdString();
     EXPECT_EQ(NumberOn(page), QStringLiteral("16")) << "boxes posed by clicks: no number draws them again";
+
+    // Graded, a wrong box shows its correct answer in the window; the page
+    // shows what the pupil wrote there, and the correct answer in red beside it.
+    find<QLineEdit>(f, QStringLiteral("Text3(7)"))->setText(QStringLiteral("7777"));
+    click(f, QStringLiteral("Command3"));
+    ASSERT_NE(find<QLineEdit>(f, QStringLiteral("Text3(7)"))->text(), QStringLiteral("7777"));
+    ASSERT_EQ(printOne(f), PrintOutcome::Printed);
+    page = PdfPageText(printed(), 1);
+    EXPECT_TRUE(page.contains(QStringLiteral("7777")));
+    EXPECT_TRUE(InOrder(ExpectedNumbers(f->sheetModel()->sheet()), NumbersIn(page), &missing)) << missing.toStdString();
 }
 
 // A window whose draws were mixed with another window's: its number names
