@@ -16,7 +16,7 @@
 #include "printer/worksheet/worksheet_pdf.h"
 #include "printer/worksheet/worksheet_set.h"
 #include "shell/program.h"
-#include "shell/worksheet_pictures.h"
+#include "worksheets/worksheet_pictures.h"
 
 #include <QPrinter>
 #include <QPushButton>

@@ -18,7 +18,7 @@
 #include "shell/records_texts.h"
 #include "shell/warm_up.h"
 #include "shell/records_view_loader.h"
-#include "shell/worksheet_pictures.h"
+#include "worksheets/worksheet_pictures.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -6,7 +6,7 @@
 #include "printer/worksheet/worksheet_set.h"
 #include "shell/program.h"
 #include "shell/worksheet_names.h"
-#include "shell/worksheet_pictures.h"
+#include "worksheets/worksheet_pictures.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -149,7 +149,9 @@ int RunWorksheetRequest(const WorksheetRequest& request, int& argc, char** argv)
 {
     const DrillEntry* entry = FindDrill(request.form);
     if (!entry || !entry->model.make)
-        return Say(QStringLiteral("no drill is called %1 (the drills are Form3 to Form17)").arg(request.form), 2);
+        return Say(QStringLiteral("no drill is called %1 (the drills are %2 to %3)")
+                       .arg(request.form, DrillCatalogue().front()->form(), DrillCatalogue().back()->form()),
+                   2);
     const ModelEntry& model = entry->model;
     WorksheetSetOrder order{.entry = entry};
     if (request.level && (*request.level < 1 || *request.level > 3))

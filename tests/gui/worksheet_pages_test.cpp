@@ -13,7 +13,7 @@
 #include "printer/worksheet/worksheet_pdf.h"
 #include "printer/worksheet/worksheet_set.h"
 #include "sheet/sheet_checks.h"
-#include "shell/worksheet_pictures.h"
+#include "worksheets/worksheet_pictures.h"
 
 #include <QTemporaryDir>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/worksheet_pictures.h"
+#include "worksheets/worksheet_pictures.h"
 
 #include "frame/fonts.h"
 #include "ratio_geometry/geometry_figures.h"
