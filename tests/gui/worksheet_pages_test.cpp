@@ -8,6 +8,7 @@
 #include "support/worksheet_numbers.h"
 
 #include "drill_catalogue.h"
+#include "frame/fonts.h"
 #include "kernel/random_source.h"
 #include "printer/worksheet/page_sheet.h"
 #include "printer/worksheet/worksheet_pdf.h"
@@ -201,9 +202,11 @@ TEST_F(WorksheetPagesTest, InkStaysInsideTheMarginsAndNoTextIsBelowTwelvePoints)
                 for (const PdfWord& w : PdfPageWords(pdf, page))
                     EXPECT_GE(w.box.height(), 11.99) << "page " << page << ": " << w.text.toStdString();
             }
+            // The program's own copies of its faces, or the installed ones in a build without them.
+            const QString faces = OwnFontFolder().isEmpty() ? QStringLiteral("IPA") : QStringLiteral("Sansu");
             for (const PdfFont& font : PdfFonts(pdf)) {
                 EXPECT_TRUE(font.embedded) << font.name.toStdString();
-                EXPECT_TRUE(font.name.startsWith(QStringLiteral("Sansu"))) << font.name.toStdString();
+                EXPECT_TRUE(font.name.startsWith(faces)) << font.name.toStdString();
             }
         }
     }
