@@ -1,6 +1,7 @@
 #include "shell/look_form.h"
 
 #include "frame/control_factory.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/twips.h"
 #include "shell/look_settings.h"
 #include "shell/program.h"
@@ -74,6 +75,8 @@ LookForm::LookForm(Program& program, QWidget* parent)
     setObjectName(QStringLiteral("frmLook"));
     setWindowTitle(QStringLiteral("みやすさ"));
     setFixedSize(Twips(kLeft + kWidth + kLeft), Twips(kFootTop + 375 + kLeft));
+    // Whole on any screen, as every window is: it scrolls where it does not fit.
+    new ScrollToFit(this);
     PaintBackground(this, rgb::lightGreen);
 
     std::vector<ControlDef> defs;

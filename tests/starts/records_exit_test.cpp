@@ -86,7 +86,8 @@ TEST(RecordsExit, TheProgramEndsWithinTwoSecondsOfItsLastWindowWhateverTheServer
     ASSERT_TRUE(WaitFor(program, [pid] { return WindowsOf(pid).empty(); }, 10000)) << "the windows stay";
     QElapsedTimer sinceLastWindow;
     sinceLastWindow.start();
-    const bool ended = program.waitForFinished(10000);
+    // It may have ended already, while the windows were being waited for.
+    const bool ended = program.state() == QProcess::NotRunning || program.waitForFinished(10000);
     const qint64 ms = sinceLastWindow.elapsed();
     if (!ended) {
         program.kill();
