@@ -5,10 +5,13 @@ Runs inside an X display and a D-Bus session of its own (run_screen_reader_walk.
 makes both). Starts the accessibility bus, then the program with Qt's AT-SPI
 bridge on, and drives it with real key events (xdotool) from the splash
 through the sign-in and the first menu page into Form3: a level chosen with
-the arrow keys, Start, one answer right and the rest left empty, Grade, End,
-やめる. At each step it reads through AT-SPI what Orca would speak: the
-window that opens, the focused control's role, name and description, and
-the score announced by Grade.
+the arrow keys, Start, one answer right and the rest left empty, Grade, End;
+then on the second page through the story's five questions (Form13), a
+hundred-square board graded (Form15) and the board of word problems started
+from the keyboard and graded (Form16), and やめる. At each step it hears
+what Orca 43 would speak (screen_reader.py keeps Orca's rules): the window
+that opens, the focused control's role, name and description, and what is
+announced (the score, the story's questions and verdicts).
 
     screen_reader_walk.py PROGRAM
 
@@ -22,158 +25,17 @@ import os
 import re
 import subprocess
 import sys
-import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
+from second_page_walk import walk_second_page  # noqa: E402
+from walk_steps import (Program, describe, events, expect, fail, failures, find, finish, key, reader,  # noqa: E402
+                        WAIT, spoken, tab_to, type_text, wait_for)
 import pyatspi  # noqa: E402
 
-WAIT = float(os.environ.get("SANSU_ATSPI_WAIT", "30"))  # seconds for any one thing to happen
-spoken = []  # what a screen reader would say, in order
-events = []  # (kind, accessible, detail) as they arrive
-focused = [None]  # the control that has the focus, as the last focus event said
-
-
-def say(line):
-    spoken.append(line)
-    print("SPEAK:", line, flush=True)
-
-
-def describe(acc):
-    try:
-        return acc.getRoleName(), acc.name or "", acc.description or ""
-    except Exception:  # the object went away
-        return "?", "", ""
-
-
-def on_event(event):
-    kind = event.type
-    if kind.startswith("object:state-changed:focused") and event.detail1 == 1:
-        events.append(("focus", event.source, None))
-    elif kind.startswith("object:state-changed:showing") and event.detail1 == 1:
-        events.append(("shown", event.source, None))
-    elif kind.startswith("window:activate"):
-        events.append(("window", event.source, None))
-
-
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
-
-
-def wait_for(kind, check, what, or_none=False):
-    """Waits for an event of `kind` whose accessible passes `check`; fails after
-    WAIT seconds, or gives None then when `or_none`."""
-    end = time.monotonic() + WAIT
-    while time.monotonic() < end:
-        while events:
-            got, acc, _ = events.pop(0)
-            if got != kind:
-                continue
-            role, name, description = describe(acc)
-            if kind == "focus":
-                focused[0] = acc
-                say(" ".join(p for p in (name, role, description) if p))
-            elif kind == "window":
-                say("%s %s" % (name, role))
-            elif kind == "shown" and role == "notification":
-                say("%s %s" % (role, name))
-            if check(role, name, description):
-                return acc
-        pump(0.05)
-    if or_none:
-        return None
-    fail("waited %gs for %s" % (WAIT, what))
-
-
-failures = []
-
-
-def fail(message):
-    print("FAIL:", message, flush=True)
-    finish(1)
-
-
-def expect(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
-
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--clearmodifiers"] + list(keys), check=True)
-
-
-def type_text(text):
-    if text:
-        subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
-
-
-program = None
-
-
-def finish(status):
-    if program and program.poll() is None:
-        program.terminate()
-        try:
-            program.wait(10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-    log = os.environ.get("SANSU_SPOKEN_LOG")
-    if log:
-        with open(log, "w", encoding="utf-8") as f:
-            f.write("\n".join(spoken) + "\n")
-    sys.exit(status)
-
-
-def find(acc, check, depth=0):
-    """The first accessible below `acc` that passes `check`."""
-    if depth > 12:
-        return None
-    for child in acc:
-        if child is None:
-            continue
-        role, name, description = describe(child)
-        if check(role, name, description):
-            return child
-        found = find(child, check, depth + 1)
-        if found:
-            return found
-    return None
-
-
-def settle():
-    """Takes in the events that are on their way, so that the focus is the latest."""
-    pump(0.3)
-    while events:
-        kind, acc, _ = events[0]
-        wait_for(kind, lambda r, n, d: True, kind)
-
-
-def tab_to(name, limit=60):
-    """Presses Tab until the control called `name` has the focus."""
-    for _ in range(limit):
-        settle()
-        if focused[0] is not None and describe(focused[0])[1] == name:
-            return focused[0]
-        key("Tab")
-        wait_for("focus", lambda r, n, d: True, "the focus to move")
-    fail("Tab never reached %s" % name)
-
-
 def main():
-    global program
     path = sys.argv[1]
     password = os.environ.get("SANSU_TEST_LOGIN_PASSWORD", "")
 
-    for kind in ("object:state-changed:focused", "object:state-changed:showing", "window:activate"):
-        pyatspi.Registry.registerEventListener(on_event, kind)
+    reader.listen()
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     # The splash is a frame named by its caption; Enter is its click. Once in
     # a while nothing at all is heard of a freshly started program (most
@@ -183,7 +45,7 @@ def main():
     # more; a program that never shows its splash still fails.
     splash = None
     for attempt in (1, 2):
-        program = subprocess.Popen([path], env=env)
+        program = Program.process = subprocess.Popen([path], env=env)
         splash = wait_for("window", lambda r, n, d: r == "frame" and n != "", "the splash", or_none=attempt == 1)
         if splash is not None:
             break
@@ -260,6 +122,10 @@ def main():
     tab_to("おわり")
     key("Return")
     wait_for("window", lambda r, n, d: "算数" in n, "the menu page again")
+    # The second page's drills: the story, the hundred squares, the board.
+    walk_second_page()
+    expect(not any(line.strip() == "notification" for line in spoken),
+           "no notification with nothing to say is spoken (as a drill opens, its empty score box)")
     tab_to("やめる")
     # Enter is let go only once the program has ended. The toolkit's
     # accessibility bridge holds each key event until the screen reader's
