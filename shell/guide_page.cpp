@@ -6,6 +6,7 @@
 #include "shell/guide_texts.h"
 #include "shell/program.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <vector>
 
@@ -71,6 +72,15 @@ void GuidePage::connectButtons()
         if (printer_)
             PrintShownPage(*printer_, this, print);
     });
+}
+
+void GuidePage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace sansu
