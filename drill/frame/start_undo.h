@@ -17,6 +17,7 @@ class UndoOffer;
 // over an empty or graded sheet keeps nothing and offers nothing (an offer
 // already shown stays, with the sheet it keeps); Grade ends an offer.
 class StartUndo : public QObject {
+    Q_OBJECT
 public:
     explicit StartUndo(DrillForm& form);
     ~StartUndo() override;

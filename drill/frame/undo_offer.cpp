@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 
 namespace sansu {
 
@@ -35,8 +36,9 @@ UndoOffer::UndoOffer(QWidget* window)
     row->addWidget(label_);
     row->addWidget(button_);
     connect(button_, &QPushButton::clicked, this, &UndoOffer::taken);
-    timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, [this] {
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, [this] {
         withdraw();
         emit expired();
     });
@@ -49,12 +51,12 @@ void UndoOffer::showBelow(QWidget* control)
     move(NoticePlaceBelow(control, size()));
     raise();
     show();
-    timer_.start(kShownFor);
+    timer_->start(kShownFor);
 }
 
 void UndoOffer::withdraw()
 {
-    timer_.stop();
+    timer_->stop();
     hide();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QFrame>
-#include <QTimer>
 #include <chrono>
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace sansu {
 
@@ -41,7 +41,7 @@ signals:
 private:
     QLabel* label_ = nullptr;
     QPushButton* button_ = nullptr;
-    QTimer timer_;
+    QTimer* timer_ = nullptr;
 };
 
 } // namespace sansu
