@@ -45,10 +45,50 @@ UndoOffer::UndoOffer(QWidget* window)
     hide();
 }
 
+// Beside the control, level with it, or else just below it, as the other
+// notices stand, or above it: wherever it covers nothing the pupil works
+// with now (an answer, a button). The date and name boxes may lie under it
+// for its while.
+bool UndoOffer::mayCover(const QWidget* w) const
+{
+    return w == this || isAncestorOf(w) || w->focusPolicy() == Qt::NoFocus
+        || w->objectName().startsWith(QLatin1String("Text11("));
+}
+
+QPoint UndoOffer::placeNear(const QWidget* control) const
+{
+    const QWidget* window = control->window();
+    const QRect c(control->mapTo(window, QPoint()), control->size());
+    const QSize s = size();
+    const QPoint below = NoticePlaceBelow(control, s);
+    const QPoint candidates[] = {
+        {c.left() - 3 - s.width(), c.top()},
+        below,
+        {below.x(), c.top() - 3 - s.height()},
+        {c.right() - s.width(), c.bottom() + 3},
+    };
+    const auto clear = [&](QPoint at) {
+        const QRect r(at, s);
+        if (!window->rect().contains(r))
+            return false;
+        for (const QWidget* w : window->findChildren<QWidget*>()) {
+            if (mayCover(w) || !w->isVisibleTo(window))
+                continue;
+            if (r.intersects(QRect(w->mapTo(window, QPoint()), w->size())))
+                return false;
+        }
+        return true;
+    };
+    for (const QPoint at : candidates)
+        if (clear(at))
+            return at;
+    return below;
+}
+
 void UndoOffer::showBelow(QWidget* control)
 {
     adjustSize();
-    move(NoticePlaceBelow(control, size()));
+    move(placeNear(control));
     raise();
     show();
     timer_->start(kShownFor);

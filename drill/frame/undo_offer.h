@@ -12,7 +12,7 @@ namespace sansu {
 // The notice a drill window shows for a while after a Start drew new
 // problems over a sheet the pupil had begun: what happened, and a button
 // that gives the sheet back. It looks like the program's other notices
-// (NoticeStyle), and stands just below the Start button.
+// (NoticeStyle), and stands by the Start button, clear of every box and button.
 class UndoOffer : public QFrame {
     Q_OBJECT
 public:
@@ -22,7 +22,8 @@ public:
 
     explicit UndoOffer(QWidget* window);
 
-    // Shows the offer below `control` for kShownFor, from now.
+    // Shows the offer below `control` (beside or above it where below it
+    // stands an answer box or a button) for kShownFor, from now.
     void showBelow(QWidget* control);
     // Takes the offer away (its time is over, or what it offered is gone).
     void withdraw();
@@ -39,6 +40,11 @@ signals:
     void expired();
 
 private:
+    QPoint placeNear(const QWidget* control) const;
+    // Whether the offer may stand over `w` (it is the offer's own, takes no
+    // keyboard, or is a date or name box).
+    bool mayCover(const QWidget* w) const;
+
     QLabel* label_ = nullptr;
     QPushButton* button_ = nullptr;
     QTimer* timer_ = nullptr;
