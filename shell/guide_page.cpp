@@ -1,6 +1,7 @@
 #include "shell/guide_page.h"
 
 #include "frame/control_factory.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/twips.h"
 #include "printer/page_printer.h"
 #include "shell/guide_texts.h"
@@ -28,6 +29,7 @@ GuidePage::GuidePage(Program& program, PagePrinter* printer, QWidget* parent)
     setObjectName(QStringLiteral("Form18"));
     setWindowTitle(QStringLiteral("ガイド"));
     resize(Twips(9810), Twips(8400));
+    new ScrollToFit(this);
     PaintBackground(this, rgb::white);
     build();
     connectButtons();
@@ -70,7 +72,7 @@ void GuidePage::connectButtons()
     auto* print = findChild<QPushButton*>(QStringLiteral("Command6"));
     connect(print, &QPushButton::clicked, this, [this, print] {
         if (printer_)
-            PrintShownPage(*printer_, this, print);
+            PrintShownPage(*printer_, ScrollToFit::surfaceOf(this), print);
     });
 }
 

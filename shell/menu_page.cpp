@@ -2,6 +2,7 @@
 
 #include "drill_catalogue.h"
 #include "frame/control_factory.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/twips.h"
 #include "printer/page_printer.h"
 #include "shell/menu_texts.h"
@@ -109,6 +110,7 @@ MenuPage::MenuPage(Page page, Program& program, PagePrinter* printer, QWidget* p
     setObjectName(QString::fromLatin1(layout.name));
     setWindowTitle(FromUtf16(layout.caption));
     resize(Twips(layout.width), Twips(layout.height));
+    new ScrollToFit(this);
     PaintBackground(this, rgb::white);
 
     const std::span<const ControlDef> texts = page == First ? FirstPageTexts() : SecondPageTexts();
@@ -160,7 +162,7 @@ void MenuPage::connectButtons()
     auto* print = findChild<QPushButton*>(QStringLiteral("Command2"));
     connect(print, &QPushButton::clicked, this, [this, print] {
         if (printer_)
-            PrintShownPage(*printer_, this, print);
+            PrintShownPage(*printer_, ScrollToFit::surfaceOf(this), print);
     });
     connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
             [this] { program_.quit(); });

@@ -146,4 +146,18 @@ void Announce(QWidget* announcer)
     QAccessible::updateAccessibility(&shown);
 }
 
+void AnnounceText(QWidget* window, const QString& text)
+{
+    const QString name = QStringLiteral("sansuVoice");
+    auto* voice = window->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+    if (!voice) {
+        voice = new QLabel(window);
+        voice->setObjectName(name);
+        voice->hide();
+        SetSpokenRole(voice, SpokenRole::Announcer);
+    }
+    voice->setAccessibleName(text);
+    Announce(voice);
+}
+
 } // namespace sansu

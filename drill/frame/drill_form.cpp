@@ -5,6 +5,7 @@
 #include "frame/control_factory.h"
 #include "frame/fit_label.h"
 #include "frame/quiet_boxes.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/start_undo.h"
 #include "frame/twips.h"
 #include "kernel/stopwatch.h"
@@ -68,6 +69,7 @@ DrillForm::DrillForm(const DrillEntry& entry, DrillContext& context, QWidget* pa
     setWindowTitle(FromView(frame_.caption));
     PaintBackground(this, rgb::lightGreen);
     setFixedSize(Twips(frame_.width), Twips(frame_.height));
+    new ScrollToFit(this);
     // The window is created fresh each time it opens: the stopwatch is
     // stopped and the one random source is seeded again.
     context_.random.seedFromClock();
@@ -152,7 +154,7 @@ void DrillForm::buildFrame()
     undo_ = new StartUndo(*this);
     connect(button(QStringLiteral("Command3")), &QPushButton::clicked, this, &DrillForm::grade);
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &DrillForm::end);
-    // "いんさつ" has no action in a drill window.
+    connect(button(QStringLiteral("Command5")), &QPushButton::clicked, this, &DrillForm::print);
 }
 
 int DrillForm::level() const { return 1 + checkedOption({"Option5", "Option6", "Option7"}); }
@@ -283,6 +285,8 @@ void DrillForm::start()
     undo_->beforeStart();
     sheetLevel_ = hasLevel() ? level() : 0;
     reported_ = false;
+    drawnWith_ = choice();
+    drawnAt_ = context_.random.position();
     startDrill(level());
     started_ = true;
     describeSheet();
@@ -316,32 +320,7 @@ void DrillForm::grade()
         reportSheet();
 }
 
-void DrillForm::announce(const QString& text)
-{
-    if (!voice_) {
-        voice_ = new QLabel(this);
-        voice_->setObjectName(QStringLiteral("sansuVoice"));
-        voice_->hide();
-        SetSpokenRole(voice_, SpokenRole::Announcer);
-    }
-    voice_->setAccessibleName(text);
-    Announce(voice_);
-}
-
-// A Start pressed from the keyboard is told from one pressed with the mouse.
-bool DrillForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == button(QStringLiteral("Command1"))) {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select)
-                startKeyPressed_ = true;
-        } else if (event->type() == QEvent::MouseButtonPress) {
-            startKeyPressed_ = false;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
+void DrillForm::announce(const QString& text) { AnnounceText(this, text); }
 
 void DrillForm::reportSheet()
 {
@@ -370,6 +349,50 @@ void DrillForm::end()
 {
     context_.navigator.showWindow(MenuPageName(entry_.menu));
     close();
+}
+
+void DrillForm::print()
+{
+    if (context_.worksheets)
+        context_.worksheets->printWorksheet(windowSheet(), button(QStringLiteral("Command5")));
+}
+
+WindowSheet DrillForm::windowSheet() const
+{
+    WindowSheet w{.entry = &entry_, .started = started_, .now = choice(), .drawnWith = drawnWith_,
+                  .drawnAt = drawnAt_, .seconds = elapsed_};
+    if (model_) {
+        w.sheet = model_->sheet();
+        // What the boxes hold now, graded or not; a question answered
+        // before, whose box has moved on, keeps what it was graded with, and
+        // so does a box that Grade wrote the correct answer into.
+        for (std::size_t p = 0; p < placed_.size() && p < w.sheet.problems.size(); ++p) {
+            Problem& problem = w.sheet.problems[p];
+            for (std::size_t a = 0; a < placed_[p].answers.size() && a < problem.answers.size(); ++a) {
+                const PlacedAnswer& place = placed_[p].answers[a];
+                const std::u16string shown = place.box->text().toStdU16String();
+                const bool corrected = place.correction == place.box && problem.right == false
+                    && shown == problem.answers[a].expected;
+                if (!corrected)
+                    problem.answers[a].typed = shown;
+            }
+        }
+    }
+    const auto header = [this](const char* name) {
+        const QLineEdit* b = box(QLatin1String(name));
+        return b ? b->text().trimmed() : QString();
+    };
+    w.month = header("Text11(0)");
+    w.day = header("Text11(1)");
+    w.name = header("Text11(2)");
+    return w;
+}
+
+QLineEdit* DrillForm::answerBox(std::size_t problem, std::size_t answer) const
+{
+    if (problem >= placed_.size() || answer >= placed_[problem].answers.size())
+        return nullptr;
+    return placed_[problem].answers[answer].box;
 }
 
 void DrillForm::tick()

@@ -2,11 +2,12 @@
 
 #include "frame/answer_box.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
-// Where the keyboard focus goes as a drill's window opens, starts and grades,
-// and the order Tab takes.
+// The keyboard in a drill window: where the focus goes as the window opens,
+// starts and grades, the order Tab takes, and which key pressed Start.
 namespace sansu {
 namespace {
 
@@ -84,6 +85,21 @@ void DrillForm::arrangeTabOrder()
     chain += frame;
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// A Start pressed from the keyboard is told from one pressed with the mouse.
+bool DrillForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == button(QStringLiteral("Command1"))) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select)
+                startKeyPressed_ = true;
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            startKeyPressed_ = false;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace sansu

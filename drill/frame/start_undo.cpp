@@ -29,6 +29,8 @@ struct StartUndo::Kept {
     std::int16_t score = 0;
     bool scoreShown = false;
     bool reported = false;
+    Choice drawnWith{};
+    std::optional<DrawPosition> drawnAt{};
 };
 
 StartUndo::StartUndo(DrillForm& form)
@@ -67,6 +69,8 @@ std::unique_ptr<StartUndo::Kept> StartUndo::keep() const
     kept->score = form_.score_;
     kept->scoreShown = form_.scoreShown_;
     kept->reported = form_.reported_;
+    kept->drawnWith = form_.drawnWith_;
+    kept->drawnAt = form_.drawnAt_;
     return kept;
 }
 
@@ -134,6 +138,8 @@ void StartUndo::takeBack()
     form_.score_ = kept->score;
     form_.scoreShown_ = kept->scoreShown;
     form_.reported_ = kept->reported;
+    form_.drawnWith_ = kept->drawnWith;
+    form_.drawnAt_ = kept->drawnAt;
     if (form_.speech_)
         form_.speech_->name();
     form_.describeSheet();
