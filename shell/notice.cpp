@@ -60,7 +60,7 @@ Notice* Notice::showBelow(QWidget* control, Kind kind, const QString& text)
 Notice* Notice::showBelow(QWidget* control, Kind kind, const QString& text, std::chrono::milliseconds shownFor)
 {
     Notice* notice = place(control->window(), kind, text, shownFor);
-    notice->move(NoticePlaceBelow(control, notice->size()));
+    notice->move(NoticePlaceBelow(control, notice->size(), notice->parentWidget()));
     return notice;
 }
 

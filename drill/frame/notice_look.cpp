@@ -14,13 +14,12 @@ QString NoticeStyle(const QString& selector)
         + QStringLiteral(" { background-color: #ffffe0; color: #000000; border: 1px solid #808080; padding: 2px 6px; }");
 }
 
-QPoint NoticePlaceBelow(const QWidget* control, QSize size)
+QPoint NoticePlaceBelow(const QWidget* control, QSize size, const QWidget* within)
 {
-    const QWidget* window = control->window();
-    const QRect c(control->mapTo(window, QPoint()), control->size());
-    const int x = qBound(0, c.left(), qMax(0, window->width() - size.width()));
+    const QRect c(control->mapTo(within, QPoint()), control->size());
+    const int x = qBound(0, c.left(), qMax(0, within->width() - size.width()));
     int y = c.bottom() + 3;
-    if (y + size.height() > window->height())
+    if (y + size.height() > within->height())
         y = qMax(0, c.top() - 3 - size.height());
     return {x, y};
 }

@@ -15,8 +15,10 @@ namespace sansu {
 QFont NoticeFont();
 // The style sheet of a notice, for the widgets `selector` picks.
 QString NoticeStyle(const QString& selector);
-// Where a notice of `size` stands just below `control`, inside the control's
-// window; above the control where there is no room below.
-QPoint NoticePlaceBelow(const QWidget* control, QSize size);
+// Where a notice of `size`, a child of `within`, stands just below `control`,
+// inside `within`; above the control where there is no room below. (`within`
+// is the window, or the surface of the view a window too large for its
+// screen scrolls, which holds the controls and the notices alike.)
+QPoint NoticePlaceBelow(const QWidget* control, QSize size, const QWidget* within);
 
 } // namespace sansu

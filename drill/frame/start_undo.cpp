@@ -3,6 +3,7 @@
 #include "frame/drill_form.h"
 #include "frame/fit_label.h"
 #include "frame/quiet_boxes.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/undo_offer.h"
 
 #include <QLineEdit>
@@ -86,7 +87,7 @@ void StartUndo::afterStart()
     if (!keptByThisStart_)
         return;
     if (!offer_) {
-        offer_ = new UndoOffer(&form_);
+        offer_ = new UndoOffer(ScrollToFit::surfaceOf(&form_));
         connect(offer_, &UndoOffer::taken, this, &StartUndo::takeBack);
         connect(offer_, &UndoOffer::expired, this, [this] { kept_.reset(); });
     }

@@ -57,10 +57,12 @@ bool UndoOffer::mayCover(const QWidget* w) const
 
 QPoint UndoOffer::placeNear(const QWidget* control) const
 {
-    const QWidget* window = control->window();
-    const QRect c(control->mapTo(window, QPoint()), control->size());
+    // The window, or the surface of the view it scrolls (which holds the
+    // controls, and this offer with them).
+    const QWidget* within = parentWidget();
+    const QRect c(control->mapTo(within, QPoint()), control->size());
     const QSize s = size();
-    const QPoint below = NoticePlaceBelow(control, s);
+    const QPoint below = NoticePlaceBelow(control, s, within);
     const QPoint candidates[] = {
         {c.left() - 3 - s.width(), c.top()},
         below,
@@ -69,12 +71,12 @@ QPoint UndoOffer::placeNear(const QWidget* control) const
     };
     const auto clear = [&](QPoint at) {
         const QRect r(at, s);
-        if (!window->rect().contains(r))
+        if (!within->rect().contains(r))
             return false;
-        for (const QWidget* w : window->findChildren<QWidget*>()) {
-            if (mayCover(w) || !w->isVisibleTo(window))
+        for (const QWidget* w : within->findChildren<QWidget*>()) {
+            if (mayCover(w) || !w->isVisibleTo(within))
                 continue;
-            if (r.intersects(QRect(w->mapTo(window, QPoint()), w->size())))
+            if (r.intersects(QRect(w->mapTo(within, QPoint()), w->size())))
                 return false;
         }
         return true;
