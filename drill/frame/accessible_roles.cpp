@@ -149,7 +149,9 @@ void Announce(QWidget* announcer)
 void AnnounceText(QWidget* window, const QString& text)
 {
     const QString name = QStringLiteral("sansuVoice");
-    auto* voice = window->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+    // Found anywhere in the window: a window too large for its screen moves
+    // its controls, and this one with them, into the view it scrolls.
+    auto* voice = window->findChild<QLabel*>(name);
     if (!voice) {
         voice = new QLabel(window);
         voice->setObjectName(name);
