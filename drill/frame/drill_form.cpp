@@ -6,6 +6,7 @@
 #include "frame/fit_label.h"
 #include "frame/quiet_boxes.h"
 #include "frame/scroll_to_fit.h"
+#include "frame/spoken_reading.h"
 #include "frame/start_undo.h"
 #include "frame/twips.h"
 #include "kernel/stopwatch.h"
@@ -67,6 +68,7 @@ DrillForm::DrillForm(const DrillEntry& entry, DrillContext& context, QWidget* pa
     InstallAccessibleRoles();
     setObjectName(entry_.form());
     setWindowTitle(FromView(frame_.caption));
+    SetReading(this, FromView(frame_.spokenCaption.empty() ? frame_.caption : frame_.spokenCaption));
     PaintBackground(this, rgb::lightGreen);
     setFixedSize(Twips(frame_.width), Twips(frame_.height));
     new ScrollToFit(this);
@@ -102,11 +104,11 @@ void DrillForm::buildFrame()
                         QStringLiteral("レベル"), {.font = {Face::Mincho, 9, true}, .bg = rgb::lightBlue}});
         // Spoken from ordinary letters and digits, not the narrow ones shown.
         defs.push_back({"Option5", Kind::Option, 120, 240, 975, 255, QStringLiteral("ﾚﾍﾞﾙ１"), option, "Frame2",
-                        QStringLiteral("レベル1")});
+                        QStringLiteral("｜ﾚﾍﾞﾙ１《レベル1》")});
         defs.push_back({"Option6", Kind::Option, 120, 600, 975, 255, QStringLiteral("ﾚﾍﾞﾙ２"), option, "Frame2",
-                        QStringLiteral("レベル2")});
+                        QStringLiteral("｜ﾚﾍﾞﾙ２《レベル2》")});
         defs.push_back({"Option7", Kind::Option, 120, 960, 975, 255, QStringLiteral("ﾚﾍﾞﾙ３"), option, "Frame2",
-                        QStringLiteral("レベル3")});
+                        QStringLiteral("｜ﾚﾍﾞﾙ３《レベル3》")});
     }
     if (s.hasHeader) {
         const HeaderRow& h = s.header;
@@ -116,14 +118,15 @@ void DrillForm::buildFrame()
                         {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}, {},
                         QStringLiteral("なんがつ")});
         defs.push_back({"Label11(0)", Kind::Label, h.month.x + h.month.w + 60, h.month.y, 255, h.month.h,
-                        QStringLiteral("月"), caption});
+                        QStringLiteral("月"), caption, {}, QStringLiteral("月《がつ》")});
         defs.push_back({"Text11(1)", Kind::Field, h.day.x, h.day.y, h.day.w, h.day.h, {},
                         {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}, {},
                         QStringLiteral("なんにち")});
         defs.push_back({"Label11(1)", Kind::Label, h.day.x + h.day.w + 60, h.day.y, 255, h.day.h,
-                        QStringLiteral("日"), caption});
+                        QStringLiteral("日"), caption, {}, QStringLiteral("日《にち》")});
         defs.push_back({"Label11(2)", Kind::Label, h.name.x - 555, h.name.y, 495, h.name.h,
-                        QStringLiteral("名前"), {.font = caption.font, .align = Qt::AlignRight | Qt::AlignVCenter}});
+                        QStringLiteral("名前"), {.font = caption.font, .align = Qt::AlignRight | Qt::AlignVCenter}, {},
+                        QStringLiteral("名前《なまえ》")});
         defs.push_back({"Text11(2)", Kind::Field, h.name.x, h.name.y, h.name.w, h.name.h, {},
                         {.font = entry.font, .bg = rgb::white, .border = true}, {}, QStringLiteral("なまえ")});
     }

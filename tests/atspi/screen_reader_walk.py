@@ -6,12 +6,16 @@ makes both). Starts the accessibility bus, then the program with Qt's AT-SPI
 bridge on, and drives it with real key events (xdotool) from the splash
 through the sign-in and the first menu page into Form3: a level chosen with
 the arrow keys, Start, one answer right and the rest left empty, Grade, End;
-then on the second page through the story's five questions (Form13), a
-hundred-square board graded (Form15) and the board of word problems started
-from the keyboard and graded (Form16), and やめる. At each step it hears
-what Orca 43 would speak (screen_reader.py keeps Orca's rules): the window
-that opens, the focused control's role, name and description, and what is
-announced (the score, the story's questions and verdicts).
+then every window the menu pages open, each drill started and graded, by the
+buttons' own actions; then on the second page, with the keyboard, through
+the story's five questions (Form13), a hundred-square board graded (Form15)
+and the board of word problems started from the keyboard and graded
+(Form16); やめる. At each step it hears what Orca 43 would speak
+(screen_reader.py keeps Orca's rules): the window that opens, the focused
+control's role, name and description, and what is announced (the score, the
+story's questions and verdicts). Everything a window gives a
+screen reader is kana and ASCII digits: a Japanese voice says "Chinese letter"
+for a kanji and passes over a full-width digit.
 
     screen_reader_walk.py PROGRAM
 
@@ -27,9 +31,10 @@ import subprocess
 import sys
 
 from second_page_walk import walk_second_page  # noqa: E402
-from walk_steps import (Program, describe, events, expect, fail, failures, find, finish, key, reader,  # noqa: E402
-                        WAIT, spoken, tab_to, type_text, wait_for)
 import pyatspi  # noqa: E402
+from walk_steps import (WAIT, Program, describe, events, every_window, expect, fail, failures, find,  # noqa: E402
+                        finish, kana_everywhere, key, reader, settle, spoken, tab_to, type_text, wait_for)
+
 
 def main():
     path = sys.argv[1]
@@ -57,8 +62,10 @@ def main():
             program.kill()
             program.wait()
         events.clear()
+    kana_everywhere(splash, "the splash")
     key("Return")
     login = wait_for("window", lambda r, n, d: r == "dialog", "the sign-in dialog")
+    kana_everywhere(login, "the sign-in")
     expect(describe(login)[1] == "ﾛｸﾞｵﾝ", "the sign-in dialog is named ﾛｸﾞｵﾝ")
     wait_for("focus", lambda r, n, d: r == "text", "the user name box")
     key("Tab")
@@ -67,14 +74,16 @@ def main():
     key("Return")
 
     # The first menu page: each topic button is named by its topic.
-    menu = wait_for("window", lambda r, n, d: "算数" in n, "the first menu page")
+    # The first menu page, named by its caption as read: ６年生 の 算数.
+    menu = wait_for("window", lambda r, n, d: "さんすう" in n, "the first menu page")
     expect(describe(menu)[0] == "frame", "the menu page is a frame")
-    topic = tab_to("倍数、約数")
+    kana_everywhere(menu, "the first menu page")
+    topic = tab_to("ばいすう、やくすう")
     expect(describe(topic)[0] == "push button", "the topic is a push button")
-    expect("倍数" in describe(topic)[2], "the topic button describes its topic")
+    expect("ばいすう" in describe(topic)[2], "the topic button describes its topic")
     key("Return")
 
-    form3 = wait_for("window", lambda r, n, d: "公倍数、公約数" in n, "Form3")
+    form3 = wait_for("window", lambda r, n, d: "こうばいすう、こうやくすう" in n, "Form3")
     expect(describe(form3)[0] == "frame", "Form3 is a frame")
     wait_for("focus", lambda r, n, d: n == "スタート", "Start to have the focus")
 
@@ -118,11 +127,22 @@ def main():
     expect(describe(announced)[1] == "5てん、100てん ちゅう",
            "Grade announces the score: %r" % describe(announced)[1])
 
-    # End goes back to the menu page; やめる ends the program.
+    # End goes back to the menu page.
     tab_to("おわり")
     key("Return")
-    wait_for("window", lambda r, n, d: "算数" in n, "the menu page again")
-    # The second page's drills: the story, the hundred squares, the board.
+    menu = wait_for("window", lambda r, n, d: "さんすう" in n, "the menu page again")
+
+    # Every window, read through over the bus.
+    app = menu.getApplication()
+    seen = every_window(app, menu)
+    expect(seen > 500, "every window was read (%d names and descriptions)" % seen)
+    print("read %d controls of every window" % seen, flush=True)
+
+    # Back on the first menu page with the keyboard; the second page's
+    # drills as a blind pupil meets them: the story, the hundred squares,
+    # the board. やめる on the second page ends the program.
+    subprocess.run(["xdotool", "search", "--name", "算数", "windowfocus", "--sync"], check=False)
+    settle()
     walk_second_page()
     expect(not any(line.strip() == "notification" for line in spoken),
            "no notification with nothing to say is spoken (as a drill opens, its empty score box)")

@@ -106,7 +106,7 @@ def walk_board():
 def walk_second_page():
     tab_to("つぎへ")
     key("Return")
-    wait_for("window", lambda r, n, d: r == "frame" and "算数" not in n, "the second menu page")
+    wait_for("window", lambda r, n, d: r == "frame" and (n == "Form2" or n.endswith("2ページめ")), "the second menu page")
     walk_story()
     walk_hundred_squares()
     walk_board()

@@ -2,6 +2,7 @@
 with xdotool, and what the screen reader (screen_reader.py) hears of them."""
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -47,6 +48,11 @@ def wait_for(kind, check, what, or_none=False):
 
 
 failures = []
+
+# A kanji, or a full-width digit or Latin letter.
+NOT_KANA = re.compile("[\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff\u3005\u3006\u30f5\u30f6"
+                      "\uff10-\uff19\uff21-\uff3a\uff41-\uff5a]")
+
 
 
 def fail(message):
@@ -102,6 +108,124 @@ def find(acc, check, depth=0):
         if found:
             return found
     return None
+
+
+def kana_everywhere(acc, where, depth=0):
+    """Every name and description below `acc` (and its own) is kana and ASCII digits."""
+    if depth > 14 or acc is None:
+        return 0
+    role, name, description = describe(acc)
+    seen = 1
+    for text, what in ((name, "called"), (description, "described as")):
+        expect(not NOT_KANA.search(text), "%s: a %s is %s %r" % (where, role, what, text))
+    try:
+        children = list(acc)
+    except Exception:
+        return seen
+    for child in children:
+        seen += kana_everywhere(child, where, depth + 1)
+    return seen
+
+
+def press(acc):
+    """Presses a button by its own action, as a screen reader's command does."""
+    action = acc.queryAction()
+    action.doAction(0)
+
+
+def frames(app):
+    """The program's open windows, by name."""
+    found = {}
+    for child in app:
+        if child is not None:
+            role, name, _ = describe(child)
+            if role in ("frame", "dialog"):
+                found[name] = child
+    return found
+
+
+def buttons(acc):
+    found = []
+
+    def walk(a, depth):
+        if depth > 10:
+            return
+        for child in a:
+            if child is None:
+                continue
+            if describe(child)[0] == "push button":
+                found.append(child)
+            walk(child, depth + 1)
+    walk(acc, 0)
+    return found
+
+
+def named(acc, name):
+    for b in buttons(acc):
+        if describe(b)[1] == name:
+            return b
+    return None
+
+
+def new_window(app, before, what):
+    """The window that opens after `before` were open: waits for it."""
+    end = time.monotonic() + WAIT
+    while time.monotonic() < end:
+        pump(0.1)
+        events.clear()
+        now = frames(app)
+        fresh = [w for n, w in now.items() if n not in before]
+        if fresh:
+            return fresh[0]
+    fail("waited %gs for %s" % (WAIT, what))
+
+
+def visit(app, window, where):
+    """Reads a window through: as opened, and for a drill after Start and Grade."""
+    seen = kana_everywhere(window, where)
+    start = named(window, "スタート")
+    grade = named(window, "さいてん")
+    if start is not None and grade is not None:
+        press(start)
+        pump(0.5)
+        seen += kana_everywhere(window, where + " after Start")
+        press(grade)
+        pump(0.5)
+        seen += kana_everywhere(window, where + " after Grade")
+    return seen
+
+
+def every_window(app, menu):
+    """Opens every window the menu pages open, reads it through, closes it."""
+    seen = 0
+    pages = [menu]
+    visited = set()
+    while pages:
+        page = pages.pop(0)
+        page_name = describe(page)[1]
+        visited.add(page_name)
+        for button in buttons(page):
+            _, caption, _ = describe(button)
+            # The print button would print, やめる would end the program.
+            if caption in ("いんさつ", "やめる"):
+                continue
+            before = frames(app)
+            press(button)
+            window = new_window(app, before, "the window of %s" % caption) if caption not in ("もどる",) else None
+            if window is None:
+                continue
+            role, name, _ = describe(window)
+            if name.endswith("2ページめ") and name not in visited:
+                pages.append(window)  # the second menu page: its own buttons too
+                seen += kana_everywhere(window, name)
+                continue
+            seen += visit(app, window, name)
+            closing = named(window, "おわり") or named(window, "やめる") or named(window, "とじる")
+            expect(closing is not None, "%s can be closed by a button" % name)
+            if closing is not None:
+                press(closing)
+                pump(0.5)
+    return seen
 
 
 def settle():
