@@ -57,7 +57,9 @@ public:
         qunsetenv("SANSU_RECORDS_DATABASE");
     }
     bool usable(Where where) const { return where == Where::File || !conninfo_.isEmpty(); }
-    RecordsStore::Place place() const { return {RecordsFolder(), conninfo_}; }
+    // As the teacher's commands read: the machine's file, or the server
+    // through the teacher's connection (the tests' role, which reads all).
+    RecordsPlaces place() const { return {{RecordsFolder(), {}}, conninfo_}; }
 
     bool fill(const std::vector<SheetRecord>& sheets)
     {

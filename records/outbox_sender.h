@@ -39,7 +39,7 @@ public:
         None,     // there is none, and none can be made
     };
 
-    OutboxSender(std::shared_ptr<StoreLink> link, const QString& server, RecordsStore::Timing timing);
+    OutboxSender(std::shared_ptr<StoreLink> link, const RecordsStore::Place& place, RecordsStore::Timing timing);
     ~OutboxSender() override;
 
     // Opens the file's outbox (none: sheets go to the server straight from
@@ -70,6 +70,8 @@ private:
 
     std::shared_ptr<StoreLink> link_;
     QString server_;
+    QString className_;
+    QString classRefusal_;
     RecordsStore::Timing timing_;
     ServerOptions options_;
     std::unique_ptr<RecordsDatabase> file_;
