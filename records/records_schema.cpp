@@ -72,8 +72,9 @@ const SchemaStep kSteps[] = {
       QStringLiteral("ALTER TABLE outbox ADD COLUMN class_name TEXT NOT NULL DEFAULT ''"),
       QStringLiteral("DROP INDEX sheets_by_pupil"),
       QStringLiteral("CREATE INDEX sheets_by_pupil ON sheets (class_name, pupil_key, graded_at, uid)"),
+      // Every column the class's summary reads, so that it reads the index alone.
       QStringLiteral("CREATE INDEX sheets_by_drill ON sheets (class_name, pupil_key, form, level, operation, "
-                     "graded_at, score, most, seconds)"),
+                     "graded_at, score, most, seconds, pupil_name)"),
       QStringLiteral("CREATE INDEX sheets_by_time ON sheets (class_name, graded_at, uid)")}},
     {5, {}, nullptr, ServerAccessStatements()},
 };
