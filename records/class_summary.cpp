@@ -133,15 +133,14 @@ std::optional<ClassSummary> ClassRecords::summary(const QString& className, cons
     QStringList parts;
     for (std::size_t i = 0; i < pieces.size(); ++i)
         parts << QStringLiteral("SELECT pupil_key, (graded_at + ?) / %1 FROM sheets WHERE class_name = ?"
-                                " AND graded_at >= ? AND graded_at < ? AND %2 GROUP BY pupil_key, (graded_at + ?) / %1")
+                                " AND graded_at >= ? AND graded_at < ? AND %2 GROUP BY 1, 2")
                      .arg(kDayMs)
                      .arg(QLatin1String(kSound));
     QSqlQuery days(db_.connection());
     days.setForwardOnly(true);
     days.prepare(parts.join(QStringLiteral(" UNION ALL ")));
     for (const Piece& p : pieces)
-        for (const QVariant& v : {QVariant(p.offsetMs), QVariant(inClass), QVariant(p.from), QVariant(p.to),
-                                  QVariant(p.offsetMs)})
+        for (const QVariant& v : {QVariant(p.offsetMs), QVariant(inClass), QVariant(p.from), QVariant(p.to)})
             days.addBindValue(v);
     if (!days.exec())
         return failed(days);
