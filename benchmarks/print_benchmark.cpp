@@ -54,7 +54,7 @@ double PrintMs(QWidget* page, const QString& queue, const QString& file, benchma
     const PageRecording recording = RecordPage(page);
     const std::unique_ptr<QPrinter> printer = OpenPrinter(queue, file);
     printer->setDocName(recording.title);
-    if (!PrintRecording(recording, *printer))
+    if (!PrintPages({recording}, *printer).ok)
         state.SkipWithError("the page could not be printed");
     return Milliseconds(Clock::now() - begin);
 }

@@ -1,20 +1,22 @@
 #include "printer/qt_printer.h"
 
-#include "shell/print_job.h"
+#include "printer/pdf_document.h"
+#include "printer/print_queue.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace sansu {
 
-bool PrintRecording(const PageRecording& page, QPrinter& printer)
+Printer::Handed PrintPages(const std::vector<PageRecording>& pages, QPrinter& printer)
 {
-    const QByteArray pdf = PageAsPdf(page, printer.pageLayout());
-    if (pdf.isEmpty())
-        return false;
     if (!printer.outputFileName().isEmpty())
-        return WriteWholeFile(printer.outputFileName(), pdf);
-    return SubmitToQueue(printer.printerName(), page.title, pdf);
+        return {.ok = WritePagesAsPdf(printer.outputFileName(), pages, printer.pageLayout())};
+    const QByteArray pdf = PagesAsPdf(pages, printer.pageLayout());
+    if (pdf.isEmpty())
+        return {};
+    const int job = SubmitToQueue(printer.printerName(), pages.front().title, pdf);
+    return {.ok = job > 0, .job = job};
 }
 
 QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer)
@@ -24,11 +26,14 @@ QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer)
 
 QtPrinter::~QtPrinter() = default;
 
-bool QtPrinter::print(const PageRecording& page)
+Printer::Handed QtPrinter::print(const std::vector<PageRecording>& pages)
 {
-    printer_->setDocName(page.title);
-    return PrintRecording(page, *printer_);
+    if (!pages.empty())
+        printer_->setDocName(pages.front().title);
+    return PrintPages(pages, *printer_);
 }
+
+JobState QtPrinter::jobState(int job) { return QueueJobState(job); }
 
 std::unique_ptr<QPrinter> OpenSystemPrinter()
 {

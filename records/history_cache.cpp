@@ -1,5 +1,7 @@
 #include "records/history_cache.h"
 
+#include "records/history_merge.h"
+
 #include <algorithm>
 
 namespace sansu {
@@ -28,9 +30,7 @@ void HistoryCache::add(const SheetRecord& sheet)
         return;
     // In the order graded (a sheet of another machine's clock may come before the last).
     std::vector<SheetRecord>& sheets = history_->sheets;
-    const auto at = std::lower_bound(sheets.begin(), sheets.end(), sheet, [](const SheetRecord& a, const SheetRecord& b) {
-        return std::tie(a.gradedAt, a.uid) < std::tie(b.gradedAt, b.uid);
-    });
+    const auto at = std::lower_bound(sheets.begin(), sheets.end(), sheet, GradedBefore);
     // Read already: with a server the sheets are read on another thread
     // than the one that keeps them, and a read may come between.
     if (at != sheets.end() && at->uid == sheet.uid && at->gradedAt == sheet.gradedAt)

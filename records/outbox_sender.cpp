@@ -1,6 +1,11 @@
 #include "records/outbox_sender.h"
 
+<<<<<<< HEAD
 #include "records/class_name.h"
+=======
+#include "records/history_merge.h"
+
+>>>>>>> main
 #include "records/libpq_calls.h"
 #include "records/records_database.h"
 #include "records/server_connection.h"
@@ -230,19 +235,18 @@ PupilHistory OutboxSender::readWhole(const QString& pupilKey)
     history.machineUnread = machine_ == MachineFile::Unread;
     // Sheets still waiting for the server are the pupil's too.
     if (file_) {
+<<<<<<< HEAD
         QSet<QString> seen;
         for (const SheetRecord& s : history.sheets)
             seen.insert(s.uid);
         const auto waiting = file_->historyOf(pupilKey, Table::Outbox, className_);
+=======
+        const auto waiting = file_->historyOf(pupilKey, Table::Outbox);
+>>>>>>> main
         history.machineUnread = !waiting;
         if (waiting)
             history.leftOut += file_->leftOut();
-        for (const SheetRecord& s : waiting.value_or(std::vector<SheetRecord>{}))
-            if (!seen.contains(s.uid))
-                history.sheets.push_back(s);
-        std::sort(history.sheets.begin(), history.sheets.end(), [](const SheetRecord& a, const SheetRecord& b) {
-            return std::tie(a.gradedAt, a.uid) < std::tie(b.gradedAt, b.uid);
-        });
+        history.sheets = MergeHistory(std::move(history.sheets), waiting.value_or(std::vector<SheetRecord>{}));
     }
     return history;
 }

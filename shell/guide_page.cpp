@@ -1,7 +1,9 @@
 #include "shell/guide_page.h"
 
 #include "frame/control_factory.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/twips.h"
+#include "printer/page_printer.h"
 #include "shell/guide_texts.h"
 #include "shell/program.h"
 
@@ -18,13 +20,15 @@ constexpr int kRowHeight = 330;
 
 } // namespace
 
-GuidePage::GuidePage(Program& program, QWidget* parent)
+GuidePage::GuidePage(Program& program, PagePrinter* printer, QWidget* parent)
     : QWidget(parent)
     , program_(program)
+    , printer_(printer)
 {
     setObjectName(QStringLiteral("Form18"));
     setWindowTitle(QStringLiteral("ガイド"));
     resize(Twips(9810), Twips(8400));
+    new ScrollToFit(this);
     PaintBackground(this, rgb::white);
     build();
     connectButtons();
@@ -65,7 +69,10 @@ void GuidePage::connectButtons()
         close();
     });
     auto* print = findChild<QPushButton*>(QStringLiteral("Command6"));
-    connect(print, &QPushButton::clicked, this, [this, print] { program_.printPage(this, print); });
+    connect(print, &QPushButton::clicked, this, [this, print] {
+        if (printer_)
+            PrintShownPage(*printer_, ScrollToFit::surfaceOf(this), print);
+    });
 }
 
 } // namespace sansu

@@ -4,6 +4,7 @@
 
 namespace sansu {
 
+class PagePrinter;
 class Program;
 
 // Form18: the guide page opened by "ガイド" on Form1. Static text about the
@@ -11,13 +12,15 @@ class Program;
 class GuidePage : public QWidget {
     Q_OBJECT
 public:
-    explicit GuidePage(Program& program, QWidget* parent = nullptr);
+    // Pages printed with "いんさつ" go to `printer` (none: nowhere).
+    GuidePage(Program& program, PagePrinter* printer, QWidget* parent = nullptr);
 
 private:
     void build();
     void connectButtons();
 
     Program& program_;
+    PagePrinter* printer_;
 };
 
 } // namespace sansu

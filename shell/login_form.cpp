@@ -1,6 +1,7 @@
 #include "shell/login_form.h"
 
 #include "frame/control_factory.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/twips.h"
 #include "shell/program.h"
 
@@ -20,6 +21,7 @@ LoginForm::LoginForm(Program& program, QWidget* parent)
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("ﾛｸﾞｵﾝ"));
     setFixedSize(Twips(3750), Twips(1545));
+    new ScrollToFit(this);
 
     const FontDef font{Face::Gothic, 9, false};
     const Style caption{.font = font, .align = Qt::AlignLeft | Qt::AlignVCenter};

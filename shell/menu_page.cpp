@@ -2,7 +2,9 @@
 
 #include "drill_catalogue.h"
 #include "frame/control_factory.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/twips.h"
+#include "printer/page_printer.h"
 #include "shell/menu_texts.h"
 #include "shell/program.h"
 #include "shell/title_show.h"
@@ -98,15 +100,17 @@ std::vector<DrillInfo> MenuDrills()
 
 Menu MenuPage::menu() const { return page_ == First ? Menu::First : Menu::Second; }
 
-MenuPage::MenuPage(Page page, Program& program, QWidget* parent)
+MenuPage::MenuPage(Page page, Program& program, PagePrinter* printer, QWidget* parent)
     : QWidget(parent)
     , page_(page)
     , program_(program)
+    , printer_(printer)
 {
     const PageLayout& layout = kPages[page == First ? 0 : 1];
     setObjectName(QString::fromLatin1(layout.name));
     setWindowTitle(FromUtf16(layout.caption));
     resize(Twips(layout.width), Twips(layout.height));
+    new ScrollToFit(this);
     PaintBackground(this, rgb::white);
 
     const std::span<const ControlDef> texts = page == First ? FirstPageTexts() : SecondPageTexts();
@@ -156,7 +160,10 @@ void MenuPage::connectButtons()
         connect(button, &QPushButton::clicked, this, [this, target] { program_.registry().showWindow(target); });
     }
     auto* print = findChild<QPushButton*>(QStringLiteral("Command2"));
-    connect(print, &QPushButton::clicked, this, [this, print] { program_.printPage(this, print); });
+    connect(print, &QPushButton::clicked, this, [this, print] {
+        if (printer_)
+            PrintShownPage(*printer_, ScrollToFit::surfaceOf(this), print);
+    });
     connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
             [this] { program_.quit(); });
     auto* records = findChild<QPushButton*>(QStringLiteral("cmdRecords"));

@@ -8,6 +8,7 @@
 
 namespace sansu {
 
+class PagePrinter;
 class Program;
 
 // The drills in the order of the two menu pages, each with the title beside
@@ -22,7 +23,8 @@ class MenuPage : public QWidget {
     Q_OBJECT
 public:
     enum Page { First, Second };
-    MenuPage(Page page, Program& program, QWidget* parent = nullptr);
+    // Pages printed with "印刷" go to `printer` (none: nowhere).
+    MenuPage(Page page, Program& program, PagePrinter* printer, QWidget* parent = nullptr);
 
     Page page() const { return page_; }
     Menu menu() const;
@@ -32,6 +34,7 @@ private:
 
     Page page_;
     Program& program_;
+    PagePrinter* printer_;
 };
 
 } // namespace sansu

@@ -1,11 +1,18 @@
 #include "shell/notice.h"
 
 #include "frame/fonts.h"
+#include "printer/page_recording.h"
 
 namespace sansu {
 namespace {
 
 constexpr int kFootMargin = 6;
+
+// Each kind's line, found in its window by this name.
+QString NameOf(Notice::Kind kind)
+{
+    return kind == Notice::Kind::Printing ? QStringLiteral("PrintNotice") : QStringLiteral("RecordsNotice");
+}
 
 // Where a notice of `size` stands just below `control`, inside the control's
 // window; above the control where there is no room below.
@@ -22,24 +29,32 @@ QPoint PlaceBelow(const QWidget* control, QSize size)
 
 } // namespace
 
-Notice::Notice(QWidget* window, const QString& name)
+std::chrono::milliseconds Notice::shownFor(Kind kind)
+{
+    // A records notice says more, and more that matters, than a print's.
+    return kind == Kind::Printing ? std::chrono::milliseconds(4000) : std::chrono::milliseconds(8000);
+}
+
+Notice::Notice(QWidget* window, Kind kind)
     : QLabel(window)
 {
-    setObjectName(name);
+    setObjectName(NameOf(kind));
     setAccessibleName(QStringLiteral("おしらせ"));
     setFont(DesignFont(Face::Gothic, 9, true));
     setStyleSheet(QStringLiteral("QLabel { background-color: #ffffe0; color: #000000;"
                                  " border: 1px solid #808080; padding: 2px 6px; }"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // It speaks of the window, and is not part of it.
+    KeepOffPrintedPage(this);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-Notice* Notice::place(QWidget* window, const QString& name, const QString& text, std::chrono::milliseconds shownFor)
+Notice* Notice::place(QWidget* window, Kind kind, const QString& text, std::chrono::milliseconds shownFor)
 {
-    auto* notice = window->findChild<Notice*>(name, Qt::FindDirectChildrenOnly);
+    auto* notice = window->findChild<Notice*>(NameOf(kind), Qt::FindDirectChildrenOnly);
     if (!notice)
-        notice = new Notice(window, name);
+        notice = new Notice(window, kind);
     notice->setText(text);
     notice->adjustSize();
     notice->raise();
@@ -51,23 +66,28 @@ Notice* Notice::place(QWidget* window, const QString& name, const QString& text,
     return notice;
 }
 
-Notice* Notice::showBelow(QWidget* control, const QString& name, const QString& text, std::chrono::milliseconds shownFor)
+Notice* Notice::showBelow(QWidget* control, Kind kind, const QString& text)
 {
-    Notice* notice = place(control->window(), name, text, shownFor);
+    return showBelow(control, kind, text, shownFor(kind));
+}
+
+Notice* Notice::showBelow(QWidget* control, Kind kind, const QString& text, std::chrono::milliseconds shownFor)
+{
+    Notice* notice = place(control->window(), kind, text, shownFor);
     notice->move(PlaceBelow(control, notice->size()));
     return notice;
 }
 
-Notice* Notice::showAtFoot(QWidget* window, const QString& name, const QString& text, std::chrono::milliseconds shownFor)
+Notice* Notice::showAtFoot(QWidget* window, Kind kind, const QString& text)
 {
-    Notice* notice = place(window, name, text, shownFor);
+    Notice* notice = place(window, kind, text, shownFor(kind));
     notice->move(kFootMargin, qMax(0, window->height() - notice->height() - kFootMargin));
     return notice;
 }
 
-void Notice::dismiss(QWidget* window, const QString& name)
+void Notice::dismiss(QWidget* window, Kind kind)
 {
-    if (auto* notice = window->findChild<Notice*>(name, Qt::FindDirectChildrenOnly))
+    if (auto* notice = window->findChild<Notice*>(NameOf(kind), Qt::FindDirectChildrenOnly))
         notice->hide();
 }
 

@@ -2,8 +2,8 @@
 
 #include "drill_catalogue.h"
 #include "frame/accessible_roles.h"
-#include "frame/control_factory.h"
 #include "frame/fonts.h"
+#include "frame/pictures.h"
 #include "kernel/random_source.h"
 #include "records/pupil_name.h"
 #include "records/records_access.h"
@@ -14,10 +14,9 @@
 #include "shell/app_info.h"
 #include "shell/menu_page.h"
 #include "shell/shell_windows.h"
-#include "shell/page_printer.h"
-#include "shell/print_notice.h"
+#include "shell/notice.h"
+#include "shell/records_texts.h"
 #include "shell/warm_up.h"
-#include "shell/records_notice.h"
 #include "shell/records_view_loader.h"
 
 #include <QApplication>
@@ -100,6 +99,7 @@ void Program::registerWindows()
                        return view->createWindow(records(), {pupilKey_, PupilShown(pupilName_), MenuDrills()});
                    }});
     registry_.setSheetSink(this);
+    registry_.setPagePrinter(this);
     qApp->installEventFilter(this);
 }
 
@@ -121,18 +121,16 @@ void Program::quit()
     finish();
 }
 
-void Program::printPage(QWidget* page, QWidget* button)
+void Program::printPages(std::vector<PageRecording> pages, QWidget* button)
 {
-    // A notice from an earlier print is not part of the page.
-    PrintNotice::dismiss(page);
     const QPointer<QWidget> at(button);
-    const bool sending = printing_.print(RecordPage(page), [at](PrintOutcome outcome) {
+    const bool sending = printing_.print(std::move(pages), [at](PrintOutcome outcome) {
         if (at)
-            PrintNotice::showBelow(at, outcome);
+            Notice::showBelow(at, Notice::Kind::Printing, PrintOutcomeText(outcome));
     });
-    // Until the page is through, or the printer is given up on.
+    // Until the printer has finished the pages, or the wait for it is over.
     if (sending)
-        PrintNotice::showBelow(button, PrintNotice::sendingText(), PrintNotice::kUntilReplaced);
+        Notice::showBelow(button, Notice::Kind::Printing, PrintingText(), Notice::kUntilReplaced);
 }
 
 void Program::signIn(const QString& typedName)
@@ -180,7 +178,7 @@ void Program::sheetGraded(const GradedSheet& sheet, QWidget* window)
 void Program::showRecords(QWidget* button)
 {
     if (!registry_.showWindow(QStringLiteral("Records")))
-        RecordsNotices::showBelow(button, RecordsNotices::cannotOpenText());
+        Notice::showBelow(button, Notice::Kind::Records, RecordsCannotOpenText());
 }
 
 void Program::showNotice(RecordsNotice what, int count)
@@ -202,7 +200,7 @@ void Program::showNotice(RecordsNotice what, int count)
         window = registry_.openWindow(QLatin1String(page));
     }
     if (window && window->isVisible())
-        RecordsNotices::show(window, RecordsNotices::text(what, count));
+        Notice::showAtFoot(window, Notice::Kind::Records, RecordsNoticeText(what, count));
 }
 
 // On the window of the drill graded, if it is still open; the pupil signed
@@ -211,7 +209,7 @@ void Program::showBest(const SheetRecord& sheet, const PersonalBest& best)
 {
     QWidget* window = registry_.openWindow(sheet.form);
     if (sheet.pupilKey == pupilKey_ && window && window->isVisible())
-        RecordsNotices::show(window, RecordsNotices::bestText(sheet, best));
+        Notice::showAtFoot(window, Notice::Kind::Records, PersonalBestText(sheet, best));
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/navigator.h"
-#include "shell/print_service.h"
+#include "printer/print_service.h"
 #include "shell/window_registry.h"
 
 #include <QObject>
@@ -20,9 +20,10 @@ struct PersonalBest;
 struct SheetRecord;
 
 // The whole program: the one random source, the registry of windows, the
-// records of the signed-in pupil's graded sheets, and the rule that the
-// program ends once no window is visible any more.
-class Program : public QObject, public SheetSink {
+// records of the signed-in pupil's graded sheets, the printing every window
+// prints through, and the rule that the program ends once no window is
+// visible any more.
+class Program : public QObject, public SheetSink, public PagePrinter {
     Q_OBJECT
 public:
     // With the program's own clock-seeded random source.
@@ -54,9 +55,9 @@ public:
     void quit();
     bool hasFinished() const { return finished_; }
 
-    // Prints the page's client area, as shown, on the default printer, without
-    // holding up the windows; a short notice below `button` says what became of it.
-    void printPage(QWidget* page, QWidget* button);
+    // Prints the pages on the default printer, without holding up the
+    // windows; a short notice below `button` says what became of them.
+    void printPages(std::vector<PageRecording> pages, QWidget* button) override;
     PrintService& printService() { return printing_; }
 
     // The pupil whose sheets are kept: the name typed at sign-in.

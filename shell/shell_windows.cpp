@@ -13,9 +13,9 @@ std::vector<WindowEntry> ShellWindows(Program& program)
     return {
         {QStringLiteral("frmSplash"), [p](DrillContext&) -> QWidget* { return new SplashForm(*p); }},
         {QStringLiteral("frmLogin"), [p](DrillContext&) -> QWidget* { return new LoginForm(*p); }},
-        {QStringLiteral("Form1"), [p](DrillContext&) -> QWidget* { return new MenuPage(MenuPage::First, *p); }},
-        {QStringLiteral("Form2"), [p](DrillContext&) -> QWidget* { return new MenuPage(MenuPage::Second, *p); }},
-        {QStringLiteral("Form18"), [p](DrillContext&) -> QWidget* { return new GuidePage(*p); }},
+        {QStringLiteral("Form1"), [p](DrillContext& c) -> QWidget* { return new MenuPage(MenuPage::First, *p, c.printer); }},
+        {QStringLiteral("Form2"), [p](DrillContext& c) -> QWidget* { return new MenuPage(MenuPage::Second, *p, c.printer); }},
+        {QStringLiteral("Form18"), [p](DrillContext& c) -> QWidget* { return new GuidePage(*p, c.printer); }},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "shell/splash_form.h"
 
 #include "frame/control_factory.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/twips.h"
 #include "shell/app_info.h"
 #include "shell/program.h"
@@ -41,6 +42,7 @@ SplashForm::SplashForm(Program& program, QWidget* parent)
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(AppTitle());
     setFixedSize(Twips(7380), Twips(4245));
+    new ScrollToFit(this);
     setFocusPolicy(Qt::StrongFocus);
     PaintBackground(this, kPaper);
 

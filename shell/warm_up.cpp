@@ -1,7 +1,7 @@
 #include "shell/warm_up.h"
 
 #include "frame/answer_box.h"
-#include "frame/control_factory.h"
+#include "frame/box_fit.h"
 #include "kernel/random_source.h"
 
 #include <QImage>

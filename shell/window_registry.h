@@ -22,6 +22,8 @@ public:
 
     // Where the drills' graded sheets go.
     void setSheetSink(SheetSink* sink) { context_.sheets = sink; }
+    // Where the windows' printed pages go.
+    void setPagePrinter(PagePrinter* printer) { context_.printer = printer; }
 
     void add(WindowEntry entry);
     void add(const std::vector<WindowEntry>& entries);

@@ -4,6 +4,7 @@
 #include "frame/answer_box.h"
 #include "frame/control_factory.h"
 #include "frame/fit_label.h"
+#include "frame/scroll_to_fit.h"
 #include "frame/twips.h"
 #include "kernel/stopwatch.h"
 #include "kernel/random_source.h"
@@ -78,6 +79,7 @@ DrillForm::DrillForm(const DrillEntry& entry, DrillContext& context, QWidget* pa
     setWindowTitle(FromView(frame_.caption));
     PaintBackground(this, rgb::lightGreen);
     setFixedSize(Twips(frame_.width), Twips(frame_.height));
+    new ScrollToFit(this);
     // The window is created fresh each time it opens: the stopwatch is
     // stopped and the one random source is seeded again.
     context_.random.seedFromClock();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printer/page_printer.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -41,7 +43,8 @@ public:
 struct DrillContext {
     RandomSource& random;
     Navigator& navigator;
-    SheetSink* sheets = nullptr; // none: graded sheets go nowhere
+    SheetSink* sheets = nullptr;   // none: graded sheets go nowhere
+    PagePrinter* printer = nullptr; // none: printed pages go nowhere
 };
 
 using WindowFactory = std::function<QWidget*(DrillContext&)>;

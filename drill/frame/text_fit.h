@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/line_breaks.h"
+
 #include <QFont>
 #include <QRectF>
 #include <QSize>
@@ -23,12 +25,6 @@ struct TextFit {
 
     bool operator==(const TextFit&) const = default;
 };
-
-// Where a line may break between phrases, from the strongest boundary to the
-// weakest: after a blank or a punctuation mark; also after a particle
-// (の, は, を, ...) that is followed by kanji, katakana or a digit; also after
-// any hiragana so followed ("百ます" and "応用問題").
-enum class Boundary { Blank, Particle, Word };
 
 // A text is never drawn smaller than this share of its designed size,
 inline constexpr double kSmallestFitShare = 0.7;

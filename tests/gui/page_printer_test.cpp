@@ -7,8 +7,8 @@
 #include "support/program_fixture.h"
 #include "support/scoped_environment.h"
 
-#include "shell/page_printer.h"
-#include "shell/print_notice.h"
+#include "printer/page_recording.h"
+#include "shell/notice.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,9 +31,9 @@ constexpr double kSheetDpi = 100;
 
 using PagePrinterTest = ProgramFixture;
 
-void ExpectSheetShowsWindow(const QString& pdf, QWidget* page)
+void ExpectSheetShowsWindow(const QString& pdf, QWidget* page, int sheetNumber = 1)
 {
-    const QImage sheet = RasteriseSheet(pdf, kSheetDpi);
+    const QImage sheet = RasteriseSheet(pdf, kSheetDpi, sheetNumber);
     ASSERT_FALSE(sheet.isNull()) << "pdftoppm could not read " << pdf.toStdString();
     const SheetLikeness like = CompareSheet(sheet, page->grab().toImage());
     EXPECT_GT(like.sheetWidth, 0.85) << "the page spans the sheet's width";
@@ -48,8 +48,28 @@ TEST_F(PagePrinterTest, TheSheetLooksLikeTheWindow)
         QWidget* page = open(name);
         settle();
         const QString pdf = printedFolder() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(name));
-        ASSERT_TRUE(PrintRecording(RecordPage(page), *PdfPrinter(pdf)));
+        ASSERT_TRUE(PrintPages({RecordPage(page)}, *PdfPrinter(pdf)).ok);
         ExpectSheetShowsWindow(pdf, page);
+    }
+}
+
+// Pages recorded one after the other are one document with a sheet for each,
+// in their order, each as its window shows it.
+TEST_F(PagePrinterTest, SeveralPagesAreOneDocumentWithASheetForEach)
+{
+    std::vector<QWidget*> windows;
+    std::vector<PageRecording> pages;
+    for (const char* name : {"Form2", "Form18", "Form1"}) {
+        windows.push_back(open(name));
+        settle();
+        pages.push_back(RecordPage(windows.back()));
+    }
+    const QString pdf = printedFolder() + QStringLiteral("/document.pdf");
+    ASSERT_TRUE(PrintPages(pages, *PdfPrinter(pdf)).ok);
+    ASSERT_EQ(SheetCount(pdf), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(windows[i]->objectName().toStdString());
+        ExpectSheetShowsWindow(pdf, windows[i], i + 1);
     }
 }
 
@@ -58,7 +78,7 @@ TEST_F(PagePrinterTest, AMenuPageIsASmallFileWhoseLettersStayText)
     QWidget* form1 = open("Form1");
     settle();
     const QString pdf = printedFolder() + QStringLiteral("/Form1.pdf");
-    ASSERT_TRUE(PrintRecording(RecordPage(form1), *PdfPrinter(pdf)));
+    ASSERT_TRUE(PrintPages({RecordPage(form1)}, *PdfPrinter(pdf)).ok);
     EXPECT_LT(QFileInfo(pdf).size(), 200 * 1024);
     const QString text = SheetText(pdf);
     for (const char* words : {"パソコン算数ルーム", "倍数、約数", "つぎへ", "印刷"})
@@ -106,7 +126,7 @@ TEST_F(PagePrinterTest, PrintingAPageGivesNoMessages)
         settle();
         const CaughtMessages messages;
         const QString pdf = printedFolder() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(name));
-        EXPECT_TRUE(PrintRecording(RecordPage(page), *PdfPrinter(pdf)));
+        EXPECT_TRUE(PrintPages({RecordPage(page)}, *PdfPrinter(pdf)).ok);
         EXPECT_EQ(messages.all(), QStringList());
     }
 }
@@ -162,6 +182,33 @@ TEST_F(PagePrinterTest, PicturesAreRecordedApartAndKeepTheirPlaceAmongTheControl
                                         [](const PageLayer& l) { return !l.picture.isNull(); });
     EXPECT_EQ(pictures, 2);
     EXPECT_EQ(VisiblyDiffering(Redrawn(&page), page.grab().toImage()), 0.0);
+}
+
+// A notice shown on a page speaks of the page and is not part of it: it is
+// left out of the recording, on a page drawn whole as on one drawn control
+// by control around its pictures.
+TEST_F(PagePrinterTest, ANoticeOnThePageIsNotRecorded)
+{
+    for (const bool withPicture : {false, true}) {
+        SCOPED_TRACE(withPicture ? "with a picture" : "without a picture");
+        QWidget page;
+        page.resize(240, 150);
+        page.setAutoFillBackground(true);
+        QPalette yellow = page.palette();
+        yellow.setColor(QPalette::Window, Qt::yellow);
+        page.setPalette(yellow);
+        auto* button = new QLabel(QStringLiteral("いんさつ"), &page);
+        button->setGeometry(10, 10, 80, 20);
+        if (withPicture)
+            Picture(&page, Qt::red, QRect(150, 60, 80, 80));
+        page.show();
+        settle();
+        const QImage without = page.grab().toImage();
+        Notice::showBelow(button, Notice::Kind::Printing, PrintOutcomeText(PrintOutcome::Printed));
+        settle();
+        ASSERT_GT(VisiblyDiffering(page.grab().toImage(), without), 0.0) << "no notice is shown";
+        EXPECT_EQ(VisiblyDiffering(Redrawn(&page), without), 0.0);
+    }
 }
 
 // Where cups-pdf writes the jobs of this user ("Out" in its settings).
@@ -236,7 +283,7 @@ TEST_F(PagePrinterTest, ThePrintButtonSendsThePageThroughTheTestQueue)
         QThread::msleep(250);
     }
     ASSERT_FALSE(pdf.isEmpty()) << "no new PDF in " << folder.toStdString() << " after 30 s";
-    PrintNotice::dismiss(form1); // shown after the page was recorded
+    Notice::dismiss(form1, Notice::Kind::Printing); // shown after the page was recorded
     ExpectSheetShowsWindow(pdf, form1);
 }
 

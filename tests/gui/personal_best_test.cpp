@@ -4,7 +4,7 @@
 #include "support/program_fixture.h"
 
 #include "records/records_store.h"
-#include "shell/records_notice.h"
+#include "shell/notice.h"
 
 namespace sansu::test {
 namespace {
@@ -33,7 +33,7 @@ TEST_F(PersonalBestTest, ASheetThatBeatsThePupilsOwnBestIsSaidOnItsWindow)
     };
     for (const auto& s : sheets) {
         SCOPED_TRACE(s.score * 1000 + s.seconds);
-        RecordsNotices::show(form, QString())->hide();
+        Notice::showAtFoot(form, Notice::Kind::Records, QString())->hide();
         program.sheetGraded({.form = QStringLiteral("Form3"), .level = 1, .operation = {},
                              .score = static_cast<std::int16_t>(s.score), .most = 100,
                              .seconds = static_cast<std::int16_t>(s.seconds)},

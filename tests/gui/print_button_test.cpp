@@ -9,10 +9,13 @@
 #include "support/silent_server.h"
 #include "support/unwritable_folder.h"
 
-#include "shell/print_notice.h"
+#include "shell/notice.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -35,7 +38,7 @@ protected:
     // The notice stands visible just below the button, inside the page.
     static void expectNotice(QWidget* page, const QString& button, PrintOutcome outcome)
     {
-        expectNotice(page, button, PrintNotice::text(outcome));
+        expectNotice(page, button, PrintOutcomeText(outcome));
     }
     static void expectNotice(QWidget* page, const QString& button, const QString& text)
     {
@@ -75,6 +78,36 @@ TEST_F(PrintButtonTest, EachPrintButtonPrintsItsPageAndSaysSo)
     }
 }
 
+// A window the program opens reaches printing through what it is given when
+// it opens, as the menu pages do, and hands over pages it has recorded: a
+// window of the test's own, made by the registry, prints two pages as one
+// document, and the notice stands below its button.
+TEST_F(PrintButtonTest, AWindowPrintsThePagesItRecordsThroughWhatItIsGiven)
+{
+    PagePrinter* given = nullptr;
+    program.registry().add({QStringLiteral("TestPage"), [&given](DrillContext& context) -> QWidget* {
+                                given = context.printer;
+                                auto* page = new QWidget;
+                                page->resize(300, 200);
+                                new QLabel(QStringLiteral("れんしゅうの ページ"), page);
+                                auto* button = new QPushButton(QStringLiteral("いんさつ"), page);
+                                button->setObjectName(QStringLiteral("Command5"));
+                                button->setGeometry(10, 60, 80, 24);
+                                return page;
+                            }});
+    QWidget* page = open("TestPage");
+    settle();
+    ASSERT_NE(given, nullptr) << "the window was given nothing to print through";
+    QSignalSpy finished(&program.printService(), &PrintService::finished);
+    given->printPages({RecordPage(page), RecordPage(page)}, find(page, "Command5"));
+    ASSERT_TRUE(runUntil([&] { return !finished.isEmpty(); }, 60000));
+    EXPECT_EQ(finished.first().first().value<PrintOutcome>(), PrintOutcome::Printed);
+    const QString pdf = printedFolder() + QStringLiteral("/page1.pdf");
+    EXPECT_EQ(SheetCount(pdf), 2);
+    EXPECT_TRUE(SheetText(pdf, 2).contains(QStringLiteral("れんしゅうの ページ")));
+    expectNotice(page, "Command5", PrintOutcome::Printed);
+}
+
 TEST_F(PrintButtonTest, WithoutAPrinterTheNoticeSaysSo)
 {
     program.printService().setOpenPrinter([] { return std::unique_ptr<Printer>(); });
@@ -88,12 +121,13 @@ TEST_F(PrintButtonTest, TheNoticeGoesAwayByItselfAndIsNotPrinted)
 {
     QWidget* form1 = open("Form1");
     settle();
-    Notice* shown = PrintNotice::showBelow(find(form1, "Command2"), PrintOutcome::Printed, std::chrono::milliseconds(1));
+    Notice* shown = Notice::showBelow(find(form1, "Command2"), Notice::Kind::Printing,
+                                      PrintOutcomeText(PrintOutcome::Printed), std::chrono::milliseconds(1));
     EXPECT_TRUE(shown->isVisible());
     EXPECT_TRUE(runUntil([&] { return !shown->isVisible(); }, 10000));
 
     // A notice still shown from the last press is not part of the next page.
-    PrintNotice::showBelow(find(form1, "Command2"), PrintOutcome::Printed);
+    Notice::showBelow(find(form1, "Command2"), Notice::Kind::Printing, PrintOutcomeText(PrintOutcome::Printed));
     EXPECT_EQ(pressAndWait(form1, "Command2"), PrintOutcome::Printed);
     EXPECT_FALSE(SheetText(printedFolder() + QStringLiteral("/page1.pdf")).contains(QStringLiteral("しました")));
 }
@@ -144,6 +178,74 @@ INSTANTIATE_TEST_SUITE_P(Folders, FullDiskPrintTest,
                                                                                         : "FileSizeLimit";
                          });
 
+// Whether the print server has a queue of that name.
+bool QueueExists(const QString& name)
+{
+    QProcess lpstat;
+    lpstat.setStandardOutputFile(QProcess::nullDevice());
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-p"), name});
+    return lpstat.waitForFinished(30000) && lpstat.exitStatus() == QProcess::NormalExit && lpstat.exitCode() == 0;
+}
+
+// Through a real print queue the notice says what its printer did with the
+// job: printed only once the printer has finished it, not printed when the
+// printer failed or cancelled it, and while the printer has not finished
+// that the page is on its way, until the follow wait is over: then that it
+// was sent, and no more. The queues are the tests' own
+// (tools/start_print_queue.sh): the one that prints to PDF files, and three
+// on a backend of the tests whose printers never print.
+TEST_F(PrintButtonTest, TheNoticeSaysWhatThePrinterDidWithTheJob)
+{
+    const QString queue = qEnvironmentVariable("SANSU_TEST_PRINT_QUEUE");
+    const bool required = qEnvironmentVariable("SANSU_REQUIRE_PRINTER") == QLatin1String("1");
+    if (queue.isEmpty()) {
+        if (required)
+            FAIL() << "SANSU_TEST_PRINT_QUEUE names no queue (tools/start_print_queue.sh makes one)";
+        GTEST_SKIP() << "no print queue for the tests (SANSU_TEST_PRINT_QUEUE)";
+    }
+    const struct {
+        const char* printer; // the queue's name after SANSU_TEST_PRINT_QUEUE
+        PrintOutcome outcome;
+    } cases[] = {{"", PrintOutcome::Printed},
+                 {"-fails", PrintOutcome::Failed},
+                 {"-cancels", PrintOutcome::Failed},
+                 {"-silent", PrintOutcome::Sent}};
+    constexpr std::chrono::milliseconds kFollow{4000};
+    program.printService().setOpenPrinter(OpenDefaultPrinter);
+    program.printService().setFollowWait(kFollow);
+    QWidget* form1 = open("Form1");
+    settle();
+    for (const auto& c : cases) {
+        const QString name = queue + QString::fromLatin1(c.printer);
+        SCOPED_TRACE(name.toStdString());
+        if (!QueueExists(name)) {
+            if (required)
+                ADD_FAILURE() << "no queue " << name.toStdString() << " (tools/start_print_queue.sh makes it)";
+            continue;
+        }
+        const ScopedEnvironment destination("LPDEST", name.toLocal8Bit());
+        // Whatever the test finds, a job its printer never finishes goes.
+        const auto cancel = qScopeGuard([&] { QProcess::execute(QStringLiteral("cancel"), {"-a", name}); });
+        QSignalSpy finished(&program.printService(), &PrintService::finished);
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        click(form1, "Command2");
+        expectNotice(form1, "Command2", PrintingText());
+        if (c.outcome == PrintOutcome::Sent) {
+            // The printer has the job and has not finished it.
+            EXPECT_FALSE(runUntil([&] { return !finished.isEmpty(); }, int(kFollow.count()) / 2));
+            expectNotice(form1, "Command2", PrintingText());
+        }
+        // The follow wait, and more for the print server of a busy machine.
+        ASSERT_TRUE(runUntil([&] { return !finished.isEmpty(); }, int(kFollow.count()) + 60000));
+        EXPECT_EQ(finished.first().first().value<PrintOutcome>(), c.outcome);
+        expectNotice(form1, "Command2", c.outcome);
+        if (c.outcome == PrintOutcome::Sent) {
+            EXPECT_GE(sinceClick.elapsed(), kFollow.count() * 9 / 10) << "told before the follow wait was over";
+        }
+    }
+}
+
 // A print server that accepts the connection and never answers: the notice
 // says at once that the page is on its way; the printer lookup waits on its
 // own thread, the windows go on (a timer keeps ticking) and a second press
@@ -177,7 +279,7 @@ TEST_F(PrintButtonTest, APrintServerThatNeverAnswersHoldsNothingUp)
     QElapsedTimer sinceClick;
     sinceClick.start();
     click(form1, "Command2");
-    expectNotice(form1, "Command2", PrintNotice::sendingText());
+    expectNotice(form1, "Command2", PrintingText());
     ASSERT_TRUE(runUntil([&] { return server.connections() > 0; }, 30000)) << "the lookup never reached the server";
     const int connections = server.connections();
     click(form1, "Command2");

@@ -9,7 +9,7 @@
 
 #include "records/records_file.h"
 #include "records/records_store.h"
-#include "shell/records_notice.h"
+#include "shell/notice.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

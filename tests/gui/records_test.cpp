@@ -17,7 +17,7 @@
 #include "records/view/records_look.h"
 #include "records/view/records_summary.h"
 #include "shell/menu_page.h"
-#include "shell/records_notice.h"
+#include "shell/records_texts.h"
 #include "shell/warm_up.h"
 
 #include <QAccessible>
@@ -489,7 +489,7 @@ TEST_F(RecordsTest, ADamagedRecordsFileIsKeptAsideWithANoticeOnTheMenu)
     QWidget* menu = signIn(QStringLiteral("たろう"));
     QLabel* notice = nullptr;
     ASSERT_TRUE(runUntil([&] { return (notice = menu->findChild<QLabel*>(QStringLiteral("RecordsNotice"))); }, 30000));
-    EXPECT_EQ(notice->text(), RecordsNotices::text(RecordsNotice::MovedAside));
+    EXPECT_EQ(notice->text(), RecordsNoticeText(RecordsNotice::MovedAside));
     EXPECT_EQ(QDir(folder).entryList({QStringLiteral("records-corrupt-*.sqlite")}).size(), 1);
     QWidget* form = openFromMenu("Form1", "Command1(1)", "Form3");
     startAndGrade(form, 1);

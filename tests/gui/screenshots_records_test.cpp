@@ -7,7 +7,8 @@
 
 #include "records/records_file.h"
 #include "records/records_store.h"
-#include "shell/records_notice.h"
+#include "shell/notice.h"
+#include "shell/records_texts.h"
 
 namespace sansu::test {
 namespace {
@@ -35,15 +36,15 @@ TEST_F(ScreenshotsRecords, RecordsWindowWithMonthsOfSheets)
 TEST_F(ScreenshotsRecords, RecordsNotices)
 {
     QWidget* form = open("Form3");
-    RecordsNotices::show(form, RecordsNotices::text(RecordsNotice::MovedAside, 543));
+    Notice::showAtFoot(form, Notice::Kind::Records, RecordsNoticeText(RecordsNotice::MovedAside, 543));
     saveScreenshot(form, "Form3_records_notice.png");
     SheetRecord sheet;
     sheet.score = 100;
     sheet.most = 100;
-    RecordsNotices::show(form, RecordsNotices::bestText(sheet, {.score = false, .fasterBy = 12}));
+    Notice::showAtFoot(form, Notice::Kind::Records, PersonalBestText(sheet, {.score = false, .fasterBy = 12}));
     saveScreenshot(form, "Form3_personal_best.png");
     QWidget* menu = open("Form2");
-    RecordsNotices::showBelow(find(menu, "cmdRecords"), RecordsNotices::cannotOpenText());
+    Notice::showBelow(find(menu, "cmdRecords"), Notice::Kind::Records, RecordsCannotOpenText());
     saveScreenshot(menu, "Form2_records_notice.png");
 }
 

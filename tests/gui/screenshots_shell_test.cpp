@@ -3,7 +3,7 @@
 // case only checks that the window renders to a non-empty image.
 #include "support/program_fixture.h"
 
-#include "shell/print_notice.h"
+#include "shell/notice.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -26,7 +26,8 @@ TEST_F(ScreenshotsShell, PrintNotices)
     for (const auto& [page, button] : buttons) {
         QWidget* window = open(QString::fromLatin1(page));
         settle();
-        PrintNotice::showBelow(find(window, QString::fromLatin1(button)), PrintOutcome::NoPrinter);
+        Notice::showBelow(find(window, QString::fromLatin1(button)), Notice::Kind::Printing,
+                          PrintOutcomeText(PrintOutcome::NoPrinter));
         saveScreenshot(window, QString::fromLatin1(page) + "_print_notice.png");
     }
 }

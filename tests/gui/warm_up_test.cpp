@@ -4,7 +4,7 @@
 #include "support/mapped.h"
 #include "support/program_fixture.h"
 
-#include "frame/control_factory.h"
+#include "frame/pictures.h"
 #include "frame/text_fit.h"
 #include "shell/warm_up.h"
 

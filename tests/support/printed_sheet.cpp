@@ -29,24 +29,40 @@ QRect InkBox(const QImage& image)
 
 } // namespace
 
-QImage RasteriseSheet(const QString& pdf, double dpi)
+QImage RasteriseSheet(const QString& pdf, double dpi, int sheet)
 {
     QTemporaryDir dir;
     QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"), {"-png", "-r", QString::number(dpi), "-f", "1", "-l", "1",
+    pdftoppm.start(QStringLiteral("pdftoppm"), {"-png", "-r", QString::number(dpi), "-f", QString::number(sheet),
+                                                "-l", QString::number(sheet),
                                                 "-singlefile", pdf, dir.filePath(QStringLiteral("sheet"))});
     if (!dir.isValid() || !pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0)
         return {};
     return QImage(dir.filePath(QStringLiteral("sheet.png"))).convertToFormat(QImage::Format_RGB32);
 }
 
-QString SheetText(const QString& pdf)
+QString SheetText(const QString& pdf, int sheet)
 {
+    QStringList arguments{pdf, QStringLiteral("-")};
+    if (sheet > 0)
+        arguments = QStringList{"-f", QString::number(sheet), "-l", QString::number(sheet)} + arguments;
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"), arguments);
     if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
         return {};
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+int SheetCount(const QString& pdf)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!pdfinfo.waitForFinished(60000) || pdfinfo.exitCode() != 0)
+        return 0;
+    for (const QByteArray& line : pdfinfo.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return 0;
 }
 
 double VisiblyDiffering(const QImage& a, const QImage& b)

@@ -7,11 +7,15 @@ class QWidget;
 
 namespace sansu::test {
 
-// The first sheet of a PDF as an image at `dpi`, by poppler's pdftoppm.
-QImage RasteriseSheet(const QString& pdf, double dpi);
-// The text of a PDF, by poppler's pdftotext: found only where letters are
-// letters, not pixels of a picture.
-QString SheetText(const QString& pdf);
+// A sheet of a PDF (the first unless told, counted from 1) as an image at
+// `dpi`, by poppler's pdftoppm.
+QImage RasteriseSheet(const QString& pdf, double dpi, int sheet = 1);
+// The text of a PDF (of its sheet `sheet`, counted from 1; 0 for all), by
+// poppler's pdftotext: found only where letters are letters, not pixels of a
+// picture.
+QString SheetText(const QString& pdf, int sheet = 0);
+// How many sheets a PDF has, by poppler's pdfinfo; 0 when it cannot be read.
+int SheetCount(const QString& pdf);
 
 // How a printed sheet compares with the window it shows.
 struct SheetLikeness {

@@ -1,16 +1,12 @@
-#include "shell/print_notice.h"
+#include "printer/print_outcome.h"
 
 namespace sansu {
-namespace {
 
-const QString kName = QStringLiteral("PrintNotice");
-
-} // namespace
-
-QString PrintNotice::text(PrintOutcome outcome)
+QString PrintOutcomeText(PrintOutcome outcome)
 {
     switch (outcome) {
     case PrintOutcome::Printed: return QStringLiteral("いんさつ しました");
+    case PrintOutcome::Sent: return QStringLiteral("プリンタに おくりました");
     case PrintOutcome::NoPrinter: return QStringLiteral("プリンタが みつかりません");
     case PrintOutcome::Failed: return QStringLiteral("いんさつ できませんでした");
     case PrintOutcome::Busy: return QStringLiteral("いんさつ ちゅうです");
@@ -19,13 +15,6 @@ QString PrintNotice::text(PrintOutcome outcome)
     return {};
 }
 
-QString PrintNotice::sendingText() { return QStringLiteral("いんさつ しています…"); }
-
-Notice* PrintNotice::showBelow(QWidget* control, const QString& text, std::chrono::milliseconds shownFor)
-{
-    return Notice::showBelow(control, kName, text, shownFor);
-}
-
-void PrintNotice::dismiss(QWidget* window) { Notice::dismiss(window, kName); }
+QString PrintingText() { return QStringLiteral("いんさつ しています…"); }
 
 } // namespace sansu

@@ -1,5 +1,5 @@
+#include "printer/printer.h"
 #include "shell/module_files.h"
-#include "shell/printer.h"
 
 #include <QLibrary>
 
@@ -31,7 +31,8 @@ OpenPrinter ModuleOpenPrinter()
 // reported as not printed.
 class NoModule : public Printer {
 public:
-    bool print(const PageRecording&) override { return false; }
+    Handed print(const std::vector<PageRecording>&) override { return {}; }
+    JobState jobState(int) override { return JobState::Unknown; }
 };
 
 } // namespace

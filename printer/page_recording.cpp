@@ -1,13 +1,23 @@
-#include "shell/page_printer.h"
+#include "printer/page_recording.h"
 
-#include <QBuffer>
 #include <QLabel>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QWidget>
 
 namespace sansu {
 namespace {
+
+constexpr char kOffPrintedPage[] = "sansuOffPrintedPage";
+
+bool OffPrintedPage(const QWidget* w) { return w->property(kOffPrintedPage).toBool(); }
+
+// Whether `child` stands on a recorded page: a control shown inside its
+// window and not kept off the page.
+bool OnPage(const QObject* child)
+{
+    const auto* c = qobject_cast<const QWidget*>(child);
+    return c && !c->isWindow() && !c->isHidden() && !OffPrintedPage(c);
+}
 
 // A label that shows nothing but a picture scaled to its box, drawn from the
 // picture's pixels instead of through the recorded commands.
@@ -23,13 +33,15 @@ const QLabel* PictureOnly(const QWidget* w)
     return label;
 }
 
-bool HoldsPicture(const QWidget* w)
+// Whether `w` must be recorded control by control: it holds a picture, or a
+// control kept off the page, which drawing it whole would draw too.
+bool NeedsEachControl(const QWidget* w)
 {
     if (PictureOnly(w))
         return true;
     for (const QObject* child : w->children()) {
         const auto* c = qobject_cast<const QWidget*>(child);
-        if (c && !c->isWindow() && !c->isHidden() && HoldsPicture(c))
+        if (c && !c->isWindow() && !c->isHidden() && (OffPrintedPage(c) || NeedsEachControl(c)))
             return true;
     }
     return false;
@@ -94,7 +106,7 @@ private:
             return;
         }
         const QRegion own(shown.translated(-at));
-        if (!HoldsPicture(w)) {
+        if (!NeedsEachControl(w)) {
             w->render(&commands(), at, own, flags | QWidget::DrawChildren);
             return;
         }
@@ -105,9 +117,10 @@ private:
     void children(QWidget* parent, QPoint at, const QRect& clip)
     {
         for (QObject* child : parent->children()) {
-            auto* c = qobject_cast<QWidget*>(child);
-            if (c && !c->isWindow() && !c->isHidden())
+            if (OnPage(child)) {
+                auto* c = static_cast<QWidget*>(child);
                 control(c, at + c->pos(), clip);
+            }
         }
     }
 
@@ -121,11 +134,15 @@ PageRecording RecordPage(QWidget* page)
 {
     PageRecording recording;
     recording.size = page->size();
-    recording.title = page->windowTitle();
+    // The caption of the page's window, also for what holds a page's
+    // controls inside its window (a page that scrolls).
+    recording.title = page->window()->windowTitle();
     recording.dpi = page->logicalDpiY();
     Recorder(recording).page(page);
     return recording;
 }
+
+void KeepOffPrintedPage(QWidget* control) { control->setProperty(kOffPrintedPage, true); }
 
 void DrawRecording(const PageRecording& page, QPainter& painter)
 {
@@ -139,38 +156,6 @@ void DrawRecording(const PageRecording& page, QPainter& painter)
         painter.drawImage(layer.at, layer.picture);
         painter.restore();
     }
-}
-
-QByteArray PageAsPdf(const PageRecording& page, const QPageLayout& layout)
-{
-    if (page.size.isEmpty())
-        return {};
-    QByteArray pdf;
-    QBuffer out(&pdf);
-    if (!out.open(QIODevice::WriteOnly))
-        return {};
-    {
-        QPdfWriter sheet(&out);
-        sheet.setPageLayout(layout);
-        sheet.setTitle(page.title);
-        // A recorded text is drawn in its font's point size at the sheet's
-        // resolution, before the page is scaled to the sheet: at the page's
-        // own resolution it comes out the size it has on screen.
-        sheet.setResolution(page.dpi);
-        QPainter painter;
-        if (!painter.begin(&sheet))
-            return {};
-        const QRectF area = sheet.pageLayout().paintRectPixels(sheet.resolution());
-        const QSizeF fitted = QSizeF(page.size).scaled(area.size(), Qt::KeepAspectRatio);
-        painter.translate((area.width() - fitted.width()) / 2.0, 0.0);
-        painter.scale(fitted.width() / page.size.width(), fitted.height() / page.size.height());
-        painter.setClipRect(QRect(QPoint(), page.size));
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        DrawRecording(page, painter);
-        if (!painter.end())
-            return {};
-    }
-    return pdf;
 }
 
 } // namespace sansu

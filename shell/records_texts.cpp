@@ -1,15 +1,12 @@
-#include "shell/records_notice.h"
+#include "shell/records_texts.h"
 
 #include "records/records_store.h"
 
+#include <QStringList>
+
 namespace sansu {
-namespace {
 
-const QString kName = QStringLiteral("RecordsNotice");
-
-} // namespace
-
-QString RecordsNotices::text(RecordsNotice what, int count)
+QString RecordsNoticeText(RecordsNotice what, int count)
 {
     switch (what) {
     case RecordsNotice::MovedAside:
@@ -22,7 +19,7 @@ QString RecordsNotices::text(RecordsNotice what, int count)
     return {};
 }
 
-QString RecordsNotices::bestText(const SheetRecord& sheet, const PersonalBest& best)
+QString PersonalBestText(const SheetRecord& sheet, const PersonalBest& best)
 {
     QStringList said;
     if (best.score)
@@ -33,16 +30,6 @@ QString RecordsNotices::bestText(const SheetRecord& sheet, const PersonalBest& b
     return QStringLiteral("じこベスト！ ") + said.join(QStringLiteral("、"));
 }
 
-QString RecordsNotices::cannotOpenText() { return QStringLiteral("きろくを ひらけません"); }
-
-Notice* RecordsNotices::show(QWidget* window, const QString& text)
-{
-    return Notice::showAtFoot(window, kName, text, kShownFor);
-}
-
-Notice* RecordsNotices::showBelow(QWidget* button, const QString& text)
-{
-    return Notice::showBelow(button, kName, text, kShownFor);
-}
+QString RecordsCannotOpenText() { return QStringLiteral("きろくを ひらけません"); }
 
 } // namespace sansu

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QPicture>
 #include <QRect>
@@ -8,7 +7,6 @@
 #include <QString>
 #include <vector>
 
-class QPageLayout;
 class QPainter;
 class QWidget;
 
@@ -36,18 +34,16 @@ struct PageRecording {
 };
 
 // Records the page's client area as shown: its background, its pictures and
-// every control above them. On the UI thread only.
+// every control above them, but for those kept off the printed page. On the
+// UI thread only.
 PageRecording RecordPage(QWidget* page);
+
+// Keeps `control` (a notice shown on a window, which is about the window and
+// not part of it) off every page recorded of its window, shown or not.
+void KeepOffPrintedPage(QWidget* control);
 
 // Draws a recorded page at its own size, in page pixels, with the painter's
 // transformation and clip. On any thread.
 void DrawRecording(const PageRecording& page, QPainter& painter);
-
-// The recorded page as a PDF document of one sheet with the given layout,
-// scaled to fit its printable area and centred at its top; empty when it
-// could not be drawn. On any thread. The sheet's resolution is the page's,
-// so that the recorded texts keep their size against the rest of the page;
-// texts and shapes stay sharp at any resolution all the same.
-QByteArray PageAsPdf(const PageRecording& page, const QPageLayout& layout);
 
 } // namespace sansu
