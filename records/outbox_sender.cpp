@@ -1,11 +1,7 @@
 #include "records/outbox_sender.h"
 
-<<<<<<< HEAD
 #include "records/class_name.h"
-=======
 #include "records/history_merge.h"
-
->>>>>>> main
 #include "records/libpq_calls.h"
 #include "records/records_database.h"
 #include "records/server_connection.h"
@@ -235,14 +231,7 @@ PupilHistory OutboxSender::readWhole(const QString& pupilKey)
     history.machineUnread = machine_ == MachineFile::Unread;
     // Sheets still waiting for the server are the pupil's too.
     if (file_) {
-<<<<<<< HEAD
-        QSet<QString> seen;
-        for (const SheetRecord& s : history.sheets)
-            seen.insert(s.uid);
         const auto waiting = file_->historyOf(pupilKey, Table::Outbox, className_);
-=======
-        const auto waiting = file_->historyOf(pupilKey, Table::Outbox);
->>>>>>> main
         history.machineUnread = !waiting;
         if (waiting)
             history.leftOut += file_->leftOut();
