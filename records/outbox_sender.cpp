@@ -48,7 +48,7 @@ void OutboxSender::open(const QString& filePath, MachineFile how)
         qWarning("sansu6: %s; sheets wait on this machine", qUtf8Printable(options_.refusal));
         // Nothing is tried, so nothing fails: sheets that wait as long as
         // for a server that fails are told all the same.
-        auto* told = new QTimer(this);
+        auto* told = told_ = new QTimer(this);
         told->setInterval(std::chrono::milliseconds(timing_.unsentNoticeMs));
         connect(told, &QTimer::timeout, this, [this, told] {
             if (link_->waiting.load() == 0)
@@ -326,6 +326,8 @@ void OutboxSender::close()
     retry_ = nullptr;
     delete idle_;
     idle_ = nullptr;
+    delete told_;
+    told_ = nullptr;
     connection_.reset();
     {
         const std::lock_guard<std::mutex> lock(link_->fileClosing);

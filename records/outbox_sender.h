@@ -80,6 +80,7 @@ private:
     PupilSheets sheets_{*this};
     QTimer* retry_ = nullptr;
     QTimer* idle_ = nullptr;
+    QTimer* told_ = nullptr; // tells of sheets held by a setting that cannot be used
     QDeadlineTimer waitUntil_; // no connection is tried before this (after a failure)
     int failures_ = 0;
     bool down_ = false;
