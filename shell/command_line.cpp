@@ -2,6 +2,7 @@
 
 #include "shell/app_info.h"
 #include "shell/teacher_commands.h"
+#include "shell/worksheet_command.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,25 +20,39 @@ const char* const kToolkitOptionsWithValue[] = {"platform", "platformpluginpath"
                                                 "title", "name", "visual"};
 const char* const kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+QCommandLineOption Valued(const char* name, const char* description, const char* value)
+{
+    return {QString::fromLatin1(name), QString::fromUtf8(description), QString::fromLatin1(value)};
+}
+
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Shows the program's version.")};
-    QCommandLineOption exportRecords{QStringLiteral("export-records"),
-                                     QStringLiteral("Writes every pupil's sheets (of one class with --class) to "
-                                                    "<file.csv>: UTF-8, one row per sheet. With a school server, "
-                                                    "read through the teacher's connection."),
-                                     QStringLiteral("file.csv")};
-    QCommandLineOption report{QStringLiteral("report"),
-                              QStringLiteral("Writes the progress report of the pupil <name> (of this machine's "
-                                             "class, or of --class) as a PDF file, named with -o."),
-                              QStringLiteral("name")};
-    QCommandLineOption output{QStringLiteral("o"), QStringLiteral("The file --report writes."),
-                              QStringLiteral("file.pdf")};
-    QCommandLineOption inClass{QStringLiteral("class"),
-                               QStringLiteral("The class of --export-records or --report (the class without a "
-                                              "name: \"\")."),
-                               QStringLiteral("class")};
+    QCommandLineOption exportRecords = Valued("export-records",
+                                              "Writes every pupil's sheets (of one class with --class) to "
+                                              "<file.csv>: UTF-8, one row per sheet. With a school server, read "
+                                              "through the teacher's connection.",
+                                              "file.csv");
+    QCommandLineOption report = Valued("report",
+                                       "Writes the progress report of the pupil <name> (of this machine's class, "
+                                       "or of --class) as a PDF file, named with -o.",
+                                       "name");
+    QCommandLineOption inClass = Valued("class", "The class of --export-records or --report (the class without a "
+                                                 "name: \"\").",
+                                        "class");
+    QCommandLineOption worksheets = Valued("worksheets",
+                                           "Prints worksheets of the drill <FormN> and their answer keys (to the "
+                                           "default printer, or to the PDF file -o names).",
+                                           "FormN");
+    QCommandLineOption level = Valued("level", "The level of --worksheets: 1, 2 or 3.", "level");
+    QCommandLineOption operation = Valued("operation", "The operation of --worksheets, by name or number.",
+                                          "operation");
+    QCommandLineOption count = Valued("count", "How many different worksheets (1 to 1000).", "n");
+    QCommandLineOption names = Valued("names", "One worksheet for each name of <file> (UTF-8, one a line).", "file");
+    QCommandLineOption sheet = Valued("sheet", "Draws the worksheet of <number> again.", "number");
+    QCommandLineOption paper = Valued("paper", "The paper of --worksheets: a4 or b5.", "paper");
+    QCommandLineOption output = Valued("o", "The file --report or --worksheets writes.", "file.pdf");
     QCommandLineOption setTeacherPassword{
         QStringLiteral("set-teacher-password"),
         QStringLiteral("Asks twice for the teacher's password, without showing it, and keeps its hash: in the "
@@ -46,10 +61,19 @@ struct Options {
                                       QStringLiteral("Prints the SQL that sets up a school's PostgreSQL server: "
                                                      "tables, roles, grants and functions.")};
 
-    void addTo(QCommandLineParser& parser)
+    std::vector<const QCommandLineOption*> commands() const
     {
-        for (const QCommandLineOption* o :
-             {&help, &version, &exportRecords, &report, &output, &inClass, &setTeacherPassword, &serverSetupSql})
+        return {&exportRecords, &report, &worksheets, &setTeacherPassword, &serverSetupSql};
+    }
+    std::vector<const QCommandLineOption*> ofWorksheets() const
+    {
+        return {&level, &operation, &count, &names, &sheet, &paper};
+    }
+    void addTo(QCommandLineParser& parser) const
+    {
+        for (const QCommandLineOption* o : {&help, &version, &exportRecords, &report, &inClass, &worksheets, &level,
+                                            &operation, &count, &names, &sheet, &paper, &output, &setTeacherPassword,
+                                            &serverSetupSql})
             parser.addOption(*o);
         for (const char* name : kToolkitOptionsWithValue) {
             QCommandLineOption o(QLatin1String(name), QString(), QStringLiteral("value"));
@@ -64,17 +88,43 @@ struct Options {
     }
 };
 
+// One line, as every refusal of the command line is.
 int UsageError(const QString& why)
 {
-    std::fprintf(stderr, "sansu6: %s\nusage: see sansu6 --help\n", why.toLocal8Bit().constData());
+    std::fprintf(stderr, "sansu6: %s (sansu6 --help lists the commands)\n", why.toLocal8Bit().constData());
     return 2;
 }
 
-QString HelpText(QCommandLineParser& parser, int& argc, char** argv)
+// The toolkit's options, then the commands as they are written.
+QString HelpText(const QCommandLineParser& parser, int& argc, char** argv)
 {
     // The parser names the program from the application's arguments.
     const QCoreApplication app(argc, argv);
-    return parser.helpText();
+    return parser.helpText()
+         + QStringLiteral("\nCommands:\n"
+                          "  sansu6                                   the drills, in a window\n"
+                          "  sansu6 --export-records FILE.csv [--class CLASS]\n"
+                          "  sansu6 --report NAME -o FILE.pdf [--class CLASS]\n"
+                          "  sansu6 --set-teacher-password\n"
+                          "  sansu6 --server-setup-sql\n"
+                          "  ")
+         + WorksheetUsage() + QLatin1Char('\n');
+}
+
+// The worksheet command's options as its own reader takes them, each once.
+int RunWorksheets(const QCommandLineParser& parser, const Options& o, int& argc, char** argv)
+{
+    QStringList arguments{QStringLiteral("--worksheets"), parser.value(o.worksheets)};
+    for (const QCommandLineOption* option : o.ofWorksheets())
+        if (parser.isSet(*option))
+            arguments << QStringLiteral("--") + option->names().first() << parser.value(*option);
+    if (parser.isSet(o.output))
+        arguments << QStringLiteral("-o") << parser.value(o.output);
+    QString error;
+    const std::optional<WorksheetRequest> request = ReadWorksheetRequest(arguments, &error);
+    if (!request || !error.isEmpty())
+        return UsageError(error);
+    return RunWorksheetRequest(*request, argc, argv);
 }
 
 } // namespace
@@ -94,7 +144,7 @@ std::optional<int> RunCommandLine(int& argc, char** argv)
         QStringLiteral("%1: arithmetic drills for sixth graders. Without a command it opens its window; each "
                        "command runs without a display.")
             .arg(AppTitle()));
-    Options o;
+    const Options o;
     o.addTo(parser);
     if (!parser.parse(arguments))
         return UsageError(parser.errorText());
@@ -109,29 +159,37 @@ std::optional<int> RunCommandLine(int& argc, char** argv)
         return 0;
     }
     int commands = 0;
-    for (const QCommandLineOption* c : {&o.exportRecords, &o.report, &o.setTeacherPassword, &o.serverSetupSql})
+    for (const QCommandLineOption* c : o.commands())
         commands += parser.isSet(*c) ? 1 : 0;
     if (commands > 1)
         return UsageError(QStringLiteral("one command at a time"));
-    for (const QCommandLineOption* c : {&o.exportRecords, &o.report, &o.output, &o.inClass})
-        if (parser.values(*c).size() > 1)
-            return UsageError(QStringLiteral("--%1 is given more than once").arg(c->names().last()));
-    const std::optional<QString> inClass =
-        parser.isSet(o.inClass) ? std::optional<QString>(parser.value(o.inClass)) : std::nullopt;
-    if (parser.isSet(o.output) && !parser.isSet(o.report))
-        return UsageError(QStringLiteral("-o belongs to --report"));
-    if (inClass && !parser.isSet(o.report) && !parser.isSet(o.exportRecords))
+    for (const QString& name : parser.optionNames())
+        if (parser.optionNames().count(name) > 1)
+            return UsageError(QStringLiteral("%1%2 is given more than once")
+                                  .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+    const bool worksheets = parser.isSet(o.worksheets);
+    const bool report = parser.isSet(o.report);
+    if (parser.isSet(o.output) && !report && !worksheets)
+        return UsageError(QStringLiteral("-o belongs to --report or --worksheets"));
+    if (parser.isSet(o.inClass) && !report && !parser.isSet(o.exportRecords))
         return UsageError(QStringLiteral("--class belongs to --export-records or --report"));
-    if (parser.isSet(o.report) && !parser.isSet(o.output))
+    for (const QCommandLineOption* option : o.ofWorksheets())
+        if (parser.isSet(*option) && !worksheets)
+            return UsageError(QStringLiteral("--%1 belongs to --worksheets").arg(option->names().first()));
+    if (report && !parser.isSet(o.output))
         return UsageError(QStringLiteral("--report needs -o FILE.pdf"));
 
+    const std::optional<QString> inClass =
+        parser.isSet(o.inClass) ? std::optional<QString>(parser.value(o.inClass)) : std::nullopt;
     if (parser.isSet(o.exportRecords)) {
         const QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("sansu6"));
         return ExportRecordsCommand(parser.value(o.exportRecords), inClass);
     }
-    if (parser.isSet(o.report))
+    if (report)
         return ReportCommand(parser.value(o.report), parser.value(o.output), inClass, argc, argv);
+    if (worksheets)
+        return RunWorksheets(parser, o, argc, argv);
     if (parser.isSet(o.setTeacherPassword))
         return SetTeacherPasswordCommand();
     if (parser.isSet(o.serverSetupSql))

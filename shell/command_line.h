@@ -9,6 +9,8 @@ namespace sansu {
 //   sansu6                                  the drills, in a window
 //   sansu6 --export-records FILE.csv [--class CLASS]
 //   sansu6 --report NAME -o FILE.pdf [--class CLASS]
+//   sansu6 --worksheets FormN [--level L] [--operation OP] [--count N | --names FILE]
+//          [--sheet NUMBER] [--paper a4|b5] [-o FILE.pdf]
 //   sansu6 --set-teacher-password
 //   sansu6 --server-setup-sql
 //   sansu6 --help | --version

@@ -162,7 +162,7 @@ void DrillForm::buildFrame()
     connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &DrillForm::start);
     connect(button(QStringLiteral("Command3")), &QPushButton::clicked, this, &DrillForm::grade);
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &DrillForm::end);
-    // "いんさつ" has no action in a drill window.
+    connect(button(QStringLiteral("Command5")), &QPushButton::clicked, this, &DrillForm::print);
 }
 
 int DrillForm::level() const { return 1 + checkedOption({"Option5", "Option6", "Option7"}); }
@@ -287,6 +287,8 @@ void DrillForm::start()
 {
     sheetLevel_ = hasLevel() ? level() : 0;
     reported_ = false;
+    drawnWith_ = choice();
+    drawnAt_ = context_.random.position();
     startDrill(level());
     started_ = true;
     describeSheet();
@@ -395,6 +397,50 @@ void DrillForm::end()
 {
     context_.navigator.showWindow(MenuPageName(entry_.menu));
     close();
+}
+
+void DrillForm::print()
+{
+    if (context_.worksheets)
+        context_.worksheets->printWorksheet(windowSheet(), button(QStringLiteral("Command5")));
+}
+
+WindowSheet DrillForm::windowSheet() const
+{
+    WindowSheet w{.entry = &entry_, .started = started_, .now = choice(), .drawnWith = drawnWith_,
+                  .drawnAt = drawnAt_, .seconds = elapsed_};
+    if (model_) {
+        w.sheet = model_->sheet();
+        // What the boxes hold now, graded or not; a question answered
+        // before, whose box has moved on, keeps what it was graded with, and
+        // so does a box that Grade wrote the correct answer into.
+        for (std::size_t p = 0; p < placed_.size() && p < w.sheet.problems.size(); ++p) {
+            Problem& problem = w.sheet.problems[p];
+            for (std::size_t a = 0; a < placed_[p].answers.size() && a < problem.answers.size(); ++a) {
+                const PlacedAnswer& place = placed_[p].answers[a];
+                const std::u16string shown = place.box->text().toStdU16String();
+                const bool corrected = place.correction == place.box && problem.right == false
+                    && shown == problem.answers[a].expected;
+                if (!corrected)
+                    problem.answers[a].typed = shown;
+            }
+        }
+    }
+    const auto header = [this](const char* name) {
+        const QLineEdit* b = box(QLatin1String(name));
+        return b ? b->text().trimmed() : QString();
+    };
+    w.month = header("Text11(0)");
+    w.day = header("Text11(1)");
+    w.name = header("Text11(2)");
+    return w;
+}
+
+QLineEdit* DrillForm::answerBox(std::size_t problem, std::size_t answer) const
+{
+    if (problem >= placed_.size() || answer >= placed_[problem].answers.size())
+        return nullptr;
+    return placed_[problem].answers[answer].box;
 }
 
 void DrillForm::tick()

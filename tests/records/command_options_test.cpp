@@ -61,6 +61,7 @@ TEST_F(CommandOptions, HelpAndVersionNeedNoDisplayAndHelpNamesEveryCommandAndOpt
     const Finished help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0) << help.output.toStdString();
     for (const char* named : {"--export-records <file.csv>", "--report <name>", "-o <file.pdf>", "--class <class>",
+                              "--worksheets <FormN>", "--level <level>", "--names <file>", "--paper <paper>",
                               "--set-teacher-password", "--server-setup-sql", "--help", "--version"})
         EXPECT_TRUE(help.output.contains(QLatin1String(named))) << named << " is not in\n" << help.output.toStdString();
     EXPECT_FALSE(help.output.contains(QLatin1String("platform"))) << "the toolkit's own options are not the program's";
