@@ -91,7 +91,7 @@ struct Options {
 // One line, as every refusal of the command line is.
 int UsageError(const QString& why)
 {
-    std::fprintf(stderr, "sansu6: %s (sansu6 --help lists the commands)\n", why.toLocal8Bit().constData());
+    std::fprintf(stderr, "sansu6: %s (usage: sansu6 --help)\n", why.toLocal8Bit().constData());
     return 2;
 }
 
