@@ -46,6 +46,8 @@ protected:
         p.setProcessEnvironment(environment(server));
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setStandardInputFile(QProcess::nullDevice());
+        // Relative files of the arguments are the test's own.
+        p.setWorkingDirectory(home_.path());
         p.start(QStringLiteral(SANSU_PROGRAM), arguments);
         EXPECT_TRUE(p.waitForFinished(60000));
         return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
@@ -94,7 +96,6 @@ TEST_F(CommandOptions, ArgumentsItCannotReadAreRefusedWithWhatIsWrongAndNothingW
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
-        QDir::setCurrent(home_.path());
         const Finished r = run(c.arguments);
         EXPECT_EQ(r.status, c.status) << r.output.toStdString();
         EXPECT_TRUE(r.output.contains(QString::fromUtf8(c.says))) << r.output.toStdString();
