@@ -10,7 +10,7 @@ namespace sansu {
 // What a pupil chose in the window みやすさ: the colours by their name
 // ("plain", "clear", "inverted"), the size of the text in percent, and
 // whether ふりがな are shown. Kept with the pupil's sheets in the machine's
-// records file, one row a pupil.
+// records file, one row a pupil (a class and a name, as the sheets are).
 struct PupilLook {
     QString colours;
     int textPercent = 100;
@@ -24,10 +24,11 @@ QStringList PupilLookTableStatements();
 
 // The pupil's look as kept; nullopt when the pupil has none kept, and
 // (with the error said) when it cannot be read.
-std::optional<PupilLook> ReadPupilLook(QSqlDatabase& db, const QString& pupilKey, QString* error);
+std::optional<PupilLook> ReadPupilLook(QSqlDatabase& db, const QString& className, const QString& pupilKey,
+                                      QString* error);
 // Keeps the pupil's look in place of the one kept before; false, with the
 // error said, when it cannot be written.
-bool KeepPupilLook(QSqlDatabase& db, const QString& pupilKey, const PupilLook& look, qint64 changedAt,
-                   QString* error);
+bool KeepPupilLook(QSqlDatabase& db, const QString& className, const QString& pupilKey, const PupilLook& look,
+                   qint64 changedAt, QString* error);
 
 } // namespace sansu

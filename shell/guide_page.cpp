@@ -10,6 +10,7 @@
 #include "shell/guide_texts.h"
 #include "shell/program.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <vector>
 
@@ -87,6 +88,15 @@ void GuidePage::connectButtons()
             PrintShownPage(*printer_, ScrollToFit::surfaceOf(this), print);
         }
     });
+}
+
+void GuidePage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace sansu

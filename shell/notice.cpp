@@ -1,7 +1,7 @@
 #include "shell/notice.h"
 
-#include "frame/fonts.h"
 #include "frame/look.h"
+#include "frame/notice_look.h"
 #include "printer/page_recording.h"
 
 namespace sansu {
@@ -20,19 +20,6 @@ QString NameOf(Notice::Kind kind)
     return QStringLiteral("RecordsNotice");
 }
 
-// Where a notice of `size` stands just below `control`, inside the control's
-// window; above the control where there is no room below.
-QPoint PlaceBelow(const QWidget* control, QSize size)
-{
-    const QWidget* window = control->window();
-    const QRect c(control->mapTo(window, QPoint()), control->size());
-    const int x = qBound(0, c.left(), qMax(0, window->width() - size.width()));
-    int y = c.bottom() + 3;
-    if (y + size.height() > window->height())
-        y = qMax(0, c.top() - 3 - size.height());
-    return {x, y};
-}
-
 } // namespace
 
 std::chrono::milliseconds Notice::shownFor(Kind kind)
@@ -47,7 +34,7 @@ Notice::Notice(QWidget* window, Kind kind)
 {
     setObjectName(NameOf(kind));
     setAccessibleName(QStringLiteral("おしらせ"));
-    setFont(DesignFont(Face::Gothic, 9, true));
+    setFont(NoticeFont());
     showColours();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // It speaks of the window, and is not part of it.
@@ -56,13 +43,7 @@ Notice::Notice(QWidget* window, Kind kind)
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void Notice::showColours()
-{
-    const Colours c = ShownColours();
-    const auto name = [](QRgb rgb) { return QColor(rgb).name(); };
-    setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; border: 1px solid %3; padding: 2px 6px; }")
-                      .arg(name(ShownGround(c, 0xFFFFE0)), name(ShownInk(c, 0x000000)), name(ShownInk(c, 0x808080))));
-}
+void Notice::showColours() { setStyleSheet(NoticeStyle(QStringLiteral("QLabel"))); }
 
 bool Notice::event(QEvent* event)
 {
@@ -95,7 +76,7 @@ Notice* Notice::showBelow(QWidget* control, Kind kind, const QString& text)
 Notice* Notice::showBelow(QWidget* control, Kind kind, const QString& text, std::chrono::milliseconds shownFor)
 {
     Notice* notice = place(control->window(), kind, text, shownFor);
-    notice->move(PlaceBelow(control, notice->size()));
+    notice->move(NoticePlaceBelow(control, notice->size(), notice->parentWidget()));
     return notice;
 }
 

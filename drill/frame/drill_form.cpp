@@ -4,8 +4,10 @@
 #include "frame/answer_box.h"
 #include "frame/control_factory.h"
 #include "frame/fit_label.h"
+#include "frame/quiet_boxes.h"
 #include "frame/scroll_to_fit.h"
 #include "frame/spoken_reading.h"
+#include "frame/start_undo.h"
 #include "frame/twips.h"
 #include "kernel/stopwatch.h"
 #include "kernel/random_source.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,19 +42,6 @@ ControlDef frameButton(const char* name, const QString& text, const Box& b)
     const double points = b.w >= 975 ? 9.75 : 9.0;
     return {name, Kind::Button, b.x, b.y, b.w, b.h, text,
             {.font = {Face::Mincho, points, true}, .bg = rgb::lightBlue}};
-}
-
-bool canFocus(const QWidget* w, const QWidget* window)
-{
-    return w && w->isVisibleTo(window) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
-
-// The keyboard focus in a box, with its text selected so that typing replaces it.
-void focusBox(QWidget* w)
-{
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* box = qobject_cast<QLineEdit*>(w))
-        box->selectAll();
 }
 
 QString FromView(std::u16string_view text)
@@ -165,6 +155,8 @@ void DrillForm::buildFrame()
     timer_->setInterval(kTimerInterval);
     connect(timer_, &QTimer::timeout, this, &DrillForm::tick);
     connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &DrillForm::start);
+    button(QStringLiteral("Command1"))->installEventFilter(this);
+    undo_ = new StartUndo(*this);
     connect(button(QStringLiteral("Command3")), &QPushButton::clicked, this, &DrillForm::grade);
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &DrillForm::end);
     connect(button(QStringLiteral("Command5")), &QPushButton::clicked, this, &DrillForm::print);
@@ -185,9 +177,10 @@ int DrillForm::checkedOption(std::initializer_list<const char*> names) const
 
 bool DrillForm::stopwatchRunning() const { return timer_->isActive(); }
 
-void DrillForm::useModel(SheetModel& model, std::vector<ProblemPlace> places)
+void DrillForm::useSheetModel(SheetModel& model, std::vector<ProblemPlace> places, ModelKeeper keeper)
 {
     model_ = &model;
+    keepModel_ = std::move(keeper);
     speech_ = std::make_unique<SheetSpeech>(this, model, places);
     speech_->name();
     const auto find = [this](const QString& name) { return name.isEmpty() ? nullptr : control(name); };
@@ -290,6 +283,11 @@ QString DrillForm::sheetOperation() const
 
 void DrillForm::start()
 {
+    startFromKeyboard_ = std::exchange(startKeyPressed_, false);
+    // A screen reader hears where the pupil is and what is announced, not
+    // every box the Start rewrites.
+    QuietBoxes quiet(this);
+    undo_->beforeStart();
     sheetLevel_ = hasLevel() ? level() : 0;
     reported_ = false;
     drawnWith_ = choice();
@@ -301,6 +299,7 @@ void DrillForm::start()
     elapsed_ = 0;
     timer_->start();
     focusFirstAnswer();
+    undo_->afterStart();
 }
 
 void DrillForm::grade()
@@ -308,16 +307,25 @@ void DrillForm::grade()
     timer_->stop();
     if (!started_)
         return;
+    // Graded, the sheet a Start drew over is gone for good.
+    undo_->drop();
+    QuietBoxes quiet(this);
     QWidget* before = focusWidget();
     scoreShown_ = false;
     gradeDrill();
     describeSheet();
     focusAfterGrade(before);
-    if (scoreShown_)
-        Announce(scoreBox_);
+    if (scoreShown_) {
+        if (const QString words = gradeWords(); !words.isEmpty())
+            announce(words + QStringLiteral("。 ") + scoreBox_->accessibleName());
+        else
+            Announce(scoreBox_);
+    }
     if (scoreShown_ && !reported_ && sheetDone())
         reportSheet();
 }
+
+void DrillForm::announce(const QString& text) { AnnounceText(this, text); }
 
 void DrillForm::reportSheet()
 {
@@ -332,70 +340,14 @@ void DrillForm::reportSheet()
                                      this);
 }
 
-// The pupil can type at once: the first box Grade reads takes the keyboard
-// focus (without problems given, the first answer box in tab order). In a
-// window that is not active Qt keeps it as the focus for when it becomes so.
-void DrillForm::focusFirstAnswer()
-{
-    if (QWidget* first = speech_ ? speech_->firstBox() : nullptr; canFocus(first, this)) {
-        focusBox(first);
-        return;
-    }
-    QWidget* w = this;
-    while ((w = w->nextInFocusChain()) != this) {
-        if (qobject_cast<AnswerBox*>(w) && canFocus(w, this)) {
-            focusBox(w);
-            return;
-        }
-    }
-}
-
-// After Grade the pupil is at the first wrong answer; with none wrong the
-// focus stays where it was, unless Grade hid what had it. It never lands on
-// a button that would throw the graded sheet away.
-void DrillForm::focusAfterGrade(QWidget* before)
-{
-    if (QWidget* wrong = speech_ ? speech_->firstWrong() : nullptr; canFocus(wrong, this))
-        focusBox(wrong);
-    else if (canFocus(before, this))
-        before->setFocus(Qt::OtherFocusReason);
-    else
-        focusFirstAnswer();
-}
-
 void DrillForm::showEvent(QShowEvent* event)
 {
     if (!shownBefore_) {
         shownBefore_ = true;
         arrangeTabOrder();
-        // A pupil with the keyboard starts with Start.
-        if (QWidget* start = button(QStringLiteral("Command1")); canFocus(start, this))
-            start->setFocus(Qt::OtherFocusReason);
+        focusStart();
     }
     QWidget::showEvent(event);
-}
-
-// Tab goes through the drill's own controls in the order it made them (its
-// answers in reading order), then to Grade and End, and only then to Start,
-// so that a pupil who tabs on from the last answer cannot draw new problems
-// over the sheet by accident. The level, the print button and the header
-// boxes follow Start.
-void DrillForm::arrangeTabOrder()
-{
-    QList<QWidget*> frame;
-    for (const char* name : {"Command3", "Command2", "Command1", "Option5", "Option6", "Option7", "Command5",
-                             "Text11(0)", "Text11(1)", "Text11(2)"}) {
-        if (QWidget* w = control(QLatin1String(name)))
-            frame << w;
-    }
-    QList<QWidget*> chain;
-    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-        if (w->focusPolicy() != Qt::NoFocus && !frame.contains(w))
-            chain << w;
-    }
-    chain += frame;
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void DrillForm::end()

@@ -85,6 +85,27 @@ TEST(PupilLooks, EachPupilsLastChoiceIsReadBackAsKept)
     EXPECT_EQ(q.value(0).toInt(), 2);
 }
 
+// A pupil is a class and a name: the machine set to another class reads
+// the other class's pupil of the same name, who chose nothing.
+TEST(PupilLooks, EachClassesPupilOfTheSameNameHasALookOfTheirOwn)
+{
+    QTemporaryDir folder;
+    const QString taro = PupilKey(QStringLiteral("たろう"));
+    {
+        RecordsStore first({folder.path(), {}, QStringLiteral("6年1組")});
+        ASSERT_TRUE(Keep(first, taro, kClear));
+    }
+    {
+        RecordsStore second({folder.path(), {}, QStringLiteral("6年2組")});
+        EXPECT_EQ(Read(second, taro), std::nullopt);
+        ASSERT_TRUE(Keep(second, taro, kInverted));
+    }
+    RecordsStore first({folder.path(), {}, QStringLiteral("6年1組")});
+    EXPECT_EQ(Read(first, taro), kClear);
+    RecordsStore unnamed({folder.path(), {}});
+    EXPECT_EQ(Read(unnamed, taro), std::nullopt);
+}
+
 TEST(PupilLooks, AFileOfTheVersionBeforeIsBroughtUpToDateWithItsSheets)
 {
     QTemporaryDir folder;
