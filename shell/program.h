@@ -2,6 +2,7 @@
 
 #include "frame/navigator.h"
 #include "printer/print_service.h"
+#include "frame/look.h"
 #include "shell/look_settings.h"
 #include "shell/window_registry.h"
 
@@ -115,7 +116,9 @@ private:
     QString pupilName_;
     QString pupilKey_;
     bool signedIn_ = false;
-    LookSettings look_;
+    // As shown until a look is used (the colours may be shown before the
+    // program is made, as the screenshots in each setting do).
+    LookSettings look_{.colours = ShownColours()};
     std::unique_ptr<RecordsStore> records_;
     QPointer<QWidget> lastSheetWindow_;
     bool finished_ = false;
