@@ -35,17 +35,23 @@ constexpr Choice kSizeChoices[] = {
     {"optSize200", u"200%", u"200パーセント"},
 };
 
+constexpr Choice kFuriganaChoices[] = {
+    {"optFuriganaOff", u"つけない", nullptr},
+    {"optFuriganaOn", u"つける", nullptr},
+};
+
 // In twips: two groups of option buttons one above the other, the note on
-// the size below them, the place of the ふりがな switch, and とじる.
+// the size below them, the group of ふりがな (its two choices side by
+// side), and とじる.
 constexpr int kLeft = 240;
 constexpr int kWidth = 3840;
 constexpr int kOptionPitch = 360;
 constexpr int kColoursTop = 240;
 constexpr int kSizesTop = 1920;
 constexpr int kNoteTop = 3840;
-// The place of the ふりがな switch, free until the program draws them.
 constexpr int kFuriganaTop = 4440;
-constexpr int kFootTop = kFuriganaTop + 480;
+constexpr int kFuriganaHeight = 300 + 300 + 135;
+constexpr int kFootTop = kFuriganaTop + kFuriganaHeight + 240;
 
 const Style kOption{.font = {Face::Mincho, 9.75, true}, .bg = rgb::white};
 const Style kGroup{.font = {Face::Mincho, 9, true}, .bg = rgb::lightBlue};
@@ -63,6 +69,20 @@ void AddGroup(std::vector<ControlDef>& defs, const char* name, const QString& ca
         defs.push_back({c.name, Kind::Option, 120, y, kWidth - 240, 300, Text(c.text), kOption, name,
                         c.spoken ? Text(c.spoken) : QString()});
         y += kOptionPitch;
+    }
+}
+
+// A group whose choices stand in one row.
+void AddRow(std::vector<ControlDef>& defs, const char* name, const QString& caption, int top,
+            std::span<const Choice> choices)
+{
+    defs.push_back({name, Kind::Frame, kLeft, top, kWidth, kFuriganaHeight, caption, kGroup, {}, caption});
+    const int width = (kWidth - 240) / static_cast<int>(choices.size());
+    int x = 120;
+    for (const Choice& c : choices) {
+        defs.push_back({c.name, Kind::Option, x, 300, width - 60, 300, Text(c.text), kOption, name,
+                        c.spoken ? Text(c.spoken) : QString()});
+        x += width;
     }
 }
 
@@ -84,6 +104,7 @@ LookForm::LookForm(Program& program, QWidget* parent)
     AddGroup(defs, "FrameSize", QStringLiteral("もじの おおきさ"), kSizesTop, kSizeChoices);
     defs.push_back({"lblSizeNote", Kind::Label, kLeft, kNoteTop, kWidth, 495,
                     QStringLiteral("もじの おおきさは、つぎに はじめたときから かわります"), kNote});
+    AddRow(defs, "FrameFurigana", QStringLiteral("ふりがな"), kFuriganaTop, kFuriganaChoices);
     defs.push_back({"lblNotKept", Kind::Label, kLeft, kFootTop, kWidth - 1095, 375, {}, kNote});
     defs.push_back({"cmdClose", Kind::Button, kLeft + kWidth - 975, kFootTop, 975, 375, QStringLiteral("とじる"),
                     {.font = {Face::Gothic, 9, true}, .bg = rgb::lightBlue}});
@@ -116,6 +137,8 @@ void LookForm::showLook()
         findChild<QRadioButton*>(QLatin1String(kColourChoices[i].name))->setChecked(kColoursChosen[i] == look.colours);
     for (std::size_t i = 0; i < std::size(kSizeChoices); ++i)
         findChild<QRadioButton*>(QLatin1String(kSizeChoices[i].name))->setChecked(kTextPercents[i] == look.textPercent);
+    findChild<QRadioButton*>(QLatin1String(kFuriganaChoices[0].name))->setChecked(!look.furigana);
+    findChild<QRadioButton*>(QLatin1String(kFuriganaChoices[1].name))->setChecked(look.furigana);
     showing_ = false;
     sizeNote_->setVisible(look.textPercent != StartedTextPercent());
 }
@@ -129,6 +152,7 @@ LookSettings LookForm::choice() const
     for (std::size_t i = 0; i < std::size(kSizeChoices); ++i)
         if (findChild<QRadioButton*>(QLatin1String(kSizeChoices[i].name))->isChecked())
             look.textPercent = kTextPercents[i];
+    look.furigana = findChild<QRadioButton*>(QLatin1String(kFuriganaChoices[1].name))->isChecked();
     return look;
 }
 

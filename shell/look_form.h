@@ -13,7 +13,7 @@ struct LookSettings;
 // みやすさ ("frmLook"), opened by the button of that name on either menu
 // page: the colours (ふつう, くっきり, しろくろ はんてん), the size of
 // everything drawn (100 % to 200 %) and ふりがな, for the signed-in pupil.
-// A choice applies at once where it can (the colours); the size applies
+// A choice applies at once where it can (the colours, ふりがな); the size applies
 // from the next start, and the window says so. Used with the keyboard
 // alone: Tab goes from group to group, the arrow keys choose within one,
 // Esc closes it.

@@ -1,5 +1,7 @@
 #include "shell/look_settings.h"
 
+#include "reading/furigana_setting.h"
+
 #include <QSettings>
 #include <algorithm>
 
@@ -37,7 +39,8 @@ LookSettings MachineLook()
     const QSettings settings(QSettings::UserScope, QStringLiteral("sansu6"));
     return FromPupilLook({.colours = settings.value(kColoursKey).toString(),
                           .textPercent = settings.value(kTextSizeKey).toInt(),
-                          .furigana = settings.value(kFuriganaKey).toBool()},
+                          // Where the machine keeps none, as the program starts.
+                          .furigana = settings.value(kFuriganaKey, FuriganaShown()).toBool()},
                          {});
 }
 

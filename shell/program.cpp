@@ -4,6 +4,7 @@
 #include "frame/accessible_roles.h"
 #include "frame/fonts.h"
 #include "frame/look.h"
+#include "reading/furigana_setting.h"
 #include "frame/pictures.h"
 #include "frame/program_style.h"
 #include "kernel/random_source.h"
@@ -183,6 +184,7 @@ void Program::useLook(const LookSettings& look)
 {
     look_ = look;
     ShowColours(look.colours);
+    SetFuriganaShown(look.furigana);
     emit lookChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/navigator.h"
 #include "printer/print_service.h"
+#include "reading/furigana_setting.h"
 #include "frame/look.h"
 #include "shell/look_settings.h"
 #include "shell/window_registry.h"
@@ -118,7 +119,7 @@ private:
     bool signedIn_ = false;
     // As shown until a look is used (the colours may be shown before the
     // program is made, as the screenshots in each setting do).
-    LookSettings look_{.colours = ShownColours()};
+    LookSettings look_{.colours = ShownColours(), .furigana = FuriganaShown()};
     std::unique_ptr<RecordsStore> records_;
     QPointer<QWidget> lastSheetWindow_;
     bool finished_ = false;

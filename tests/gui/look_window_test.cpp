@@ -1,6 +1,7 @@
 // みやすさ as a pupil uses it: reached from a menu page and used with the
-// keyboard alone, every control named in kana; a choice of colours shows
-// at once in every window, a size says it comes with the next start; what
+// keyboard alone, every control named in kana; a choice of colours or of
+// ふりがな shows at once in every window, a size says it comes with the
+// next start; what
 // a pupil chose is theirs at the next sign-in, on a machine that has
 // meanwhile shown another pupil's choice; and what cannot be kept is said.
 #include "support/frozen_folder.h"
@@ -10,6 +11,7 @@
 
 #include "frame/look.h"
 #include "printer/page_recording.h"
+#include "reading/furigana_setting.h"
 #include "records/records_file.h"
 #include "records/records_store.h"
 #include "shell/look_settings.h"
@@ -26,7 +28,11 @@ namespace {
 
 class LookWindowTest : public ProgramFixture {
 protected:
-    ~LookWindowTest() override { ShowColours(Colours::Plain); }
+    ~LookWindowTest() override
+    {
+        ShowColours(Colours::Plain);
+        SetFuriganaShown(false);
+    }
 
     // Records of the test's own: what its pupils choose is kept for no
     // other test. (The machine's settings file is the test process's own,
@@ -96,6 +102,15 @@ TEST_F(LookWindowTest, TheKeyboardAloneReachesAndUsesEveryChoice)
     EXPECT_TRUE(note->isVisibleTo(look)) << "the size is not said to come with the next start";
     EXPECT_EQ(MachineLook(), program.look()) << "the machine's next start would not begin so";
 
+    // Tab goes on to ふりがな, which the sentences carry at once.
+    const QImage without = menu->grab().toImage();
+    EXPECT_EQ(press(Qt::Key_Tab)->objectName(), QStringLiteral("optFuriganaOff"));
+    EXPECT_EQ(press(Qt::Key_Right)->objectName(), QStringLiteral("optFuriganaOn"));
+    EXPECT_TRUE(FuriganaShown());
+    EXPECT_TRUE(program.look().furigana);
+    EXPECT_NE(menu->grab().toImage(), without) << "the menu page's sentences carry no ふりがな";
+    EXPECT_EQ(MachineLook(), program.look());
+
     // Then とじる, and round again to the colours; Esc closes the window.
     EXPECT_EQ(press(Qt::Key_Tab)->objectName(), QStringLiteral("cmdClose"));
     EXPECT_EQ(press(Qt::Key_Tab)->objectName(), QStringLiteral("optInverted"));
@@ -121,12 +136,12 @@ TEST_F(LookWindowTest, EveryControlIsNamedInKana)
         EXPECT_TRUE(kana.match(name).hasMatch()) << c->objectName().toStdString() << ": " << name.toStdString();
         ++named;
     }
-    EXPECT_GE(named, 10); // two groups, seven choices, とじる
+    EXPECT_GE(named, 13); // three groups, nine choices, とじる
 }
 
 TEST_F(LookWindowTest, EachPupilGetsTheirOwnLookAtSignIn)
 {
-    const LookSettings taro{.colours = Colours::Clear, .textPercent = 150};
+    const LookSettings taro{.colours = Colours::Clear, .textPercent = 150, .furigana = true};
     const LookSettings hanako{.colours = Colours::Inverted, .textPercent = 100};
     const auto choose = [](Program& p, const LookSettings& look) {
         bool done = false;
@@ -161,6 +176,7 @@ TEST_F(LookWindowTest, EachPupilGetsTheirOwnLookAtSignIn)
         signIn(next, QStringLiteral("たろう"));
         ASSERT_TRUE(lookRead(next, taro)) << "たろう's own look was not taken";
         EXPECT_EQ(ShownColours(), Colours::Clear);
+        EXPECT_TRUE(FuriganaShown());
         // His size comes with the next start, and the menu page says so.
         QWidget* menu = next.registry().openWindow(QStringLiteral("Form1"));
         ASSERT_NE(menu, nullptr);
@@ -179,6 +195,7 @@ TEST_F(LookWindowTest, EachPupilGetsTheirOwnLookAtSignIn)
         signIn(next, QStringLiteral("はなこ"));
         EXPECT_TRUE(lookRead(next, hanako)) << "はなこ's own look was not taken";
         EXPECT_EQ(ShownColours(), Colours::Inverted);
+        EXPECT_FALSE(FuriganaShown());
         // Her size is the size of this run: nothing to say.
         QWidget* menu = next.registry().openWindow(QStringLiteral("Form1"));
         ASSERT_NE(menu, nullptr);
