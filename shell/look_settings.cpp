@@ -1,18 +1,31 @@
 #include "shell/look_settings.h"
 
 #include "reading/furigana_setting.h"
+#include "shell/settings_file.h"
 
-#include <QSettings>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace sansu {
 namespace {
 
 int startedPercent = 100;
 
-const QString kColoursKey = QStringLiteral("look/colours");
-const QString kTextSizeKey = QStringLiteral("look/text_size");
-const QString kFuriganaKey = QStringLiteral("look/furigana");
+constexpr char kSection[] = "look";
+constexpr char kColoursKey[] = "colours";
+constexpr char kTextSizeKey[] = "text_size";
+constexpr char kFuriganaKey[] = "furigana";
+
+// A key's value in the user's file, else in the system-wide one.
+std::optional<QString> Kept(const SettingsFiles& files, const char* key)
+{
+    for (const std::string* file : {&files.user, &files.system})
+        if (const std::optional<std::string> text = ReadTextFile(*file))
+            if (std::optional<std::string> value = IniValue(*text, kSection, key))
+                return QString::fromStdString(*value);
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -36,22 +49,30 @@ LookSettings FromPupilLook(const PupilLook& kept, const LookSettings& otherwise)
 
 LookSettings MachineLook()
 {
-    const QSettings settings(QSettings::UserScope, QStringLiteral("sansu6"));
-    return FromPupilLook({.colours = settings.value(kColoursKey).toString(),
-                          .textPercent = settings.value(kTextSizeKey).toInt(),
+    const SettingsFiles files = DefaultSettingsFiles();
+    const std::optional<QString> furigana = Kept(files, kFuriganaKey);
+    return FromPupilLook({.colours = Kept(files, kColoursKey).value_or(QString()),
+                          .textPercent = Kept(files, kTextSizeKey).value_or(QString()).toInt(),
                           // Where the machine keeps none, as the program starts.
-                          .furigana = settings.value(kFuriganaKey, FuriganaShown()).toBool()},
+                          .furigana = furigana ? *furigana == QLatin1String("true") : FuriganaShown()},
                          {});
 }
 
 bool KeepMachineLook(const LookSettings& look)
 {
-    QSettings settings(QSettings::UserScope, QStringLiteral("sansu6"));
-    settings.setValue(kColoursKey, ColoursName(look.colours));
-    settings.setValue(kTextSizeKey, look.textPercent);
-    settings.setValue(kFuriganaKey, look.furigana);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    // Written a line at a time, so that the file's other settings (the
+    // teacher's password, a home machine's records) and its comments stay
+    // as they were.
+    const std::string file = DefaultSettingsFiles().user;
+    bool missing = false;
+    const std::optional<std::string> before = ReadTextFile(file, &missing);
+    if (!before && !missing)
+        return false;
+    std::string text = before.value_or("");
+    text = WithIniValue(text, kSection, kColoursKey, ColoursName(look.colours).toStdString());
+    text = WithIniValue(text, kSection, kTextSizeKey, std::to_string(look.textPercent));
+    text = WithIniValue(text, kSection, kFuriganaKey, look.furigana ? "true" : "false");
+    return (before && text == *before) || WriteTextFile(file, text, 0600).empty();
 }
 
 void ScaleBeforeStart(int percent)

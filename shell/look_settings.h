@@ -29,7 +29,8 @@ LookSettings FromPupilLook(const PupilLook& kept, const LookSettings& otherwise)
 // in the user's settings file (~/.config/sansu6.conf, group [look]) and
 // read, where that has none, from the system's (/etc/xdg/sansu6.conf),
 // where a school may give every machine its sign-in look. It is the look
-// the last pupil on the machine signed in with or chose.
+// the last pupil on the machine signed in with or chose. Kept a line at a
+// time: every other line of the file stays as it was.
 LookSettings MachineLook();
 // False when the settings file cannot be written.
 bool KeepMachineLook(const LookSettings& look);

@@ -1,6 +1,7 @@
 #include "shell/settings_file.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -76,7 +77,25 @@ std::string Quoted(std::string_view value)
     return out + '"';
 }
 
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 } // namespace
+
+SettingsFiles DefaultSettingsFiles()
+{
+    std::string system = Environment("XDG_CONFIG_DIRS");
+    system = system.substr(0, system.find(':'));
+    if (system.empty())
+        system = "/etc/xdg";
+    std::string user = Environment("XDG_CONFIG_HOME");
+    if (user.empty())
+        user = Environment("HOME") + "/.config";
+    return {system + "/sansu6.conf", user + "/sansu6.conf"};
+}
 
 std::optional<std::string> IniValue(std::string_view text, std::string_view section, std::string_view key)
 {

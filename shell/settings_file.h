@@ -12,6 +12,16 @@ namespace sansu {
 // value without Qt; every other line of a file is kept as it was, comments
 // too (QSettings itself would write the whole file anew without them).
 
+// The program's two settings files, from the environment as Qt's settings
+// find them: $XDG_CONFIG_DIRS (its first folder; /etc/xdg) and
+// $XDG_CONFIG_HOME (~/.config), each with sansu6.conf. The user's own is
+// read first, the system-wide one where it sets nothing.
+struct SettingsFiles {
+    std::string system;
+    std::string user;
+};
+SettingsFiles DefaultSettingsFiles();
+
 // The value of `key` in `section`, unquoted; nothing when it is not there.
 std::optional<std::string> IniValue(std::string_view text, std::string_view section, std::string_view key);
 

@@ -3,19 +3,13 @@
 #include "shell/login_hash.h"
 #include "shell/settings_file.h"
 
-#include <cstdlib>
+#include <utility>
 
 namespace sansu {
 namespace {
 
 constexpr char kSection[] = "teacher";
 constexpr char kKey[] = "password_hash";
-
-std::string Environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 std::optional<std::string> HashIn(const std::string& file)
 {
@@ -32,14 +26,8 @@ std::optional<std::string> HashIn(const std::string& file)
 
 TeacherPasswordFiles DefaultTeacherPasswordFiles()
 {
-    std::string system = Environment("XDG_CONFIG_DIRS");
-    system = system.substr(0, system.find(':'));
-    if (system.empty())
-        system = "/etc/xdg";
-    std::string user = Environment("XDG_CONFIG_HOME");
-    if (user.empty())
-        user = Environment("HOME") + "/.config";
-    return {system + "/sansu6.conf", user + "/sansu6.conf"};
+    SettingsFiles files = DefaultSettingsFiles();
+    return {std::move(files.system), std::move(files.user)};
 }
 
 std::optional<StoredHash> StoredTeacherHash(const TeacherPasswordFiles& files)
