@@ -4,10 +4,12 @@
 #include "frame/control_def.h"
 #include "frame/control_factory.h"
 #include "frame/twips.h"
+#include "printer/page_printer.h"
 #include "records/view/records_charts.h"
 #include "records/view/records_look.h"
 #include "records/view/records_table.h"
 #include "records/view/screen_fit.h"
+#include "records/view/stamp_card_page.h"
 #include "records/view/stamp_card_panel.h"
 
 #include <QHBoxLayout>
@@ -73,6 +75,16 @@ RecordsTable* MakeTable(const char* name, const QString& spoken, const QStringLi
     return table;
 }
 
+QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(text);
+    button->setFont(RecordsButtonFont());
+    button->setStyleSheet(RecordsButtonStyle());
+    return button;
+}
+
 } // namespace
 
 RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWidget* parent)
@@ -105,12 +117,13 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     best_->fitToTexts(0);
     best_->setMinimumWidth(best_->widthOfColumns());
 
-    auto* close = new QPushButton(QStringLiteral("とじる"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
-    close->setAccessibleName(QStringLiteral("とじる"));
-    close->setFont(RecordsButtonFont());
-    close->setStyleSheet(RecordsButtonStyle());
+    auto* close = MakeButton("cmdClose", QStringLiteral("とじる"), this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // The month the stamp card shows, on paper; once the sheets are read,
+    // so that the card never shows fewer stamps than there are.
+    print_ = MakeButton("cmdPrint", QStringLiteral("いんさつ"), this);
+    print_->setEnabled(false);
+    connect(print_, &QPushButton::clicked, this, &RecordsWindow::printCard);
 
     // The table beside the stamp card; the charts beside the best sheets,
     // which stand in a column as wide as the card.
@@ -126,6 +139,7 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     charts->addLayout(bestColumn);
     auto* foot = new QHBoxLayout;
     foot->addWidget(note_, 1);
+    foot->addWidget(print_, 0, Qt::AlignRight | Qt::AlignBottom);
     foot->addWidget(close, 0, Qt::AlignRight | Qt::AlignBottom);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pupil);
@@ -135,7 +149,8 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     layout->addLayout(foot);
     setTabOrder(table_, best_);
     setTabOrder(best_, stamps_->findChild<QWidget*>(QStringLiteral("cmdLastMonth")));
-    setTabOrder(stamps_->findChild<QWidget*>(QStringLiteral("cmdNextMonth")), close);
+    setTabOrder(stamps_->findChild<QWidget*>(QStringLiteral("cmdNextMonth")), print_);
+    setTabOrder(print_, close);
     // Its size as designed where the screen has room for it.
     FitOnScreen(this, {Twips(14400), Twips(10200)});
 
@@ -169,6 +184,7 @@ void RecordsWindow::showHistory(PupilHistory history)
     // there are no records when they could not be read.
     note_->setText(HistoryNoteText(history_));
     stamps_->setSheets(&history_.sheets);
+    print_->setEnabled(input_.printer != nullptr);
     // The drill just practised is the one to look at. Choosing another row
     // draws its charts (see the table's current cell); a row chosen already
     // is given them again here, from the history just read. Either way each
@@ -183,6 +199,20 @@ void RecordsWindow::showHistory(PupilHistory history)
     // before the next paint, not after it with every control below moved.
     layout()->activate();
     emit historyShown();
+}
+
+void RecordsWindow::printCard()
+{
+    if (!input_.printer || !loaded_)
+        return;
+    const QDate month = stamps_->shownMonth();
+    // What could not be read is said on paper too.
+    input_.printer->printPages({StampCardPage({.pupilShown = input_.pupilShown,
+                                               .named = !input_.pupilKey.isEmpty(),
+                                               .month = StampsOf(history_.sheets, month.year(), month.month()),
+                                               .note = history_.partial() ? HistoryNoteText(history_) : QString(),
+                                               .paper = input_.paper})},
+                               print_);
 }
 
 void RecordsWindow::fillTable()

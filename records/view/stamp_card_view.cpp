@@ -33,8 +33,8 @@ void PaintStampCard(QPainter& painter, const QRectF& where, const StampMonth& mo
         return;
     }
     // Sunday first; as many weeks as the month reaches into.
-    const int lead = first.dayOfWeek() % 7;
-    const int weeks = (lead + first.daysInMonth() + 6) / 7;
+    const int lead = FirstColumn(month.year, month.month);
+    const int weeks = WeeksOf(month.year, month.month);
     const double w = where.width() / 7;
     const double h = where.height() / (weeks + 1);
     const QFont font = ChartLabelFont();
