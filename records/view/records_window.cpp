@@ -141,7 +141,9 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     foot->addWidget(note_, 1);
     foot->addWidget(print_, 0, Qt::AlignRight | Qt::AlignBottom);
     foot->addWidget(close, 0, Qt::AlignRight | Qt::AlignBottom);
-    auto* layout = new QVBoxLayout(this);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("RecordsContent"));
+    auto* layout = new QVBoxLayout(content_);
     layout->addWidget(pupil);
     layout->addLayout(top, 5);
     layout->addWidget(caption_);
@@ -151,7 +153,9 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     setTabOrder(best_, stamps_->findChild<QWidget*>(QStringLiteral("cmdLastMonth")));
     setTabOrder(stamps_->findChild<QWidget*>(QStringLiteral("cmdNextMonth")), print_);
     setTabOrder(print_, close);
-    // Its size as designed where the screen has room for it.
+    // Its size as designed where the screen has room for it; where it has
+    // not, what does not fit scrolls.
+    ShowScrolling(this, content_);
     FitOnScreen(this, {Twips(14400), Twips(10200)});
 
     note_->setText(RecordsNoteText(RecordsNote::Reading));
@@ -197,7 +201,7 @@ void RecordsWindow::showHistory(PupilHistory history)
     table_->bringIntoView(latest);
     // The new texts' heights (the caption's, the note's) are laid out now,
     // before the next paint, not after it with every control below moved.
-    layout()->activate();
+    content_->layout()->activate();
     emit historyShown();
 }
 

@@ -68,6 +68,7 @@ private:
     RecordsTable* best_ = nullptr;
     StampCardPanel* stamps_ = nullptr;
     QPushButton* print_ = nullptr;
+    QWidget* content_ = nullptr; // what the window's view shows
 };
 
 } // namespace sansu

@@ -1,8 +1,13 @@
 #include "records/view/screen_fit.h"
 
+#include "frame/twips.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -38,6 +43,32 @@ void FitOnScreen(QWidget* window, QSize designed)
     const QSize whole = size.grownBy(frame);
     window->move(area.left() + std::max(0, (area.width() - whole.width()) / 2),
                  area.top() + std::max(0, (area.height() - whole.height()) / 2));
+}
+
+void ShowScrolling(QWidget* window, QWidget* content)
+{
+    auto* view = new QScrollArea(window);
+    view->setObjectName(QStringLiteral("RecordsView"));
+    view->setFrameShape(QFrame::NoFrame);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    view->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    // Spoken as the program's other views that scroll.
+    view->horizontalScrollBar()->setAccessibleName(QStringLiteral("よこの スクロールバー"));
+    view->verticalScrollBar()->setAccessibleName(QStringLiteral("たての スクロールバー"));
+    // The window's own ground shows where the controls leave it.
+    view->viewport()->setAutoFillBackground(false);
+    view->setWidgetResizable(true);
+    view->setWidget(content);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    // Whole, with a little room round it, whether the focus came by Tab,
+    // by a click or from the window itself.
+    QObject::connect(qApp, &QApplication::focusChanged, view, [view, content](QWidget*, QWidget* now) {
+        if (now && content->isAncestorOf(now))
+            view->ensureWidgetVisible(now, Twips(150), Twips(150));
+    });
 }
 
 } // namespace sansu
