@@ -24,6 +24,7 @@ RecordsStore::RecordsStore(Place place, QObject* parent)
 RecordsStore::RecordsStore(Place place, Timing timing, QObject* parent)
     : QObject(parent)
     , timing_(timing)
+    , className_(place.className)
     , link_(std::make_shared<StoreLink>(this))
     , thread_(new QThread(this))
 {
@@ -32,7 +33,7 @@ RecordsStore::RecordsStore(Place place, Timing timing, QObject* parent)
         // Not the store's child: should it not end in time, it is left running.
         serverThread_ = new QThread;
         serverThread_->setObjectName(QStringLiteral("records-server"));
-        sender_ = new OutboxSender(link_, place.server, timing_);
+        sender_ = new OutboxSender(link_, place, timing_);
         sender_->moveToThread(serverThread_);
         serverThread_->start();
     }
@@ -78,8 +79,10 @@ RecordsStore::~RecordsStore()
     }
 }
 
-void RecordsStore::record(const SheetRecord& sheet)
+void RecordsStore::record(const SheetRecord& graded)
 {
+    SheetRecord sheet = graded;
+    sheet.className = className_;
     ++link_->pending;
     // Handed to the writer once this thread is back in its event loop, after
     // the repaint the handler asked for: woken at once, on a busy machine the

@@ -39,6 +39,13 @@ public:
     struct Place {
         QString folder; // the folder of the records file on the machine
         QString server; // a libpq connection string; empty: the file alone keeps the sheets
+        // The machine's class (ClassKey; empty: the class without a name).
+        // Every sheet kept is of it, and a pupil's sheets are read in it.
+        QString className = {};
+        // Why the class setting cannot be used (class_name.h), empty when it
+        // can: the sheets are then kept on the machine under the name as set,
+        // and none goes to the server until the setting is mended.
+        QString classRefusal = {};
     };
     // How the store paces its work with a server.
     struct Timing {
@@ -54,7 +61,7 @@ public:
     // waits for the server stays in the outbox for the next run.
     ~RecordsStore() override;
 
-    // Hands a sheet over to be kept; returns at once.
+    // Hands a sheet over to be kept, as one of the machine's class; returns at once.
     void record(const SheetRecord& sheet);
     // Reads a pupil's sheets and passes them to `done` on this thread, unless
     // `context` is gone by then.
@@ -88,6 +95,7 @@ private:
     void onReadingThread(F step);
 
     Timing timing_;
+    QString className_;
     std::shared_ptr<StoreLink> link_;
     QThread* thread_ = nullptr;
     RecordsWorker* worker_ = nullptr;

@@ -90,13 +90,13 @@ std::optional<SheetTally> RecordsWorker::tallyOf(const QString& pupilKey)
 {
     if (!file_)
         return std::nullopt;
-    return file_->tally(pupilKey);
+    return file_->tally(pupilKey, Table::Sheets, place_.className);
 }
 
 PupilHistory RecordsWorker::readWhole(const QString& pupilKey)
 {
     PupilHistory history;
-    const auto sheets = file_ ? file_->historyOf(pupilKey) : std::nullopt;
+    const auto sheets = file_ ? file_->historyOf(pupilKey, Table::Sheets, place_.className) : std::nullopt;
     history.machineUnread = file_ ? !sheets : fileUnread_;
     history.cannotKeep = !file_ || file_->readOnly();
     if (sheets) {

@@ -7,6 +7,7 @@
 #include "kernel/random_source.h"
 #include "printer/worksheet/window_worksheet.h"
 #include "records/pupil_name.h"
+#include "records/records_access.h"
 #include "records/records_file.h"
 #include "records/records_store.h"
 #include "records/server_setting.h"
@@ -155,7 +156,12 @@ void Program::signIn(const QString& typedName)
 RecordsStore& Program::records()
 {
     if (!records_) {
-        records_ = std::make_unique<RecordsStore>(RecordsStore::Place{RecordsFolder(), RecordsServerSetting()});
+        const RecordsStore::Place place = RecordsPlacesFromSettings().machine;
+        // With a server, its thread says so, as sheets wait for it.
+        if (!place.classRefusal.isEmpty() && place.server.isEmpty())
+            qWarning("sansu6: %s; this machine keeps its sheets under it all the same",
+                     qUtf8Printable(place.classRefusal));
+        records_ = std::make_unique<RecordsStore>(place);
         connect(records_.get(), &RecordsStore::notice, this, &Program::showNotice);
         connect(records_.get(), &RecordsStore::personalBest, this, &Program::showBest);
     }
