@@ -160,7 +160,7 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     setTabOrder(stamps_->findChild<QWidget*>(QStringLiteral("cmdNextMonth")), print_);
     setTabOrder(print_, close);
     // Its size as designed where the screen has room for it; where it has
-    // not, what does not fit scrolls.
+    // not, the parts shrink to their least and what is left over scrolls.
     ShowScrolling(this, content_);
     FitOnScreen(this, {Twips(14400), Twips(10200)});
 

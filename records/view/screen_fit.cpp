@@ -1,12 +1,10 @@
 #include "records/view/screen_fit.h"
 
-#include "frame/twips.h"
+#include "records/view/fitting_view.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -47,28 +45,9 @@ void FitOnScreen(QWidget* window, QSize designed)
 
 void ShowScrolling(QWidget* window, QWidget* content)
 {
-    auto* view = new QScrollArea(window);
-    view->setObjectName(QStringLiteral("RecordsView"));
-    view->setFrameShape(QFrame::NoFrame);
-    view->setFocusPolicy(Qt::NoFocus);
-    view->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
-    view->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
-    // Spoken as the program's other views that scroll.
-    view->horizontalScrollBar()->setAccessibleName(QStringLiteral("よこの スクロールバー"));
-    view->verticalScrollBar()->setAccessibleName(QStringLiteral("たての スクロールバー"));
-    // The window's own ground shows where the controls leave it.
-    view->viewport()->setAutoFillBackground(false);
-    view->setWidgetResizable(true);
-    view->setWidget(content);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
-    // Whole, with a little room round it, whether the focus came by Tab,
-    // by a click or from the window itself.
-    QObject::connect(qApp, &QApplication::focusChanged, view, [view, content](QWidget*, QWidget* now) {
-        if (now && content->isAncestorOf(now))
-            view->ensureWidgetVisible(now, Twips(150), Twips(150));
-    });
+    layout->addWidget(new FittingView(content, window));
 }
 
 } // namespace sansu

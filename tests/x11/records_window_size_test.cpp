@@ -1,10 +1,10 @@
 // The records window on a laptop's screen with a panel along its foot: it
 // opens within the screen's free area, at every display scale, with every
-// part at the size it needs to be read (the stamp card's days whole in
-// their stamps); what the window has no room for scrolls, and each control
-// the keyboard reaches comes on view. Run by ctest under Xvfb with a screen
-// of 1366 × 768 at 125 % and 150 %, and of 1920 × 1080 at 200 % (see
-// tests/CMakeLists.txt).
+// part at no less than the size it needs to be read (the stamp card's days
+// whole in their stamps); it scrolls only what its parts at their least
+// leave over, and each control the keyboard reaches comes on view. Run by
+// ctest under Xvfb with a screen of 1366 × 768 at 125 % and 150 %, and of
+// 1920 × 1080 at 200 % (see tests/CMakeLists.txt).
 #include "support/records_history.h"
 #include "x11/work_area_fixture.h"
 
@@ -13,6 +13,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <cmath>
@@ -41,6 +42,11 @@ protected:
         const QSize shown = view->viewport()->size();
         EXPECT_GE(view->horizontalScrollBar()->maximum() + shown.width(), content->width());
         EXPECT_GE(view->verticalScrollBar()->maximum() + shown.height(), content->height());
+        // It scrolls only where the parts at their least do not fit.
+        const int least = std::max(content->minimumSizeHint().height(), content->layout()->totalMinimumHeightForWidth(content->width()));
+        if (shown.height() >= least) {
+            EXPECT_EQ(view->verticalScrollBar()->maximum(), 0) << shown.height() << " high for " << least;
+        }
         for (const char* part : {"lblPupil", "tblRecords", "stampCard", "lblChart", "chartScore", "chartTime", "tblBest",
                                  "lblNote", "cmdLastMonth", "cmdNextMonth", "cmdPrint", "cmdClose"}) {
             SCOPED_TRACE(part);
