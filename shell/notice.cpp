@@ -1,5 +1,6 @@
 #include "shell/notice.h"
 
+#include "frame/accessible_roles.h"
 #include "frame/notice_look.h"
 #include "printer/page_recording.h"
 
@@ -49,6 +50,9 @@ Notice* Notice::place(QWidget* window, Kind kind, const QString& text, std::chro
         notice->timer_.start(shownFor);
     else
         notice->timer_.stop();
+    // A screen reader says nothing of a line that appears; a pupil who
+    // cannot see it hears it (every notice is written in kana).
+    AnnounceText(window, text);
     return notice;
 }
 

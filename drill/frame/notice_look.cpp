@@ -17,7 +17,10 @@ QString NoticeStyle(const QString& selector)
 QPoint NoticePlaceBelow(const QWidget* control, QSize size, const QWidget* within)
 {
     const QRect c(control->mapTo(within, QPoint()), control->size());
-    const int x = qBound(0, c.left(), qMax(0, within->width() - size.width()));
+    // Pushed left where the control stands near the window's right side,
+    // and then kept off the very edge, as the window's own controls are.
+    constexpr int kEdge = 4;
+    const int x = qBound(0, c.left(), qMax(0, within->width() - size.width() - kEdge));
     int y = c.bottom() + 3;
     if (y + size.height() > within->height())
         y = qMax(0, c.top() - 3 - size.height());

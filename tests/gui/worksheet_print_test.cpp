@@ -175,7 +175,8 @@ QStringList Shown(QWidget* window)
 {
     QStringList seen;
     for (const QLabel* l : window->findChildren<QLabel*>())
-        if (l->objectName() != QLatin1String("PrintNotice"))
+        // The notice and the unseen line that has a screen reader say it are not the sheet.
+        if (l->objectName() != QLatin1String("PrintNotice") && l->objectName() != QLatin1String("sansuVoice"))
             seen << l->objectName() + QLatin1Char('=') + l->text();
     for (const QLineEdit* b : window->findChildren<QLineEdit*>())
         seen << b->objectName() + QLatin1Char('=') + b->text();
