@@ -3,6 +3,7 @@
 // What the program and the module of the records window and report say to
 // each other. The module is loaded only when a records window or a report is
 // made, so that starting the program and opening the drills never load it. Only plain values and interfaces cross between them.
+#include "printer/worksheet/paper.h"
 #include "records/sheet_record.h"
 
 #include <QObject>
@@ -16,6 +17,8 @@ class QWidget;
 
 namespace sansu {
 
+class PagePrinter;
+
 // One drill as its menu page shows it.
 struct DrillInfo {
     QString form;  // "Form6"
@@ -26,11 +29,14 @@ struct DrillInfo {
     std::vector<std::pair<QString, QString>> spokenOperations{};
 };
 
-// Whose records, and the drills in the order of the menu pages.
+// Whose records, and the drills in the order of the menu pages; where the
+// window's printed pages go, and on which paper.
 struct RecordsViewInput {
     QString pupilKey;
     QString pupilShown; // the name as the window shows it
     std::vector<DrillInfo> drills;
+    PagePrinter* printer = nullptr; // none: the window prints nothing
+    Paper paper = Paper::A4;
 };
 
 // Where the records window reads a pupil's sheets and hears of new ones.

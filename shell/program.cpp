@@ -98,11 +98,12 @@ void Program::registerWindows()
         menuWindows_ << drill->form();
     }
     // Not among what the menus open: the records window is made only when asked for.
-    registry_.add({QStringLiteral("Records"), [this](DrillContext&) -> QWidget* {
+    registry_.add({QStringLiteral("Records"), [this](DrillContext& context) -> QWidget* {
                        RecordsView* view = LoadRecordsView();
                        if (!view)
                            return nullptr;
-                       return view->createWindow(records(), {pupilKey_, PupilShown(pupilName_), MenuDrills()});
+                       return view->createWindow(records(), {pupilKey_, PupilShown(pupilName_), MenuDrills(),
+                                                             context.printer, WorksheetPaperSetting()});
                    }});
     registry_.setSheetSink(this);
     registry_.setPagePrinter(this);

@@ -128,7 +128,8 @@ std::vector<PreparedText> RecordsTextsToPrepare(const std::vector<DrillInfo>& dr
         {RecordsCaptionFont(), Characters(captions)},
         {RecordsHeadingFont(), Characters(headings)},
         {RecordsTextFont(), Characters(texts)},
-        {RecordsButtonFont(), Characters({QStringLiteral("とじる"), QStringLiteral("まえの月"), QStringLiteral("つぎの月")})},
+        {RecordsButtonFont(), Characters({QStringLiteral("とじる"), QStringLiteral("いんさつ"), QStringLiteral("まえの月"),
+                                          QStringLiteral("つぎの月")})},
     };
 }
 

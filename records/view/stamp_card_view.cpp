@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace sansu {
 namespace {
@@ -48,8 +49,8 @@ void PaintStampCard(QPainter& painter, const QRectF& where, const StampMonth& mo
         return;
     }
     // Sunday first; as many weeks as the month reaches into.
-    const int lead = first.dayOfWeek() % 7;
-    const int weeks = (lead + first.daysInMonth() + 6) / 7;
+    const int lead = FirstColumn(month.year, month.month);
+    const int weeks = WeeksOf(month.year, month.month);
     const double w = where.width() / 7;
     const double h = where.height() / (weeks + 1);
     const QFont font = ChartLabelFont();
@@ -99,9 +100,15 @@ void StampCardView::setMonth(StampMonth month)
 }
 
 // Room for a day's figures and its stamp in each of seven columns and
-// seven rows (the days of the week, six weeks at most).
-QSize StampCardView::sizeHint() const { return {7 * Twips(480), 7 * Twips(360)}; }
-QSize StampCardView::minimumSizeHint() const { return {7 * Twips(330), 7 * Twips(255)}; }
+// seven rows (the days of the week, six weeks at most); at the least a ring
+// (a day's box less its pen) round the widest figures, at any size of text.
+QSize StampCardView::minimumSizeHint() const
+{
+    const QRectF widest = QFontMetricsF(StampedDayFont(), this).tightBoundingRect(QStringLiteral("28"));
+    const int box = static_cast<int>(std::ceil(std::hypot(widest.width(), widest.height()))) + 4;
+    return QSize(7 * Twips(330), 7 * Twips(255)).expandedTo({7 * box, 7 * box});
+}
+QSize StampCardView::sizeHint() const { return QSize(7 * Twips(480), 7 * Twips(360)).expandedTo(minimumSizeHint()); }
 
 void StampCardView::paintEvent(QPaintEvent*)
 {
