@@ -20,6 +20,15 @@ public:
     {
         return WriteReport(input, history, pdfPath);
     }
+    QString writeClassReport(const ClassReportInput&, const ClassSummary&, const QString&) override
+    {
+        // Drawn by the next change; until then the caller says it cannot.
+        return QStringLiteral("the class report cannot be written by this build yet");
+    }
+    QString writeReports(const std::vector<PupilReport>& pupils, const QString& pdfPath) override
+    {
+        return WriteReports(pupils, pdfPath);
+    }
 };
 
 } // namespace sansu
