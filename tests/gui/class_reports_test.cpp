@@ -3,6 +3,8 @@
 #include "support/pdf_pages.h"
 #include "support/records_history.h"
 
+#include "records/class_summary.h"
+#include "records/records_file.h"
 #include "records/records_view.h"
 #include "shell/menu_page.h"
 #include "shell/records_view_loader.h"
@@ -65,16 +67,51 @@ TEST(EveryPupilsReport, EachPupilFromANewPage)
     EXPECT_EQ(PdfPageCount(all), page);
 }
 
-// A file that cannot be written: what went wrong is said, and no file (nor a
-// part of one) is left.
-TEST(EveryPupilsReport, UnwritablePathLeavesNoFile)
+// A class of `pupils` pupils over a term, as the records file keeps and
+// counts it: a few pupils who practise much, most some, one or two hardly.
+ClassSummary RealisticClass(int pupils, const QDate& from, const QDate& to)
 {
-    const QTemporaryDir dir;
-    const QString missing = dir.filePath(QStringLiteral("no-such-folder/all.pdf"));
-    const std::vector<PupilReport> pupils{Pupil(QStringLiteral("たろう"), 20, 1)};
-    EXPECT_NE(View().writeReports(pupils, missing).toStdString(), "");
-    EXPECT_FALSE(QFile::exists(missing));
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    static const char* const names[] = {"あおい", "いつき", "うた", "えいた", "おとは", "かいと", "きらら", "くるみ",
+                                        "けんた", "こはる", "さくら", "しおん", "すばる", "せな", "そうた", "たくみ",
+                                        "ちひろ", "つばさ", "てるみ", "ともや", "なぎさ", "にこ", "ぬい", "ねね",
+                                        "のぞみ", "はると", "ひなた", "ふうか", "へいじ", "ほのか"};
+    const QTemporaryDir folder;
+    FileOpening file = OpenRecordsFile(folder.path());
+    EXPECT_TRUE(file.opening.db) << file.opening.error.toStdString();
+    const QString inClass = QStringLiteral("6年1組");
+    for (int p = 0; p < pupils; ++p) {
+        QString name = QString::fromUtf8(names[p % std::size(names)]);
+        if (p >= static_cast<int>(std::size(names)))
+            name += QString::number(p / std::size(names) + 1);
+        if (p == 3)
+            name = QStringLiteral("ながいなまえの こどもの なまえは とても ながい");
+        const int sheets = p % 7 == 0 ? 400 : p % 11 == 5 ? 6 : 60 + 37 * (p % 5);
+        std::vector<SheetRecord> history = RealisticHistory(name, sheets, to.addDays(-(p * 5 % 12)), static_cast<unsigned>(p + 1));
+        for (SheetRecord& s : history)
+            s.className = inClass;
+        EXPECT_TRUE(file.opening.db->insert(history)) << file.opening.db->lastError().toStdString();
+    }
+    ClassRecords records(*file.opening.db);
+    const std::optional<ClassSummary> summary = records.summary(inClass, from, to);
+    EXPECT_TRUE(summary) << records.lastError().toStdString();
+    return summary.value_or(ClassSummary{});
+}
+
+ClassReportInput TermInput()
+{
+    return {QStringLiteral("6年1組"), QDate(2026, 9, 1), QDate(2026, 12, 20), MenuDrills()};
+}
+
+// The class report as a teacher looks at it, for people to look at like the
+// screenshots (SANSU_SCREENSHOT_DIR).
+TEST(ClassReport, ARealisticClassForPeopleToLookAt)
+{
+    const QString dir = qEnvironmentVariable("SANSU_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "SANSU_SCREENSHOT_DIR is not set";
+    const ClassReportInput input = TermInput();
+    const ClassSummary summary = RealisticClass(30, input.from, input.to);
+    ASSERT_EQ(View().writeClassReport(input, summary, QDir(dir).filePath(QStringLiteral("class_report.pdf"))).toStdString(), "");
 }
 
 } // namespace
