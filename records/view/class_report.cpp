@@ -28,6 +28,7 @@ constexpr double kGridRowHeight = 26;
 constexpr double kNameWidth = 104;
 constexpr double kLineHeadHeight = 20;
 constexpr double kLineRowHeight = 15;
+constexpr double kNoteHeight = 20; // the line of sheets left out, and the air above it
 constexpr double kGap = 14; // between the grid and the lines that follow it on one page
 // The lines begin below the grid only when this many fit there (or all
 // do); else on a page of their own, rather than a stray few.
@@ -68,7 +69,7 @@ struct Page {
 // The pages, counted before the first is drawn so that each says which of
 // how many it is. The grid's heading row and the lines' heading row are
 // drawn again on every page their rows run onto.
-std::vector<Page> PagesFor(std::size_t pupils)
+std::vector<Page> PagesFor(std::size_t pupils, bool note)
 {
     const double room = kHeight - kHeadingHeight - kFootHeight;
     const auto gridRows = static_cast<std::size_t>((room - kLegendHeight - kGridHeadHeight) / kGridRowHeight);
@@ -95,8 +96,11 @@ std::vector<Page> PagesFor(std::size_t pupils)
         pages.back().lineFirst = first;
         pages.back().lineCount = fits;
         first += fits;
-        used = room; // the next run starts a page of its own
+        used += kLineHeadHeight + static_cast<double>(fits) * kLineRowHeight;
     }
+    // The line of sheets left out, under the last line.
+    if (note && used + kNoteHeight > room)
+        pages.push_back({});
     return pages;
 }
 
@@ -239,7 +243,7 @@ QString WriteClassReport(const ClassReportInput& input, const ClassSummary& summ
         return QStringLiteral("cannot draw the class report");
 
     const std::vector<ClassGridRow> rows = ClassGridRows(summary, input.drills);
-    const std::vector<Page> pages = PagesFor(rows.size());
+    const std::vector<Page> pages = PagesFor(rows.size(), summary.leftOut > 0);
     const QDate today = QDate::currentDate();
     const int drills = static_cast<int>(input.drills.size());
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -251,8 +255,10 @@ QString WriteClassReport(const ClassReportInput& input, const ClassSummary& summ
         double y = kHeadingHeight;
         if (rows.empty()) {
             painter.setFont(DesignFont(Face::Gothic, 11, false));
+            // Never "none" where sheets were there but could not be read.
             painter.drawText(QRectF(0, y, kWidth, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                             QStringLiteral("この きかんに やった シートは ありません。"));
+                             summary.leftOut > 0 ? RecordsNoteText(RecordsNote::AllLeftOut, summary.leftOut)
+                                                 : QStringLiteral("この きかんに やった シートは ありません。"));
             y += 30;
         }
         if (page.gridCount > 0) {
@@ -272,9 +278,9 @@ QString WriteClassReport(const ClassReportInput& input, const ClassSummary& summ
             for (std::size_t i = page.lineFirst; i < page.lineFirst + page.lineCount; ++i, y += kLineRowHeight)
                 DrawLine(painter, LineCells(rows[i], drills, today), y, kLineRowHeight, Qt::white);
         }
-        if (p + 1 == pages.size() && summary.leftOut > 0) {
+        if (p + 1 == pages.size() && summary.leftOut > 0 && !rows.empty()) {
             painter.setFont(DesignFont(Face::Gothic, 9, false));
-            painter.drawText(QRectF(0, std::min(y + 4, kHeight - kFootHeight - kLineRowHeight), kWidth, kLineRowHeight),
+            painter.drawText(QRectF(0, y + kNoteHeight - kLineRowHeight, kWidth, kLineRowHeight),
                              Qt::AlignLeft | Qt::AlignVCenter, RecordsNoteText(RecordsNote::LeftOut, summary.leftOut));
         }
     }
