@@ -66,6 +66,15 @@ struct Page {
     std::size_t lineFirst = 0, lineCount = 0;
 };
 
+// The rows on each page, of `count` rows at most `most` to a page: shared
+// evenly among the pages they need (14, 13 and 13 of 40), so that no page
+// holds a stray row or two.
+std::size_t EvenShare(std::size_t count, std::size_t most)
+{
+    const std::size_t pages = most ? (count + most - 1) / most : 0;
+    return pages ? (count + pages - 1) / pages : 0;
+}
+
 // The pages, counted before the first is drawn so that each says which of
 // how many it is. The grid's heading row and the lines' heading row are
 // drawn again on every page their rows run onto.
@@ -73,10 +82,7 @@ std::vector<Page> PagesFor(std::size_t pupils, bool note)
 {
     const double room = kHeight - kHeadingHeight - kFootHeight;
     const auto gridRows = static_cast<std::size_t>((room - kLegendHeight - kGridHeadHeight) / kGridRowHeight);
-    // The rows shared evenly among the pages they need (14, 13 and 13 of
-    // 40), so that no page of the grid holds a stray row or two.
-    const std::size_t gridPages = (pupils + gridRows - 1) / gridRows;
-    const std::size_t perPage = gridPages ? (pupils + gridPages - 1) / gridPages : 0;
+    const std::size_t perPage = EvenShare(pupils, gridRows);
     std::vector<Page> pages;
     for (std::size_t first = 0; first < pupils; first += perPage)
         pages.push_back({first, std::min(perPage, pupils - first), 0, 0});
@@ -92,11 +98,12 @@ std::vector<Page> PagesFor(std::size_t pupils, bool note)
             used = 0;
             continue;
         }
-        fits = std::min(fits, pupils - first);
+        fits = used == 0 ? EvenShare(pupils - first, fits) : std::min(fits, pupils - first);
         pages.back().lineFirst = first;
         pages.back().lineCount = fits;
         first += fits;
-        used += kLineHeadHeight + static_cast<double>(fits) * kLineRowHeight;
+        // A page holds one run of lines: the next, if any, begins a page.
+        used = first < pupils ? room : used + kLineHeadHeight + static_cast<double>(fits) * kLineRowHeight;
     }
     // The line of sheets left out, under the last line.
     if (note && used + kNoteHeight > room)

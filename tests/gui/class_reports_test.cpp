@@ -354,6 +354,10 @@ TEST(ClassReport, ARealisticClassForPeopleToLookAt)
     const ClassReportInput input = TermInput();
     const ClassSummary summary = RealisticClass(30, input.from, input.to);
     ASSERT_EQ(View().writeClassReport(input, summary, QDir(dir).filePath(QStringLiteral("class_report.pdf"))).toStdString(), "");
+    // A full class of forty, with sheets that cannot be right.
+    ClassSummary forty = RealisticClass(40, input.from, input.to);
+    forty.leftOut = 3;
+    ASSERT_EQ(View().writeClassReport(input, forty, QDir(dir).filePath(QStringLiteral("class_report_40.pdf"))).toStdString(), "");
 }
 
 } // namespace
