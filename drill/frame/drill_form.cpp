@@ -4,13 +4,17 @@
 #include "frame/answer_box.h"
 #include "frame/control_factory.h"
 #include "frame/fit_label.h"
+#include "frame/quiet_boxes.h"
 #include "frame/scroll_to_fit.h"
+#include "frame/spoken_reading.h"
+#include "frame/start_undo.h"
 #include "frame/twips.h"
 #include "kernel/stopwatch.h"
 #include "kernel/random_source.h"
 #include "kernel/score_caption.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,19 +40,6 @@ ControlDef frameButton(const char* name, const QString& text, const Box& b)
     const double points = b.w >= 975 ? 9.75 : 9.0;
     return {name, Kind::Button, b.x, b.y, b.w, b.h, text,
             {.font = {Face::Mincho, points, true}, .bg = rgb::lightBlue}};
-}
-
-bool canFocus(const QWidget* w, const QWidget* window)
-{
-    return w && w->isVisibleTo(window) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
-
-// The keyboard focus in a box, with its text selected so that typing replaces it.
-void focusBox(QWidget* w)
-{
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* box = qobject_cast<QLineEdit*>(w))
-        box->selectAll();
 }
 
 QString FromView(std::u16string_view text)
@@ -77,6 +68,7 @@ DrillForm::DrillForm(const DrillEntry& entry, DrillContext& context, QWidget* pa
     InstallAccessibleRoles();
     setObjectName(entry_.form());
     setWindowTitle(FromView(frame_.caption));
+    SetReading(this, FromView(frame_.spokenCaption.empty() ? frame_.caption : frame_.spokenCaption));
     PaintBackground(this, rgb::lightGreen);
     setFixedSize(Twips(frame_.width), Twips(frame_.height));
     new ScrollToFit(this);
@@ -112,11 +104,11 @@ void DrillForm::buildFrame()
                         QStringLiteral("レベル"), {.font = {Face::Mincho, 9, true}, .bg = rgb::lightBlue}});
         // Spoken from ordinary letters and digits, not the narrow ones shown.
         defs.push_back({"Option5", Kind::Option, 120, 240, 975, 255, QStringLiteral("ﾚﾍﾞﾙ１"), option, "Frame2",
-                        QStringLiteral("レベル1")});
+                        QStringLiteral("｜ﾚﾍﾞﾙ１《レベル1》")});
         defs.push_back({"Option6", Kind::Option, 120, 600, 975, 255, QStringLiteral("ﾚﾍﾞﾙ２"), option, "Frame2",
-                        QStringLiteral("レベル2")});
+                        QStringLiteral("｜ﾚﾍﾞﾙ２《レベル2》")});
         defs.push_back({"Option7", Kind::Option, 120, 960, 975, 255, QStringLiteral("ﾚﾍﾞﾙ３"), option, "Frame2",
-                        QStringLiteral("レベル3")});
+                        QStringLiteral("｜ﾚﾍﾞﾙ３《レベル3》")});
     }
     if (s.hasHeader) {
         const HeaderRow& h = s.header;
@@ -126,14 +118,15 @@ void DrillForm::buildFrame()
                         {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}, {},
                         QStringLiteral("なんがつ")});
         defs.push_back({"Label11(0)", Kind::Label, h.month.x + h.month.w + 60, h.month.y, 255, h.month.h,
-                        QStringLiteral("月"), caption});
+                        QStringLiteral("月"), caption, {}, QStringLiteral("月《がつ》")});
         defs.push_back({"Text11(1)", Kind::Field, h.day.x, h.day.y, h.day.w, h.day.h, {},
                         {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}, {},
                         QStringLiteral("なんにち")});
         defs.push_back({"Label11(1)", Kind::Label, h.day.x + h.day.w + 60, h.day.y, 255, h.day.h,
-                        QStringLiteral("日"), caption});
+                        QStringLiteral("日"), caption, {}, QStringLiteral("日《にち》")});
         defs.push_back({"Label11(2)", Kind::Label, h.name.x - 555, h.name.y, 495, h.name.h,
-                        QStringLiteral("名前"), {.font = caption.font, .align = Qt::AlignRight | Qt::AlignVCenter}});
+                        QStringLiteral("名前"), {.font = caption.font, .align = Qt::AlignRight | Qt::AlignVCenter}, {},
+                        QStringLiteral("名前《なまえ》")});
         defs.push_back({"Text11(2)", Kind::Field, h.name.x, h.name.y, h.name.w, h.name.h, {},
                         {.font = entry.font, .bg = rgb::white, .border = true}, {}, QStringLiteral("なまえ")});
     }
@@ -160,6 +153,8 @@ void DrillForm::buildFrame()
     timer_->setInterval(kTimerInterval);
     connect(timer_, &QTimer::timeout, this, &DrillForm::tick);
     connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &DrillForm::start);
+    button(QStringLiteral("Command1"))->installEventFilter(this);
+    undo_ = new StartUndo(*this);
     connect(button(QStringLiteral("Command3")), &QPushButton::clicked, this, &DrillForm::grade);
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &DrillForm::end);
     connect(button(QStringLiteral("Command5")), &QPushButton::clicked, this, &DrillForm::print);
@@ -180,9 +175,10 @@ int DrillForm::checkedOption(std::initializer_list<const char*> names) const
 
 bool DrillForm::stopwatchRunning() const { return timer_->isActive(); }
 
-void DrillForm::useModel(SheetModel& model, std::vector<ProblemPlace> places)
+void DrillForm::useSheetModel(SheetModel& model, std::vector<ProblemPlace> places, ModelKeeper keeper)
 {
     model_ = &model;
+    keepModel_ = std::move(keeper);
     speech_ = std::make_unique<SheetSpeech>(this, model, places);
     speech_->name();
     const auto find = [this](const QString& name) { return name.isEmpty() ? nullptr : control(name); };
@@ -285,6 +281,11 @@ QString DrillForm::sheetOperation() const
 
 void DrillForm::start()
 {
+    startFromKeyboard_ = std::exchange(startKeyPressed_, false);
+    // A screen reader hears where the pupil is and what is announced, not
+    // every box the Start rewrites.
+    QuietBoxes quiet(this);
+    undo_->beforeStart();
     sheetLevel_ = hasLevel() ? level() : 0;
     reported_ = false;
     drawnWith_ = choice();
@@ -296,6 +297,7 @@ void DrillForm::start()
     elapsed_ = 0;
     timer_->start();
     focusFirstAnswer();
+    undo_->afterStart();
 }
 
 void DrillForm::grade()
@@ -303,16 +305,25 @@ void DrillForm::grade()
     timer_->stop();
     if (!started_)
         return;
+    // Graded, the sheet a Start drew over is gone for good.
+    undo_->drop();
+    QuietBoxes quiet(this);
     QWidget* before = focusWidget();
     scoreShown_ = false;
     gradeDrill();
     describeSheet();
     focusAfterGrade(before);
-    if (scoreShown_)
-        Announce(scoreBox_);
+    if (scoreShown_) {
+        if (const QString words = gradeWords(); !words.isEmpty())
+            announce(words + QStringLiteral("。 ") + scoreBox_->accessibleName());
+        else
+            Announce(scoreBox_);
+    }
     if (scoreShown_ && !reported_ && sheetDone())
         reportSheet();
 }
+
+void DrillForm::announce(const QString& text) { AnnounceText(this, text); }
 
 void DrillForm::reportSheet()
 {
@@ -327,70 +338,14 @@ void DrillForm::reportSheet()
                                      this);
 }
 
-// The pupil can type at once: the first box Grade reads takes the keyboard
-// focus (without problems given, the first answer box in tab order). In a
-// window that is not active Qt keeps it as the focus for when it becomes so.
-void DrillForm::focusFirstAnswer()
-{
-    if (QWidget* first = speech_ ? speech_->firstBox() : nullptr; canFocus(first, this)) {
-        focusBox(first);
-        return;
-    }
-    QWidget* w = this;
-    while ((w = w->nextInFocusChain()) != this) {
-        if (qobject_cast<AnswerBox*>(w) && canFocus(w, this)) {
-            focusBox(w);
-            return;
-        }
-    }
-}
-
-// After Grade the pupil is at the first wrong answer; with none wrong the
-// focus stays where it was, unless Grade hid what had it. It never lands on
-// a button that would throw the graded sheet away.
-void DrillForm::focusAfterGrade(QWidget* before)
-{
-    if (QWidget* wrong = speech_ ? speech_->firstWrong() : nullptr; canFocus(wrong, this))
-        focusBox(wrong);
-    else if (canFocus(before, this))
-        before->setFocus(Qt::OtherFocusReason);
-    else
-        focusFirstAnswer();
-}
-
 void DrillForm::showEvent(QShowEvent* event)
 {
     if (!shownBefore_) {
         shownBefore_ = true;
         arrangeTabOrder();
-        // A pupil with the keyboard starts with Start.
-        if (QWidget* start = button(QStringLiteral("Command1")); canFocus(start, this))
-            start->setFocus(Qt::OtherFocusReason);
+        focusStart();
     }
     QWidget::showEvent(event);
-}
-
-// Tab goes through the drill's own controls in the order it made them (its
-// answers in reading order), then to Grade and End, and only then to Start,
-// so that a pupil who tabs on from the last answer cannot draw new problems
-// over the sheet by accident. The level, the print button and the header
-// boxes follow Start.
-void DrillForm::arrangeTabOrder()
-{
-    QList<QWidget*> frame;
-    for (const char* name : {"Command3", "Command2", "Command1", "Option5", "Option6", "Option7", "Command5",
-                             "Text11(0)", "Text11(1)", "Text11(2)"}) {
-        if (QWidget* w = control(QLatin1String(name)))
-            frame << w;
-    }
-    QList<QWidget*> chain;
-    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-        if (w->focusPolicy() != Qt::NoFocus && !frame.contains(w))
-            chain << w;
-    }
-    chain += frame;
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void DrillForm::end()

@@ -5,10 +5,17 @@ Runs inside an X display and a D-Bus session of its own (run_screen_reader_walk.
 makes both). Starts the accessibility bus, then the program with Qt's AT-SPI
 bridge on, and drives it with real key events (xdotool) from the splash
 through the sign-in and the first menu page into Form3: a level chosen with
-the arrow keys, Start, one answer right and the rest left empty, Grade, End,
-やめる. At each step it reads through AT-SPI what Orca would speak: the
-window that opens, the focused control's role, name and description, and
-the score announced by Grade.
+the arrow keys, Start, one answer right and the rest left empty, Grade, End;
+then every window the menu pages open, each drill started and graded, by the
+buttons' own actions; then on the second page, with the keyboard, through
+the story's five questions (Form13), a hundred-square board graded (Form15)
+and the board of word problems started from the keyboard and graded
+(Form16); やめる. At each step it hears what Orca 43 would speak
+(screen_reader.py keeps Orca's rules): the window that opens, the focused
+control's role, name and description, and what is announced (the score, the
+story's questions and verdicts). Everything a window gives a
+screen reader is kana and ASCII digits: a Japanese voice says "Chinese letter"
+for a kanji and passes over a full-width digit.
 
     screen_reader_walk.py PROGRAM
 
@@ -22,158 +29,18 @@ import os
 import re
 import subprocess
 import sys
-import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
+from second_page_walk import walk_second_page  # noqa: E402
 import pyatspi  # noqa: E402
-
-WAIT = float(os.environ.get("SANSU_ATSPI_WAIT", "30"))  # seconds for any one thing to happen
-spoken = []  # what a screen reader would say, in order
-events = []  # (kind, accessible, detail) as they arrive
-focused = [None]  # the control that has the focus, as the last focus event said
-
-
-def say(line):
-    spoken.append(line)
-    print("SPEAK:", line, flush=True)
-
-
-def describe(acc):
-    try:
-        return acc.getRoleName(), acc.name or "", acc.description or ""
-    except Exception:  # the object went away
-        return "?", "", ""
-
-
-def on_event(event):
-    kind = event.type
-    if kind.startswith("object:state-changed:focused") and event.detail1 == 1:
-        events.append(("focus", event.source, None))
-    elif kind.startswith("object:state-changed:showing") and event.detail1 == 1:
-        events.append(("shown", event.source, None))
-    elif kind.startswith("window:activate"):
-        events.append(("window", event.source, None))
-
-
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
-
-
-def wait_for(kind, check, what, or_none=False):
-    """Waits for an event of `kind` whose accessible passes `check`; fails after
-    WAIT seconds, or gives None then when `or_none`."""
-    end = time.monotonic() + WAIT
-    while time.monotonic() < end:
-        while events:
-            got, acc, _ = events.pop(0)
-            if got != kind:
-                continue
-            role, name, description = describe(acc)
-            if kind == "focus":
-                focused[0] = acc
-                say(" ".join(p for p in (name, role, description) if p))
-            elif kind == "window":
-                say("%s %s" % (name, role))
-            elif kind == "shown" and role == "notification":
-                say("%s %s" % (role, name))
-            if check(role, name, description):
-                return acc
-        pump(0.05)
-    if or_none:
-        return None
-    fail("waited %gs for %s" % (WAIT, what))
-
-
-failures = []
-
-
-def fail(message):
-    print("FAIL:", message, flush=True)
-    finish(1)
-
-
-def expect(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
-
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--clearmodifiers"] + list(keys), check=True)
-
-
-def type_text(text):
-    if text:
-        subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
-
-
-program = None
-
-
-def finish(status):
-    if program and program.poll() is None:
-        program.terminate()
-        try:
-            program.wait(10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-    log = os.environ.get("SANSU_SPOKEN_LOG")
-    if log:
-        with open(log, "w", encoding="utf-8") as f:
-            f.write("\n".join(spoken) + "\n")
-    sys.exit(status)
-
-
-def find(acc, check, depth=0):
-    """The first accessible below `acc` that passes `check`."""
-    if depth > 12:
-        return None
-    for child in acc:
-        if child is None:
-            continue
-        role, name, description = describe(child)
-        if check(role, name, description):
-            return child
-        found = find(child, check, depth + 1)
-        if found:
-            return found
-    return None
-
-
-def settle():
-    """Takes in the events that are on their way, so that the focus is the latest."""
-    pump(0.3)
-    while events:
-        kind, acc, _ = events[0]
-        wait_for(kind, lambda r, n, d: True, kind)
-
-
-def tab_to(name, limit=60):
-    """Presses Tab until the control called `name` has the focus."""
-    for _ in range(limit):
-        settle()
-        if focused[0] is not None and describe(focused[0])[1] == name:
-            return focused[0]
-        key("Tab")
-        wait_for("focus", lambda r, n, d: True, "the focus to move")
-    fail("Tab never reached %s" % name)
+from walk_steps import (WAIT, Program, describe, events, every_window, expect, fail, failures, find,  # noqa: E402
+                        finish, kana_everywhere, key, reader, settle, spoken, tab_to, type_text, wait_for)
 
 
 def main():
-    global program
     path = sys.argv[1]
     password = os.environ.get("SANSU_TEST_LOGIN_PASSWORD", "")
 
-    for kind in ("object:state-changed:focused", "object:state-changed:showing", "window:activate"):
-        pyatspi.Registry.registerEventListener(on_event, kind)
+    reader.listen()
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     # The splash is a frame named by its caption; Enter is its click. Once in
     # a while nothing at all is heard of a freshly started program (most
@@ -183,7 +50,7 @@ def main():
     # more; a program that never shows its splash still fails.
     splash = None
     for attempt in (1, 2):
-        program = subprocess.Popen([path], env=env)
+        program = Program.process = subprocess.Popen([path], env=env)
         splash = wait_for("window", lambda r, n, d: r == "frame" and n != "", "the splash", or_none=attempt == 1)
         if splash is not None:
             break
@@ -195,8 +62,10 @@ def main():
             program.kill()
             program.wait()
         events.clear()
+    kana_everywhere(splash, "the splash")
     key("Return")
     login = wait_for("window", lambda r, n, d: r == "dialog", "the sign-in dialog")
+    kana_everywhere(login, "the sign-in")
     expect(describe(login)[1] == "ﾛｸﾞｵﾝ", "the sign-in dialog is named ﾛｸﾞｵﾝ")
     wait_for("focus", lambda r, n, d: r == "text", "the user name box")
     key("Tab")
@@ -205,14 +74,16 @@ def main():
     key("Return")
 
     # The first menu page: each topic button is named by its topic.
-    menu = wait_for("window", lambda r, n, d: "算数" in n, "the first menu page")
+    # The first menu page, named by its caption as read: ６年生 の 算数.
+    menu = wait_for("window", lambda r, n, d: "さんすう" in n, "the first menu page")
     expect(describe(menu)[0] == "frame", "the menu page is a frame")
-    topic = tab_to("倍数、約数")
+    kana_everywhere(menu, "the first menu page")
+    topic = tab_to("ばいすう、やくすう")
     expect(describe(topic)[0] == "push button", "the topic is a push button")
-    expect("倍数" in describe(topic)[2], "the topic button describes its topic")
+    expect("ばいすう" in describe(topic)[2], "the topic button describes its topic")
     key("Return")
 
-    form3 = wait_for("window", lambda r, n, d: "公倍数、公約数" in n, "Form3")
+    form3 = wait_for("window", lambda r, n, d: "こうばいすう、こうやくすう" in n, "Form3")
     expect(describe(form3)[0] == "frame", "Form3 is a frame")
     wait_for("focus", lambda r, n, d: n == "スタート", "Start to have the focus")
 
@@ -256,10 +127,25 @@ def main():
     expect(describe(announced)[1] == "5てん、100てん ちゅう",
            "Grade announces the score: %r" % describe(announced)[1])
 
-    # End goes back to the menu page; やめる ends the program.
+    # End goes back to the menu page.
     tab_to("おわり")
     key("Return")
-    wait_for("window", lambda r, n, d: "算数" in n, "the menu page again")
+    menu = wait_for("window", lambda r, n, d: "さんすう" in n, "the menu page again")
+
+    # Every window, read through over the bus.
+    app = menu.getApplication()
+    seen = every_window(app, menu)
+    expect(seen > 500, "every window was read (%d names and descriptions)" % seen)
+    print("read %d controls of every window" % seen, flush=True)
+
+    # Back on the first menu page with the keyboard; the second page's
+    # drills as a blind pupil meets them: the story, the hundred squares,
+    # the board. やめる on the second page ends the program.
+    subprocess.run(["xdotool", "search", "--name", "算数", "windowfocus", "--sync"], check=False)
+    settle()
+    walk_second_page()
+    expect(not any(line.strip() == "notification" for line in spoken),
+           "no notification with nothing to say is spoken (as a drill opens, its empty score box)")
     tab_to("やめる")
     # Enter is let go only once the program has ended. The toolkit's
     # accessibility bridge holds each key event until the screen reader's

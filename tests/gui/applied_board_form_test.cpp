@@ -169,7 +169,10 @@ TEST_F(AppliedBoardFormTest, ABoxReachedWithTheKeyboardPosesItsProblemOnce)
     ASSERT_EQ(QApplication::focusWidget(), cell(0, 1));
     const QString asked = text(form, "Label3");
     EXPECT_NE(asked, kAfterStart);
-    EXPECT_EQ(cell(0, 1)->accessibleDescription(), asked.simplified()) << "a screen reader reads the question";
+    // A screen reader reads the question shown, as its label is read.
+    const QString read = find(form, QStringLiteral("Label3"))->accessibleName();
+    EXPECT_FALSE(read.isEmpty());
+    EXPECT_EQ(cell(0, 1)->accessibleDescription(), read) << "a screen reader reads the question";
     const int drawn = random.consumed;
     EXPECT_GT(drawn, 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Text1(2)
@@ -192,6 +195,27 @@ TEST_F(AppliedBoardFormTest, ABoxReachedWithTheKeyboardPosesItsProblemOnce)
     // The mouse still asks a new question with every click, in any box.
     clickBox(1, 2);
     EXPECT_GT(random.consumed, before);
+}
+
+// The keyboard lands in the first box after Start: a Start pressed from the
+// keyboard asks that box's question, as a box reached with the keyboard
+// does; a Start with the mouse shows what to do, as designed.
+TEST_F(AppliedBoardFormTest, AStartFromTheKeyboardPosesTheFirstBoxAndOneWithTheMouseDoesNot)
+{
+    auto* board = static_cast<AppliedBoardForm*>(form);
+    auto* start = find<QPushButton>(form, "Command1");
+    activate(form);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        start->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(start, key);
+        EXPECT_TRUE(board->model().isPosed(0, 0)) << key;
+        EXPECT_EQ(text(form, "Label3"), QString::fromStdU16String(board->model().question(0, 0))) << key;
+        EXPECT_FALSE(cell(0, 0)->accessibleDescription().isEmpty()) << key;
+        EXPECT_EQ(QApplication::focusWidget(), cell(0, 0)) << key;
+    }
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_FALSE(board->model().isPosed(0, 0));
+    EXPECT_EQ(text(form, "Label3"), kAfterStart);
 }
 
 TEST_F(AppliedBoardFormTest, AnAnswerOfMoreThanSevenDigitsIsRightAsGradeWritesIt)
