@@ -315,6 +315,23 @@ TEST(ClassReport, SaysWhatItLeftOut)
     }
 }
 
+// A class's name of a thousand characters gives way with "…" to the day the
+// report was made, which stays whole, and runs past no margin.
+TEST(ClassReport, ALongClassNameGivesWayToTheDay)
+{
+    ClassReportInput input = TermInput();
+    input.classShown = QString(1000, QChar(u'組'));
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+    ASSERT_EQ(View().writeClassReport(input, SummaryOf({"たろう"}, {{"たろう", "Form3", 1, "", 2, 70, 100}}), pdf).toStdString(), "");
+    const QString text = PdfPageText(pdf, 1);
+    const QDate today = QDate::currentDate();
+    EXPECT_TRUE(text.contains(QStringLiteral("%1年%2月%3日").arg(today.year()).arg(today.month()).arg(today.day())));
+    EXPECT_TRUE(text.contains(QStringLiteral("…"))) << text.left(200).toStdString();
+    for (const PdfWord& w : PdfPageWords(pdf, 1))
+        EXPECT_LE(w.box.right(), 842 - 30 + 0.5) << w.text.left(20).toStdString();
+}
+
 // A file that cannot be written, by either writer: what went wrong is said,
 // and no file (nor a part of one) is left.
 TEST(ClassReport, AFileThatCannotBeWrittenIsSaidAndLeftNoPart)
@@ -358,6 +375,9 @@ TEST(ClassReport, ARealisticClassForPeopleToLookAt)
     ClassSummary forty = RealisticClass(40, input.from, input.to);
     forty.leftOut = 3;
     ASSERT_EQ(View().writeClassReport(input, forty, QDir(dir).filePath(QStringLiteral("class_report_40.pdf"))).toStdString(), "");
+    const std::vector<PupilReport> pupils{Pupil(QStringLiteral("たろう"), 120, 1), Pupil(QStringLiteral("はなこ"), 300, 2),
+                                          Pupil(QStringLiteral("じろう"), 8, 3)};
+    ASSERT_EQ(View().writeReports(pupils, QDir(dir).filePath(QStringLiteral("every_pupils_report.pdf"))).toStdString(), "");
 }
 
 } // namespace
