@@ -29,13 +29,16 @@ void ReadSecret(Secret& secret, bool oneLine)
 
 void AskSecretOnTerminal(const char* prompt, Secret& secret)
 {
-    std::fputs(prompt, stderr);
-    std::fflush(stderr);
     termios shown{};
     tcgetattr(STDIN_FILENO, &shown);
     termios hidden = shown;
     hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    // The echo goes, and whatever was typed before the question with it,
+    // before the question is asked: an answer typed as soon as the question
+    // shows must not be thrown away (the program would wait for ever).
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
+    std::fputs(prompt, stderr);
+    std::fflush(stderr);
     ReadSecret(secret, true);
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &shown);
     std::fputc('\n', stderr);

@@ -7,6 +7,7 @@
 #include "shell/settings_file.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -15,6 +16,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -168,8 +170,20 @@ Finished OnTerminal(const QProcessEnvironment& env, const QStringList& arguments
                 break;
         }
     }
+    // A program still waiting for a line it will never be given is ended,
+    // so that the test fails instead of waiting with it.
     int status = 0;
-    ::waitpid(child, &status, 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (waited.elapsed() > 30000) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "the program still waited for a line: " << shown.toStdString();
+            break;
+        }
+        ::usleep(10000);
+    }
     ::close(master);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(shown)};
 }
