@@ -59,10 +59,22 @@ TEST_F(ScrollToFitPageTest, TheTitleShowPlaysOverThePageWhereItHasScrolled)
     const qreal dpr = page->devicePixelRatioF();
     ASSERT_TRUE(SetWorkArea(screen.adjusted(0, 0, 0, qRound(size.height() * dpr / 2) - screen.height())));
     settle();
-    QScrollArea* view = ViewOf(page);
-    ASSERT_NE(view, nullptr);
     const int down = 16;
-    view->verticalScrollBar()->setValue(down);
+    // On a busy machine the window's new size and its view's range come a
+    // while after the screen has said it is smaller: until they have, the
+    // scroll is cut short and every frame stands elsewhere.
+    QScrollArea* view = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            view = ViewOf(page);
+            if (!view)
+                return false;
+            view->verticalScrollBar()->setValue(down);
+            return view->verticalScrollBar()->value() == down
+                && page->frameGeometry().height() <= page->screen()->availableGeometry().height();
+        },
+        10000))
+        << "the page never scrolled by " << down;
     settle();
     play();
     ASSERT_EQ(frames.size(), whole.size());
