@@ -88,6 +88,11 @@ QString FromUtf16(const char16_t* text) { return QString::fromUtf16(text); }
 const ControlDef kRecordsButton{"cmdRecords", Kind::Button, 1080, 6120, 855, 255, QStringLiteral("きろく"),
                                 kTopicButton};
 
+// "せんせい": the same look, further along the same row, in free space on
+// both pages (past みやすさ beside きろく).
+const ControlDef kTeacherButton{"cmdTeacher", Kind::Button, 3000, 6120, 855, 255, QStringLiteral("せんせい"),
+                                kTopicButton};
+
 } // namespace
 
 std::vector<DrillInfo> MenuDrills()
@@ -146,6 +151,7 @@ MenuPage::MenuPage(Page page, Program& program, PagePrinter* printer, QWidget* p
     buttons.push_back({"Command3", Kind::Button, layout.quit.x(), layout.quit.y(), 855, 375,
                        QStringLiteral("やめる"), kQuitButton});
     buttons.push_back(kRecordsButton);
+    buttons.push_back(kTeacherButton);
     BuildControls(buttons, this);
     connectButtons();
 }
@@ -168,6 +174,8 @@ void MenuPage::connectButtons()
             [this] { program_.quit(); });
     auto* records = findChild<QPushButton*>(QStringLiteral("cmdRecords"));
     connect(records, &QPushButton::clicked, this, [this, records] { program_.showRecords(records); });
+    auto* teacher = findChild<QPushButton*>(QStringLiteral("cmdTeacher"));
+    connect(teacher, &QPushButton::clicked, this, [this, teacher] { program_.showTeacher(teacher); });
 }
 
 } // namespace sansu

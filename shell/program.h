@@ -13,6 +13,7 @@ class QApplication;
 namespace sansu {
 
 class RandomSource;
+class TeacherAccess;
 class WarmUp;
 class RecordsStore;
 enum class RecordsNotice;
@@ -74,6 +75,9 @@ public:
     // Opens the records window of the signed-in pupil; when it cannot be
     // made, a short notice below `button` says so.
     void showRecords(QWidget* button);
+    // "せんせい": asks for the teacher's password, then opens the teacher's window.
+    void showTeacher(QWidget* button);
+    TeacherAccess& teacher();
 
 signals:
     // The program has ended; main() leaves its event loop.
@@ -98,6 +102,7 @@ private:
     QString pupilName_;
     QString pupilKey_;
     std::unique_ptr<RecordsStore> records_;
+    std::unique_ptr<TeacherAccess> teacher_;
     QPointer<QWidget> lastSheetWindow_;
     bool finished_ = false;
     bool checkPending_ = false;

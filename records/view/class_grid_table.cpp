@@ -1,0 +1,111 @@
+#include "records/view/class_grid_table.h"
+
+#include "records/view/records_look.h"
+#include "records/view/records_summary.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace sansu {
+namespace {
+
+constexpr int kPupilRole = Qt::UserRole + 1;
+
+} // namespace
+
+QString ColumnHeading(const QString& title)
+{
+    // Four characters a line keeps fifteen columns within a classroom screen.
+    constexpr int kLine = 4;
+    QStringList lines;
+    for (qsizetype at = 0; at < title.size(); at += kLine)
+        lines << title.mid(at, kLine);
+    return lines.join(u'\n');
+}
+
+ClassGridTable::ClassGridTable(std::vector<DrillInfo> drills, QWidget* parent)
+    : QTableWidget(parent)
+    , drills_(std::move(drills))
+{
+    setObjectName(QStringLiteral("tblClass"));
+    setAccessibleName(QStringLiteral("クラスの きろく"));
+    setFont(RecordsTableFont());
+    horizontalHeader()->setFont(RecordsHeaderFont());
+    QStringList headings{QStringLiteral("なまえ")};
+    for (const DrillInfo& d : drills_)
+        headings << ColumnHeading(d.title);
+    headings << QStringLiteral("まい\nすう") << QStringLiteral("さいごの\nひ");
+    setColumnCount(static_cast<int>(headings.size()));
+    setHorizontalHeaderLabels(headings);
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false);
+    setWordWrap(true);
+    setStyleSheet(QStringLiteral("QTableWidget { background: white; gridline-color: #a0a0a0; }"
+                                 "QHeaderView::section { background: #c0c0ff; border: 1px solid #8080c0;"
+                                 " padding: 2px; }"
+                                 "QTableWidget::item:selected { border: 2px solid #c000c0; color: black; }"));
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        if (QTableWidgetItem* name = item(row, 0))
+            emit pupilOpened(name->data(kPupilRole).toString());
+    });
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (QTableWidgetItem* name = item(row, 0))
+            emit pupilChosen(name->data(kPupilRole).toString());
+    });
+}
+
+void ClassGridTable::showRows(const std::vector<GridRow>& rows, const QDate& today)
+{
+    const QString chosen = chosenPupil();
+    const QSignalBlocker quiet(this);
+    clearContents();
+    setRowCount(static_cast<int>(rows.size()));
+    int again = rows.empty() ? -1 : 0;
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const GridRow& row = rows[static_cast<std::size_t>(r)];
+        auto* name = new QTableWidgetItem(row.pupilShown);
+        name->setData(kPupilRole, row.pupilKey);
+        setItem(r, 0, name);
+        for (std::size_t d = 0; d < row.cells.size(); ++d) {
+            const GridCell& cell = row.cells[d];
+            auto* it = new QTableWidgetItem(GridCellText(cell));
+            it->setTextAlignment(Qt::AlignCenter);
+            it->setBackground(QColor(QRgb(BandColour(cell.band))));
+            it->setData(Qt::AccessibleTextRole, GridCellSpoken(drills_[d].title, cell));
+            setItem(r, static_cast<int>(d) + 1, it);
+        }
+        auto* sheets = new QTableWidgetItem(QString::number(row.sheets));
+        sheets->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setItem(r, columnCount() - 2, sheets);
+        setItem(r, columnCount() - 1,
+                new QTableWidgetItem(row.lastDay.isValid() ? DayText(row.lastDay, today) : QStringLiteral("－")));
+        if (row.pupilKey == chosen)
+            again = r;
+    }
+    if (again >= 0)
+        setCurrentCell(again, 0);
+    if (again >= 0)
+        emit pupilChosen(item(again, 0)->data(kPupilRole).toString());
+}
+
+QString ClassGridTable::chosenPupil() const
+{
+    const QTableWidgetItem* name = item(currentRow(), 0);
+    return name ? name->data(kPupilRole).toString() : QString();
+}
+
+void ClassGridTable::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+        emit pupilOpened(chosenPupil());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+} // namespace sansu
