@@ -84,6 +84,8 @@ TeacherPasswordDialog::TeacherPasswordDialog(TeacherPasswordCheck& check, QWidge
         QTimer::singleShot(delay, this, std::move(then));
     };
 
+    now = [] { return TeacherPasswordCheck::Clock::now(); };
+
     if (!check_.isSet()) {
         line_->setText(QStringLiteral("せんせいの パスワードが まだ ありません。"
                                       "たんまつで sansu6 --set-teacher-password と うって きめて ください。"));
@@ -106,7 +108,7 @@ void TeacherPasswordDialog::tryPassword()
     QByteArray bytes = typed.toUtf8();
     WipeText(typed);
     const TeacherPasswordCheck::Answer answer
-        = check_.check(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        = check_.check(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), now());
     sodium_memzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
     bytes.clear();
     switch (answer.verdict) {

@@ -30,6 +30,8 @@ public:
 
     // How the dialog waits (tests pass one that does not).
     std::function<void(std::chrono::milliseconds, std::function<void()>)> wait;
+    // The clock the check is told the time by (tests pass one of their own).
+    std::function<TeacherPasswordCheck::Clock::time_point()> now;
 
     QString lineShown() const;
 
