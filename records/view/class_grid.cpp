@@ -84,7 +84,7 @@ QString GridCellText(const GridCell& cell)
         return BandMark(ScoreBand::None);
     QString score = ScoreText(cell.bestScore, cell.bestMost);
     score.remove(QStringLiteral("てん"));
-    return QStringLiteral("%1 %2\n%3まい").arg(BandMark(cell.band), score).arg(cell.sheets);
+    return QStringLiteral("%1%2\n%3まい").arg(BandMark(cell.band), score).arg(cell.sheets);
 }
 
 QString GridCellSpoken(const QString& drillTitle, const GridCell& cell)

@@ -1,7 +1,7 @@
 #include "records/view/class_grid_table.h"
 
+#include "frame/fonts.h"
 #include "records/view/records_look.h"
-#include "records/view/records_summary.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,6 +10,10 @@ namespace sansu {
 namespace {
 
 constexpr int kPupilRole = Qt::UserRole + 1;
+
+// 12月23日: the line above the grid says the period's years, and the
+// column stays narrow.
+QString ShortDay(const QDate& day) { return QStringLiteral("%1月%2日").arg(day.month()).arg(day.day()); }
 
 } // namespace
 
@@ -29,7 +33,9 @@ ClassGridTable::ClassGridTable(std::vector<DrillInfo> drills, QWidget* parent)
 {
     setObjectName(QStringLiteral("tblClass"));
     setAccessibleName(QStringLiteral("クラスの きろく"));
-    setFont(RecordsTableFont());
+    // A size smaller than the records window's: fifteen drills across
+    // within a classroom screen.
+    setFont(TextBoxFont(Face::Gothic, 9, true));
     horizontalHeader()->setFont(RecordsHeaderFont());
     QStringList headings{QStringLiteral("なまえ")};
     for (const DrillInfo& d : drills_)
@@ -46,7 +52,7 @@ ClassGridTable::ClassGridTable(std::vector<DrillInfo> drills, QWidget* parent)
     setStyleSheet(QStringLiteral("QTableWidget { background: white; gridline-color: #a0a0a0; }"
                                  "QHeaderView::section { background: #c0c0ff; border: 1px solid #8080c0;"
                                  " padding: 2px; }"
-                                 "QTableWidget::item:selected { border: 2px solid #c000c0; color: black; }"));
+                                 "QTableWidget::item:selected { background: #ffc0ff; color: black; }"));
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row) {
@@ -59,7 +65,7 @@ ClassGridTable::ClassGridTable(std::vector<DrillInfo> drills, QWidget* parent)
     });
 }
 
-void ClassGridTable::showRows(const std::vector<GridRow>& rows, const QDate& today)
+void ClassGridTable::showRows(const std::vector<GridRow>& rows)
 {
     const QString chosen = chosenPupil();
     const QSignalBlocker quiet(this);
@@ -75,6 +81,9 @@ void ClassGridTable::showRows(const std::vector<GridRow>& rows, const QDate& tod
             const GridCell& cell = row.cells[d];
             auto* it = new QTableWidgetItem(GridCellText(cell));
             it->setTextAlignment(Qt::AlignCenter);
+            // Not chosen with the row, so that the chosen pupil's cells keep
+            // their grounds; the name, sheets and day show the choice.
+            it->setFlags(Qt::ItemIsEnabled);
             it->setBackground(QColor(QRgb(BandColour(cell.band))));
             it->setData(Qt::AccessibleTextRole, GridCellSpoken(drills_[d].title, cell));
             setItem(r, static_cast<int>(d) + 1, it);
@@ -83,7 +92,7 @@ void ClassGridTable::showRows(const std::vector<GridRow>& rows, const QDate& tod
         sheets->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setItem(r, columnCount() - 2, sheets);
         setItem(r, columnCount() - 1,
-                new QTableWidgetItem(row.lastDay.isValid() ? DayText(row.lastDay, today) : QStringLiteral("－")));
+                new QTableWidgetItem(row.lastDay.isValid() ? ShortDay(row.lastDay) : QStringLiteral("－")));
         if (row.pupilKey == chosen)
             again = r;
     }

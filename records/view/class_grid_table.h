@@ -18,7 +18,7 @@ class ClassGridTable : public QTableWidget {
 public:
     ClassGridTable(std::vector<DrillInfo> drills, QWidget* parent = nullptr);
 
-    void showRows(const std::vector<GridRow>& rows, const QDate& today);
+    void showRows(const std::vector<GridRow>& rows);
     // The pupil of the chosen row (empty for none).
     QString chosenPupil() const;
 

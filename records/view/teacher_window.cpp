@@ -9,6 +9,7 @@
 #include "records/view/idle_close.h"
 #include "records/view/records_look.h"
 #include "records/view/records_window.h"
+#include "records/view/screen_fit.h"
 #include "records/view/stamp_card_view.h"
 #include "records/view/worksheet_bar.h"
 
@@ -187,7 +188,7 @@ TeacherWindow::TeacherWindow(RecordsView& view, TeacherSource& source, TeacherVi
 
     new IdleClose(this, input_.idleCloseMs);
     setToday(today_);
-    resize(Twips(16800), Twips(10200));
+    FitOnScreen(this, {Twips(18600), Twips(10800)});
 }
 
 void TeacherWindow::setToday(const QDate& today)
@@ -302,7 +303,7 @@ void TeacherWindow::showSummary(const ClassSummary& summary)
 void TeacherWindow::sortAndShow()
 {
     SortGrid(rows_, GridOrder(sort_->currentData().toInt()));
-    grid_->showRows(rows_, today_);
+    grid_->showRows(rows_);
     QStringList names;
     for (const GridRow& r : rows_)
         names << r.pupilShown;
