@@ -32,7 +32,7 @@ void TeacherAccess::setPasswordFiles(TeacherPasswordFiles files)
 
 void TeacherAccess::open(QWidget* button)
 {
-    if (window_) {
+    if (window_ && window_->isVisible()) {
         window_->raise();
         window_->activateWindow();
         return;
@@ -63,8 +63,9 @@ void TeacherAccess::showWindow(QWidget* button)
                               QStringLiteral("せんせいの まどが ひらけません"));
         return;
     }
-    if (!records_)
-        records_ = std::make_unique<TeacherRecords>(
+    // The settings as they are now, with a connection of the window's own.
+    delete window_.data();
+    records_ = std::make_unique<TeacherRecords>(
             RecordsPlacesFromSettings(),
             [this](const QString& form, int level, int operation, int count, const QStringList& names,
                    const QString& paper, QWidget* at) { printSet(form, level, operation, count, names, paper, at); });

@@ -4,6 +4,7 @@
 // without input (with a file dialog open) and the end of the program.
 #include "support/program_fixture.h"
 #include "support/records_history.h"
+#include "support/scoped_environment.h"
 
 #include "records/records_file.h"
 #include "records/score_band.h"
@@ -239,6 +240,42 @@ TEST_F(TeacherWindowTest, TheCsvOfThePeriodHoldsTheClassesSheetsOfThoseDaysAlone
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2); // the headings and the one sheet
     EXPECT_TRUE(lines[1].contains(kClass));
+}
+
+TEST_F(TeacherWindowTest, RecordsThatCannotBeReadAreSaidInOneLineAndTheDrillsGoOn)
+{
+    const struct {
+        const char* classroom;
+        const char* teacher;
+    } cases[] = {
+        // A teacher's connection to a server that does not answer.
+        {"", "host=127.0.0.1 port=1 dbname=sansu connect_timeout=2"},
+        // The classroom's connection alone: it may not read the class.
+        {"host=127.0.0.1 port=1 dbname=sansu connect_timeout=2", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.teacher);
+        const ScopedEnvironment classroom("SANSU_RECORDS_DATABASE", c.classroom);
+        const ScopedEnvironment teacher("SANSU_TEACHER_DATABASE", c.teacher);
+        QWidget* menu = open("Form1");
+        click(menu, "cmdTeacher");
+        TeacherPasswordDialog* dialog = program.teacher().dialog();
+        ASSERT_NE(dialog, nullptr);
+        type(dialog, "txtTeacherPassword", QString::fromLatin1(kPassword));
+        click(dialog, "cmdOK");
+        QWidget* w = program.teacher().window();
+        ASSERT_NE(w, nullptr);
+        auto* line = find<QLabel>(w, "lblLine");
+        ASSERT_TRUE(runUntil([line] { return line->text().contains(QStringLiteral("よめません")); }, 20000))
+            << line->text().toStdString();
+        EXPECT_FALSE(line->text().contains(u'\n'));
+        EXPECT_EQ(find<QTableWidget>(w, "tblClass")->rowCount(), 0);
+        // A drill opens as ever.
+        EXPECT_NE(openFromMenu("Form1", "Command1(1)", "Form3"), nullptr);
+        program.teacher().closeAll();
+        program.registry().closeAll();
+        settle();
+    }
 }
 
 TEST_F(TeacherWindowTest, TheProgramsEndClosesTheTeachersWindow)
