@@ -32,11 +32,10 @@ RecordsDatabase* TeacherReader::open(QString* error)
     return nullptr;
 }
 
-QString TeacherReader::failed()
+QString TeacherReader::failed(const QString& why)
 {
     QString line = QStringLiteral("きろくが よめません");
     if (db_ && db_->isServer()) {
-        const QString why = db_->lastError();
         qWarning("sansu6: the teacher's window cannot read the server: %s", qUtf8Printable(why));
         if (db_->connectionLost())
             line = QStringLiteral("サーバーの きろくが よめません（つながりません）");
@@ -45,6 +44,8 @@ QString TeacherReader::failed()
         else
             line = QStringLiteral("サーバーの きろくが よめません");
     }
+    else
+        qWarning("sansu6: the teacher's window cannot read the records file: %s", qUtf8Printable(why));
     db_.reset();
     return line;
 }

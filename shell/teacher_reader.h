@@ -19,9 +19,9 @@ public:
 
     // The records, or nothing with `error` saying why (Japanese, one line).
     RecordsDatabase* open(QString* error);
-    // After a read of the database failed: why, in one line, and the
-    // connection let go.
-    QString failed();
+    // After a read of the database failed for `why` (the database's words):
+    // what the window says, in one line; the connection is let go.
+    QString failed(const QString& why);
 
 private:
     RecordsPlaces places_;

@@ -66,7 +66,7 @@ void TeacherRecords::readClasses(QObject* context, std::function<void(std::optio
             ClassRecords records(*db);
             classes = records.classes();
             if (!classes)
-                error = reader.failed();
+                error = reader.failed(records.lastError());
         }
         Answer(context, [done, classes, error] { done(classes, error); });
     });
@@ -82,7 +82,7 @@ void TeacherRecords::readSummary(const QString& className, const QDate& from, co
             ClassRecords records(*db);
             summary = records.summary(className, from, to);
             if (!summary)
-                error = reader.failed();
+                error = reader.failed(records.lastError());
         }
         Answer(context, [done, summary = std::move(summary), error] { done(summary, error); });
     });
@@ -101,7 +101,7 @@ void TeacherRecords::readPupil(const QString& className, const QString& pupilKey
                 history->leftOut = db->leftOut();
                 history->server = db->isServer() ? PupilHistory::Server::Read : PupilHistory::Server::None;
             } else {
-                error = reader.failed();
+                error = reader.failed(db->lastError());
             }
         }
         Answer(context, [done, history = std::move(history), error] { done(history, error); });
@@ -130,7 +130,7 @@ void TeacherRecords::writeCsv(const QString& className, const QDate& from, const
                     RecordsDatabase::Table::Sheets, className);
                 if (!read) {
                     file.cancelWriting();
-                    error = reader.failed();
+                    error = reader.failed(db->lastError());
                 } else if (!csv.finish() || !file.commit()) {
                     error = QStringLiteral("ファイルに かけません");
                 }
