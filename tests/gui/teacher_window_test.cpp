@@ -4,6 +4,7 @@
 // without input (with a file dialog open) and the end of the program.
 #include "support/program_fixture.h"
 #include "support/records_history.h"
+#include "support/pdf_pages.h"
 #include "support/scoped_environment.h"
 
 #include "records/records_file.h"
@@ -240,6 +241,44 @@ TEST_F(TeacherWindowTest, TheCsvOfThePeriodHoldsTheClassesSheetsOfThoseDaysAlone
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2); // the headings and the one sheet
     EXPECT_TRUE(lines[1].contains(kClass));
+}
+
+TEST_F(TeacherWindowTest, TheWorksheetsAndThePupilsReportsCarryTheClassesNames)
+{
+    const QDate day = QDate::currentDate();
+    keepSheets({Sheet("たろう", kClass, "Form3", 100, day, 1), Sheet("はなこ", kClass, "Form4", 40, day, 2),
+                Sheet("じろう", kOther, "Form4", 40, day, 3)});
+    QWidget* w = openTeacher();
+    ASSERT_NE(w, nullptr);
+    auto* cls = find<QComboBox>(w, "cboClass");
+    ASSERT_TRUE(runUntil([cls] { return cls->count() == 2; }, 10000));
+    cls->setCurrentIndex(cls->findData(kClass));
+    ASSERT_TRUE(runUntil([&] { return namesShown(w).size() == 2; }, 10000));
+
+    // A sheet for each pupil of the grid, with the pupil's name, then their keys.
+    click(w, "cmdWorksheets");
+    ASSERT_TRUE(runUntil([this] { return QFile::exists(printedFolder() + QStringLiteral("/page1.pdf")); }, 30000));
+    ASSERT_TRUE(waitForPrinting());
+    const QString printed = printedFolder() + QStringLiteral("/page1.pdf");
+    ASSERT_EQ(PdfPageCount(printed), 4);
+    EXPECT_TRUE(PdfPageText(printed, 1).contains(QStringLiteral("たろう")));
+    EXPECT_TRUE(PdfPageText(printed, 2).contains(QStringLiteral("はなこ")));
+
+    // Every pupil's report in one file, a pupil from a new page.
+    click(w, "cmdPupilReports");
+    auto* dialog = w->findChild<QFileDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    const QString path = settings_.filePath(QStringLiteral("reports.pdf"));
+    emit dialog->fileSelected(path);
+    dialog->close();
+    ASSERT_TRUE(runUntil([w] { return find<QLabel>(w, "lblLine")->text().contains(QStringLiteral("かきました")); },
+                         30000))
+        << find<QLabel>(w, "lblLine")->text().toStdString();
+    QString text;
+    for (int p = 1; p <= PdfPageCount(path); ++p)
+        text += PdfPageText(path, p);
+    EXPECT_TRUE(text.contains(QStringLiteral("たろう")) && text.contains(QStringLiteral("はなこ")));
+    EXPECT_FALSE(text.contains(QStringLiteral("じろう")));
 }
 
 TEST_F(TeacherWindowTest, RecordsThatCannotBeReadAreSaidInOneLineAndTheDrillsGoOn)
