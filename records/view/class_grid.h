@@ -1,50 +1,45 @@
 #pragma once
 
+// What the class report shows of each pupil, worked out from a class's
+// summary: plain values, no drawing.
 #include "records/class_summary.h"
 #include "records/records_view.h"
 #include "records/score_band.h"
 
 #include <QDate>
-#include <QString>
+#include <optional>
 #include <vector>
 
 namespace sansu {
 
-// The teacher's grid of a class over a period, worked out from the class's
-// summary: a row per pupil, a column per drill in menu order. A cell holds
-// the drill's best sheet over its levels and operations (the greatest share
-// of what it could score, of two alike the one that scored more: the records
-// window's rule) and the number of the drill's sheets.
-struct GridCell {
+// A pupil at one drill over the period: the best sheet of all its levels and
+// operations (the greatest share of what it could score, see ScoredMore) and
+// the sheets of them all.
+struct ClassGridCell {
     int sheets = 0;
     int bestScore = 0;
     int bestMost = 0;
-    ScoreBand band = ScoreBand::None;
+    ScoreBand band() const { return BandOf(bestScore, bestMost, sheets); }
 };
 
-struct GridRow {
-    QString pupilKey;
+// One pupil's row: a cell for every drill in menu order, and the line below the grid.
+struct ClassGridRow {
     QString pupilShown;
-    std::vector<GridCell> cells; // one per drill, in the drills' order
-    int sheets = 0;              // over every drill
-    QDate lastDay;               // the last day practised in the period (null: none)
-    std::vector<QDate> days;
+    std::vector<ClassGridCell> cells;
+    int sheets = 0;
+    int daysPractised = 0;
+    std::optional<QDate> lastDay;
+    int drillsAtFull = 0; // drills whose best sheet scored all it could
 };
 
-enum class GridOrder {
-    Name,      // なまえ: by the name shown
-    LastDay,   // the latest practised first; never practised last
-    Sheets,    // the most sheets first
-};
+// The rows in the order of the summary's pupils. A cell of a drill that is
+// not in `drills` (a drill of a later program) is left out.
+std::vector<ClassGridRow> ClassGridRows(const ClassSummary& summary, const std::vector<DrillInfo>& drills);
 
-std::vector<GridRow> ClassGrid(const ClassSummary& summary, const std::vector<DrillInfo>& drills);
-// Sorts the rows; rows alike in the order keep the order of their names.
-void SortGrid(std::vector<GridRow>& rows, GridOrder order);
-
-// A cell as the grid shows it: its mark and best score on the first line
-// (◎ 90, △ 3/6), its sheets on the second (2まい); "－" alone for none.
-QString GridCellText(const GridCell& cell);
-// A cell as a screen reader says it: 「分数のたし算」 ◎ 90てん 2まい.
-QString GridCellSpoken(const QString& drillTitle, const GridCell& cell);
+// A cell's texts: the band's mark with the best score as the records window
+// shows it ("◎ 100てん", "○ 5/6"), and the sheets ("12かい"); a drill not
+// practised shows the mark alone and no count.
+QString CellScoreText(const ClassGridCell& cell);
+QString CellSheetsText(const ClassGridCell& cell);
 
 } // namespace sansu

@@ -40,7 +40,7 @@ ClassGridTable::ClassGridTable(std::vector<DrillInfo> drills, QWidget* parent)
     QStringList headings{QStringLiteral("なまえ")};
     for (const DrillInfo& d : drills_)
         headings << ColumnHeading(d.title);
-    headings << QStringLiteral("まい\nすう") << QStringLiteral("さいごの\nひ");
+    headings << QStringLiteral("やった\nかず") << QStringLiteral("さいごの\nひ");
     setColumnCount(static_cast<int>(headings.size()));
     setHorizontalHeaderLabels(headings);
     verticalHeader()->hide();
@@ -78,13 +78,13 @@ void ClassGridTable::showRows(const std::vector<GridRow>& rows)
         name->setData(kPupilRole, row.pupilKey);
         setItem(r, 0, name);
         for (std::size_t d = 0; d < row.cells.size(); ++d) {
-            const GridCell& cell = row.cells[d];
+            const ClassGridCell& cell = row.cells[d];
             auto* it = new QTableWidgetItem(GridCellText(cell));
             it->setTextAlignment(Qt::AlignCenter);
             // Not chosen with the row, so that the chosen pupil's cells keep
             // their grounds; the name, sheets and day show the choice.
             it->setFlags(Qt::ItemIsEnabled);
-            it->setBackground(QColor(QRgb(BandColour(cell.band))));
+            it->setBackground(QColor(QRgb(BandColour(cell.band()))));
             it->setData(Qt::AccessibleTextRole, GridCellSpoken(drills_[d].title, cell));
             setItem(r, static_cast<int>(d) + 1, it);
         }

@@ -1,5 +1,6 @@
 // The module's entry: what the program finds when it loads it.
 #include "records/records_view.h"
+#include "records/view/class_report.h"
 #include "records/view/records_report.h"
 #include "records/view/records_window.h"
 #include "records/view/teacher_window.h"
@@ -21,10 +22,9 @@ public:
     {
         return WriteReport(input, history, pdfPath);
     }
-    QString writeClassReport(const ClassReportInput&, const ClassSummary&, const QString&) override
+    QString writeClassReport(const ClassReportInput& input, const ClassSummary& summary, const QString& pdfPath) override
     {
-        // Drawn by the next change; until then the caller says it cannot.
-        return QStringLiteral("the class report cannot be written by this build yet");
+        return WriteClassReport(input, summary, pdfPath);
     }
     QString writeReports(const std::vector<PupilReport>& pupils, const QString& pdfPath) override
     {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/records_view.h"
-#include "records/view/class_grid.h"
+#include "records/view/teacher_grid.h"
 #include "records/view/teacher_period.h"
 
 #include <QPointer>

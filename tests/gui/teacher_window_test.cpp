@@ -125,7 +125,7 @@ TEST_F(TeacherWindowTest, TheGridShowsEachCellsBandAndSheetsAndEnterOpensThatPup
         int row, column;
         ScoreBand band;
         const char* sheets;
-    } cells[] = {{0, 1, ScoreBand::Full, "2まい"}, {1, 2, ScoreBand::Low, "1まい"}, {0, 2, ScoreBand::None, nullptr}};
+    } cells[] = {{0, 1, ScoreBand::Full, "2かい"}, {1, 2, ScoreBand::Low, "1かい"}, {0, 2, ScoreBand::None, nullptr}};
     for (const auto& c : cells) {
         QTableWidgetItem* item = grid->item(c.row, c.column);
         ASSERT_NE(item, nullptr);

@@ -6,7 +6,7 @@
 
 #include "records/class_summary.h"
 #include "records/records_file.h"
-#include "records/view/class_grid.h"
+#include "records/view/teacher_grid.h"
 #include "records/view/teacher_period.h"
 
 #include <QTemporaryDir>
@@ -35,7 +35,7 @@ struct Sheet {
     QTime time;
 };
 
-class ClassGridTest : public ::testing::Test {
+class TeacherGridTest : public ::testing::Test {
 protected:
     void keep(const std::vector<Sheet>& sheets)
     {
@@ -75,7 +75,7 @@ protected:
     std::unique_ptr<RecordsDatabase> db_;
 };
 
-TEST_F(ClassGridTest, ADrillsCellIsItsBestShareOverLevelsAndOperationsWithEverySheetCounted)
+TEST_F(TeacherGridTest, ADrillsCellIsItsBestShareOverLevelsAndOperationsWithEverySheetCounted)
 {
     const QDate d(2024, 5, 10);
     const QTime t(10, 0);
@@ -111,11 +111,11 @@ TEST_F(ClassGridTest, ADrillsCellIsItsBestShareOverLevelsAndOperationsWithEveryS
     };
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.row->pupilShown.toStdString() + " " + kDrills[e.drill].form.toStdString());
-        const GridCell& cell = e.row->cells[e.drill];
+        const ClassGridCell& cell = e.row->cells[e.drill];
         EXPECT_EQ(cell.sheets, e.sheets);
         EXPECT_EQ(cell.bestScore, e.score);
         EXPECT_EQ(cell.bestMost, e.most);
-        EXPECT_EQ(cell.band, e.band);
+        EXPECT_EQ(cell.band(), e.band);
         EXPECT_TRUE(GridCellText(cell).startsWith(BandMark(e.band)));
     }
     EXPECT_EQ(taro->sheets, 7);
@@ -123,7 +123,7 @@ TEST_F(ClassGridTest, ADrillsCellIsItsBestShareOverLevelsAndOperationsWithEveryS
     EXPECT_EQ(hanako->sheets, 2);
 }
 
-TEST(ClassGridCells, TheBestIsTheGreatestShareThenTheGreaterScore)
+TEST(TeacherGridCells, TheBestIsTheGreatestShareThenTheGreaterScore)
 {
     ClassSummary summary;
     summary.pupils.push_back({QStringLiteral("たろう"), QStringLiteral("たろう"), {QDate(2024, 5, 1)}});
@@ -149,7 +149,7 @@ TEST(ClassGridCells, TheBestIsTheGreatestShareThenTheGreaterScore)
     }
 }
 
-TEST_F(ClassGridTest, APeriodHoldsItsFirstAndLastDaysWholeAndNothingBeyond)
+TEST_F(TeacherGridTest, APeriodHoldsItsFirstAndLastDaysWholeAndNothingBeyond)
 {
     struct Case {
         PeriodKind kind;
@@ -186,7 +186,7 @@ TEST_F(ClassGridTest, APeriodHoldsItsFirstAndLastDaysWholeAndNothingBeyond)
     }
 }
 
-TEST_F(ClassGridTest, TwoPupilsOfOneNameInTwoClassesAreEachOnlyInTheirOwnClass)
+TEST_F(TeacherGridTest, TwoPupilsOfOneNameInTwoClassesAreEachOnlyInTheirOwnClass)
 {
     const QDate d(2024, 5, 10);
     keep({{"たろう", kClass, "Form3", 1, "", 30, 100, d, QTime(9, 0)},
@@ -198,12 +198,12 @@ TEST_F(ClassGridTest, TwoPupilsOfOneNameInTwoClassesAreEachOnlyInTheirOwnClass)
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(first[0].cells[0].sheets, 1);
-    EXPECT_EQ(first[0].cells[0].band, ScoreBand::Low);
+    EXPECT_EQ(first[0].cells[0].band(), ScoreBand::Low);
     EXPECT_EQ(second[0].cells[0].sheets, 2);
-    EXPECT_EQ(second[0].cells[0].band, ScoreBand::Full);
+    EXPECT_EQ(second[0].cells[0].band(), ScoreBand::Full);
 }
 
-TEST_F(ClassGridTest, TheGridSortsByNameByLastDayAndBySheets)
+TEST_F(TeacherGridTest, TheGridSortsByNameByLastDayAndBySheets)
 {
     const QDate d(2024, 5, 10);
     const QTime t(9, 0);
