@@ -279,6 +279,18 @@ TEST_F(TeacherWindowTest, TheWorksheetsAndThePupilsReportsCarryTheClassesNames)
         text += PdfPageText(path, p);
     EXPECT_TRUE(text.contains(QStringLiteral("たろう")) && text.contains(QStringLiteral("はなこ")));
     EXPECT_FALSE(text.contains(QStringLiteral("じろう")));
+
+    // The class report: the grid of the class's pupils.
+    click(w, "cmdClassReport");
+    dialog = w->findChild<QFileDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    const QString report = settings_.filePath(QStringLiteral("class.pdf"));
+    emit dialog->fileSelected(report);
+    dialog->close();
+    ASSERT_TRUE(runUntil([&] { return QFile::exists(report); }, 30000)) << find<QLabel>(w, "lblLine")->text().toStdString();
+    const QString first = PdfPageText(report, 1);
+    EXPECT_TRUE(first.contains(QStringLiteral("たろう")) && first.contains(QStringLiteral("はなこ")));
+    EXPECT_FALSE(first.contains(QStringLiteral("じろう")));
 }
 
 TEST_F(TeacherWindowTest, RecordsThatCannotBeReadAreSaidInOneLineAndTheDrillsGoOn)
