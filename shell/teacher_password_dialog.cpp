@@ -19,6 +19,9 @@ const QString kButtonStyle = QStringLiteral("QPushButton { background: #ff80ff; 
                                             " border-radius: 3px; padding: 3px 12px; }"
                                             "QPushButton:disabled { background: #e0c0e0; color: #808080; }");
 
+// One line, never broken inside the command (the dialog is as wide as it).
+const QString kNotSet = QStringLiteral("パスワードが まだ ありません。たんまつで sansu6 --set-teacher-password と うって きめて ください。");
+
 QString SecondsText(std::chrono::milliseconds left)
 {
     const auto seconds = (left.count() + 999) / 1000;
@@ -57,7 +60,6 @@ TeacherPasswordDialog::TeacherPasswordDialog(TeacherPasswordCheck& check, QWidge
     caption->setBuddy(field_);
     line_ = new QLabel(this);
     line_->setObjectName(QStringLiteral("lblTeacherLine"));
-    line_->setWordWrap(true);
     line_->setFont(DesignFont(Face::Gothic, 9, true));
     line_->setStyleSheet(QStringLiteral("color: #a00000;"));
 
@@ -87,12 +89,11 @@ TeacherPasswordDialog::TeacherPasswordDialog(TeacherPasswordCheck& check, QWidge
     now = [] { return TeacherPasswordCheck::Clock::now(); };
 
     if (!check_.isSet()) {
-        line_->setText(QStringLiteral("せんせいの パスワードが まだ ありません。"
-                                      "たんまつで sansu6 --set-teacher-password と うって きめて ください。"));
+        line_->setText(kNotSet);
         field_->setEnabled(false);
         ok_->setEnabled(false);
     }
-    setFixedWidth(Twips(6600));
+    setFixedSize(sizeHint());
 }
 
 QString TeacherPasswordDialog::lineShown() const { return line_->text(); }
@@ -122,8 +123,7 @@ void TeacherPasswordDialog::tryPassword()
         countDown(answer.wait, ++attempt_);
         return;
     case TeacherPasswordCheck::Verdict::NotSet:
-        line_->setText(QStringLiteral("せんせいの パスワードが まだ ありません。"
-                                      "たんまつで sansu6 --set-teacher-password と うって きめて ください。"));
+        line_->setText(kNotSet);
         return;
     }
 }

@@ -257,9 +257,13 @@ void TeacherWindow::choosePeriod()
             std::swap(period_.from, period_.to);
     } else {
         period_ = PeriodOf(kind, today_);
-        const QSignalBlocker a(from_), b(to_);
-        from_->setDate(kind == PeriodKind::All ? today_.addMonths(-1) : period_.from);
-        to_->setDate(period_.to);
+        // The two days show the period, to begin two days of one's own
+        // from; ぜんぶ leaves them as they were.
+        if (kind != PeriodKind::All) {
+            const QSignalBlocker a(from_), b(to_);
+            from_->setDate(period_.from);
+            to_->setDate(period_.to);
+        }
     }
     if (started_)
         read();

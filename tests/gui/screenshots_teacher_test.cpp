@@ -63,5 +63,20 @@ TEST_F(ScreenshotsTeacher, AClassOfThirtyOverATerm)
     saveScreenshot(w, "Teacher.png");
 }
 
+TEST_F(ScreenshotsTeacher, ThePasswordDialogWithoutAPasswordAndAfterAWrongOne)
+{
+    TeacherPasswordCheck unset({settings_.filePath(QStringLiteral("none.conf")).toStdString(),
+                                settings_.filePath(QStringLiteral("none2.conf")).toStdString()});
+    TeacherPasswordDialog none(unset);
+    saveScreenshot(&none, "TeacherPassword_unset.png");
+    TeacherPasswordCheck check({settings_.filePath(QStringLiteral("sansu6.conf")).toStdString(),
+                                settings_.filePath(QStringLiteral("none.conf")).toStdString()});
+    TeacherPasswordDialog wrong(check);
+    wrong.wait = [](std::chrono::milliseconds, std::function<void()>) {};
+    type(&wrong, "txtTeacherPassword", QStringLiteral("wrong"));
+    click(&wrong, "cmdOK");
+    saveScreenshot(&wrong, "TeacherPassword_wrong.png");
+}
+
 } // namespace
 } // namespace sansu::test
