@@ -211,8 +211,9 @@ void TeacherWindow::showEvent(QShowEvent* event)
     if (started_)
         return;
     started_ = true;
-    readClasses();
+    // The grid first: the list of classes can come after it.
     read();
+    readClasses();
 }
 
 void TeacherWindow::closeEvent(QCloseEvent* event)
