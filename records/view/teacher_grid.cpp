@@ -1,13 +1,16 @@
 #include "records/view/teacher_grid.h"
 
+#include "records/pupil_name.h"
 #include "records/score_band.h"
 
 #include <QCollator>
+#include <QSet>
 #include <algorithm>
 
 namespace sansu {
 
-std::vector<GridRow> ClassGrid(const ClassSummary& summary, const std::vector<DrillInfo>& drills)
+std::vector<GridRow> ClassGrid(const ClassSummary& summary, const std::vector<DrillInfo>& drills,
+                               const std::vector<ClassSummaryPupil>& roster)
 {
     // The report's rows are in the order of the summary's pupils.
     std::vector<ClassGridRow> report = ClassGridRows(summary, drills);
@@ -18,6 +21,12 @@ std::vector<GridRow> ClassGrid(const ClassSummary& summary, const std::vector<Dr
         ClassGridRow& r = report[i];
         rows.push_back({p.pupilKey, r.pupilShown, std::move(r.cells), r.sheets, r.lastDay.value_or(QDate()), p.days});
     }
+    QSet<QString> shown;
+    for (const GridRow& r : rows)
+        shown.insert(r.pupilKey);
+    for (const ClassSummaryPupil& p : roster)
+        if (!shown.contains(p.pupilKey))
+            rows.push_back({p.pupilKey, PupilShown(p.pupilName), std::vector<ClassGridCell>(drills.size()), 0, {}, {}});
     SortGrid(rows, GridOrder::Name);
     return rows;
 }

@@ -29,8 +29,11 @@ enum class GridOrder {
     Sheets,  // the most sheets first
 };
 
-// The rows, by name.
-std::vector<GridRow> ClassGrid(const ClassSummary& summary, const std::vector<DrillInfo>& drills);
+// The rows, by name: a row for each pupil of the summary, and one with no
+// sheet for each pupil of `roster` (the class's pupils of every period) who
+// has none in it, so that the teacher sees who has not practised.
+std::vector<GridRow> ClassGrid(const ClassSummary& summary, const std::vector<DrillInfo>& drills,
+                               const std::vector<ClassSummaryPupil>& roster = {});
 // Sorts the rows; rows alike in the order keep the order of their names.
 void SortGrid(std::vector<GridRow>& rows, GridOrder order);
 

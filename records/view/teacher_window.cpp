@@ -275,8 +275,10 @@ void TeacherWindow::read()
     const int reading = ++reading_;
     line_->setText(QStringLiteral("よんでいます…"));
     heading_->setText(class_->currentText());
-    source_.readSummary(className(), period_.from, period_.to, this,
-                        [this, reading](std::optional<ClassSummary> summary, const QString& error) {
+    const Period period = period_;
+    const bool all = PeriodKind(periodKind_->currentData().toInt()) == PeriodKind::All;
+    source_.readSummary(className(), period.from, period.to, this,
+                        [this, reading, period, all](std::optional<ClassSummary> summary, const QString& error) {
                             if (reading != reading_)
                                 return; // a later choice asked again
                             if (!summary) {
@@ -284,25 +286,51 @@ void TeacherWindow::read()
                                 line_->setText(error);
                                 return;
                             }
-                            showSummary(*summary);
+                            showSummary(*summary, period, all);
                         });
 }
 
-void TeacherWindow::showSummary(const ClassSummary& summary)
+// The class's pupils of every period, once for each class: read after the
+// period's grid is shown, so that the grid never waits for them.
+void TeacherWindow::readRoster()
 {
-    summary_ = summary;
-    rows_ = ClassGrid(summary, input_.drills);
-    QString line = QStringLiteral("%1にん ・ %2").arg(rows_.size()).arg(PeriodText(period_));
-    if (PeriodKind(periodKind_->currentData().toInt()) == PeriodKind::All)
-        line = QStringLiteral("%1にん ・ ぜんぶ").arg(rows_.size());
+    const QString cls = className();
+    if (rosters_.contains(cls))
+        return;
+    rosters_.insert(cls, {});
+    source_.readSummary(cls, PeriodOf(PeriodKind::All, today_).from, today_, this,
+                        [this, cls](std::optional<ClassSummary> all, const QString&) {
+                            if (!all) {
+                                rosters_.remove(cls); // tried again with the next read
+                                return;
+                            }
+                            rosters_[cls] = std::move(all->pupils);
+                            if (cls == className() && loaded_)
+                                showSummary(summary_, summaryPeriod_, summaryAll_);
+                        });
+}
+
+void TeacherWindow::showSummary(const ClassSummary& summary, const Period& period, bool all)
+{
+    if (&summary != &summary_)
+        summary_ = summary;
+    summaryPeriod_ = period;
+    summaryAll_ = all;
+    rows_ = ClassGrid(summary_, input_.drills, rosters_.value(className()));
+    const auto practised = std::count_if(rows_.begin(), rows_.end(), [](const GridRow& r) { return r.sheets > 0; });
+    QString line = QStringLiteral("れんしゅうした ひと %1にん／%2にん ・ %3")
+                       .arg(practised)
+                       .arg(rows_.size())
+                       .arg(all ? PeriodName(PeriodKind::All) : PeriodText(period));
     if (summary.leftOut > 0)
         line += QStringLiteral(" ・ ただしく ない きろく %1まいは のぞきました").arg(summary.leftOut);
-    if (rows_.empty())
+    if (practised == 0)
         line += QStringLiteral(" ・ この きかんの きろくは ありません");
     line_->setText(line);
     sortAndShow();
     loaded_ = true;
     emit gridShown();
+    readRoster();
 }
 
 void TeacherWindow::sortAndShow()

@@ -4,6 +4,7 @@
 #include "records/view/teacher_grid.h"
 #include "records/view/teacher_period.h"
 
+#include <QHash>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -51,7 +52,8 @@ protected:
 private:
     void readClasses();
     void read();
-    void showSummary(const ClassSummary& summary);
+    void showSummary(const ClassSummary& summary, const Period& period, bool all);
+    void readRoster();
     void sortAndShow();
     void choosePeriod();
     void showPupil(const QString& pupilKey);
@@ -69,6 +71,10 @@ private:
     RecordsView& view_;
     TeacherSource& source_;
     ClassSummary summary_;
+    Period summaryPeriod_; // the days summary_ is of
+    bool summaryAll_ = false;
+    // The pupils of each class read so far, of every period.
+    QHash<QString, std::vector<ClassSummaryPupil>> rosters_;
     TeacherViewInput input_;
     QDate today_;
     Period period_;

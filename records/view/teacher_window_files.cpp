@@ -49,7 +49,7 @@ void TeacherWindow::saveClassReport()
 {
     if (!loaded_)
         return;
-    const ClassReportInput report{ClassShown(className()), period_.from, period_.to, input_.drills};
+    const ClassReportInput report{ClassShown(className()), summaryPeriod_.from, summaryPeriod_.to, input_.drills};
     askFile(QStringLiteral("クラスの レポート"), ClassShown(className()) + QStringLiteral(".pdf"),
             QStringLiteral("PDF (*.pdf)"), [this, report](const QString& path) {
                 const QString error = view_.writeClassReport(report, summary_, path);

@@ -69,12 +69,17 @@ protected:
         }
         return w;
     }
+    // Chooses two days and waits until the grid shows them.
     static void chooseDays(QWidget* w, const QDate& from, const QDate& to)
     {
         auto* kind = find<QComboBox>(w, "cboPeriod");
         kind->setCurrentIndex(kind->count() - 1);
         find<QDateEdit>(w, "dtFrom")->setDate(from);
         find<QDateEdit>(w, "dtTo")->setDate(to);
+        auto day = [](const QDate& d) { return QStringLiteral("%1年%2月%3日").arg(d.year()).arg(d.month()).arg(d.day()); };
+        auto* line = find<QLabel>(w, "lblLine");
+        const QString shown = day(from) + QStringLiteral("〜") + day(to);
+        EXPECT_TRUE(runUntil([&] { return line->text().contains(shown); }, 10000)) << line->text().toStdString();
     }
     static QStringList namesShown(QWidget* w)
     {
@@ -163,6 +168,22 @@ TEST_F(TeacherWindowTest, TheGridShowsEachCellsBandAndSheetsAndEnterOpensThatPup
     w->close();
     settle();
     EXPECT_TRUE(!pupil || !pupil->isVisible());
+}
+
+TEST_F(TeacherWindowTest, APupilWhoHasNotPractisedInThePeriodHasARowOfNothing)
+{
+    keepSheets({Sheet("たろう", kClass, "Form3", 100, QDate(2026, 10, 5), 1),
+                Sheet("はなこ", kClass, "Form3", 100, QDate(2026, 11, 5), 2)});
+    QWidget* w = openTeacher();
+    ASSERT_NE(w, nullptr);
+    chooseDays(w, QDate(2026, 10, 1), QDate(2026, 10, 31));
+    ASSERT_TRUE(runUntil([&] { return namesShown(w) == QStringList{"たろう", "はなこ"}; }, 10000))
+        << namesShown(w).join(u',').toStdString();
+    auto* grid = find<QTableWidget>(w, "tblClass");
+    EXPECT_EQ(grid->item(1, 1)->text(), BandMark(ScoreBand::None));
+    EXPECT_EQ(grid->item(1, grid->columnCount() - 2)->text(), QStringLiteral("0"));
+    EXPECT_TRUE(find<QLabel>(w, "lblLine")->text().contains(QStringLiteral("1にん／2にん")))
+        << find<QLabel>(w, "lblLine")->text().toStdString();
 }
 
 TEST_F(TeacherWindowTest, TabWalksTheChoicesTheGridAndTheButtonsInOrder)

@@ -216,7 +216,8 @@ TEST_F(TeacherGridTest, TheGridSortsByNameByLastDayAndBySheets)
         {"さくら", kClass, "Form3", 1, "", 50, 100, d.addDays(1), t},
         {"いちろう", kClass, "Form3", 1, "", 50, 100, QDate(2024, 4, 2), t},
     });
-    std::vector<GridRow> rows = grid(kClass, {QDate(2024, 4, 1), QDate(2024, 5, 31)});
+    std::vector<GridRow> rows = grid(kClass, {QDate(2024, 5, 1), QDate(2024, 5, 31)});
+    ASSERT_EQ(rows.size(), 3u) << "いちろう practised in April alone";
     const struct {
         GridOrder order;
         std::vector<const char*> names;
@@ -225,6 +226,15 @@ TEST_F(TeacherGridTest, TheGridSortsByNameByLastDayAndBySheets)
         {GridOrder::LastDay, {"あきこ", "さくら", "かずお", "いちろう"}},
         {GridOrder::Sheets, {"さくら", "かずお", "あきこ", "いちろう"}},
     };
+    // With the class's pupils of every period, one who has not practised in
+    // this one has a row of no sheets, last by day and by sheets.
+    ClassRecords records(*db_);
+    const std::optional<ClassSummary> all = records.summary(kClass, QDate(2024, 1, 1), QDate(2024, 12, 31));
+    ASSERT_TRUE(all);
+    const std::optional<ClassSummary> may = records.summary(kClass, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    ASSERT_TRUE(may);
+    rows = ClassGrid(*may, kDrills, all->pupils);
+    ASSERT_EQ(rows.size(), 4u);
     for (const auto& c : cases) {
         SortGrid(rows, c.order);
         std::vector<QString> got, want;
