@@ -14,6 +14,7 @@
 #include "records/view/worksheet_bar.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
@@ -79,12 +80,16 @@ TeacherWindow::TeacherWindow(RecordsView& view, TeacherSource& source, TeacherVi
     heading_->setFont(RecordsHeadingFont());
     class_ = new QComboBox(this);
     class_->setObjectName(QStringLiteral("cboClass"));
+    // A screen reader names a list by what is chosen in it: the description
+    // says which list it is.
     class_->setAccessibleName(QStringLiteral("クラス"));
+    class_->setAccessibleDescription(QStringLiteral("クラス"));
     class_->addItem(ClassShown(QString()), QString());
     class_->setEnabled(false);
     periodKind_ = new QComboBox(this);
     periodKind_->setObjectName(QStringLiteral("cboPeriod"));
     periodKind_->setAccessibleName(QStringLiteral("きかん"));
+    periodKind_->setAccessibleDescription(QStringLiteral("きかん"));
     for (PeriodKind k : {PeriodKind::Week, PeriodKind::Month, PeriodKind::Term, PeriodKind::All, PeriodKind::Days})
         periodKind_->addItem(PeriodName(k), int(k));
     periodKind_->setCurrentIndex(2);
@@ -102,6 +107,7 @@ TeacherWindow::TeacherWindow(RecordsView& view, TeacherSource& source, TeacherVi
     sort_ = new QComboBox(this);
     sort_->setObjectName(QStringLiteral("cboSort"));
     sort_->setAccessibleName(QStringLiteral("ならびかた"));
+    sort_->setAccessibleDescription(QStringLiteral("ならびかた"));
     sort_->addItem(QStringLiteral("なまえ"), int(GridOrder::Name));
     sort_->addItem(QStringLiteral("さいごに やった ひ"), int(GridOrder::LastDay));
     sort_->addItem(QStringLiteral("まいすう"), int(GridOrder::Sheets));
@@ -223,6 +229,18 @@ void TeacherWindow::closeEvent(QCloseEvent* event)
         if (w)
             w->close();
     QWidget::closeEvent(event);
+}
+
+// Enter presses the button that has the focus, as everywhere in the
+// program (a button of a window that is no dialog leaves Enter to it).
+void TeacherWindow::keyPressEvent(QKeyEvent* event)
+{
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TeacherWindow::readClasses()

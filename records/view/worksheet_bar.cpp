@@ -20,6 +20,7 @@ WorksheetBar::WorksheetBar(TeacherSource& source, std::vector<DrillInfo> drills,
     drill_ = new QComboBox(this);
     drill_->setObjectName(QStringLiteral("cboWorksheetDrill"));
     drill_->setAccessibleName(QStringLiteral("プリントの ドリル"));
+    drill_->setAccessibleDescription(QStringLiteral("プリントの ドリル"));
     for (const DrillInfo& d : drills_)
         drill_->addItem(d.title, d.form);
     auto* levelCaption = new QLabel(QStringLiteral("レベル"), this);
@@ -37,6 +38,7 @@ WorksheetBar::WorksheetBar(TeacherSource& source, std::vector<DrillInfo> drills,
     paper_ = new QComboBox(this);
     paper_->setObjectName(QStringLiteral("cboWorksheetPaper"));
     paper_->setAccessibleName(QStringLiteral("かみの おおきさ"));
+    paper_->setAccessibleDescription(QStringLiteral("かみの おおきさ"));
     paper_->addItem(QStringLiteral("A4"), QStringLiteral("a4"));
     paper_->addItem(QStringLiteral("B5"), QStringLiteral("b5"));
     print_ = new QPushButton(QStringLiteral("いんさつ"), this);

@@ -210,6 +210,13 @@ TEST_F(TeacherWindowTest, TabWalksTheChoicesTheGridAndTheButtonsInOrder)
         if (order.contains(n))
             named << n;
     EXPECT_EQ(named, order) << walked.join(u' ').toStdString();
+    // Enter presses the button that has the focus: とじる closes the window.
+    const QPointer<QWidget> window(w);
+    auto* close = find<QWidget>(w, "cmdClose");
+    close->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(close, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(!window || !window->isVisible());
 }
 
 TEST_F(TeacherWindowTest, WithoutInputItClosesItselfAndItsFileDialogAndWritesNothing)
