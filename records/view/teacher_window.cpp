@@ -5,6 +5,7 @@
 #include "frame/twips.h"
 #include "records/class_name.h"
 #include "records/view/class_grid_table.h"
+#include "records/view/band_legend.h"
 #include "records/view/class_pupil_source.h"
 #include "records/view/idle_close.h"
 #include "records/view/records_look.h"
@@ -42,24 +43,6 @@ QPushButton* Button(const char* name, const QString& text, QWidget* parent)
     b->setFont(RecordsButtonFont());
     b->setStyleSheet(RecordsButtonStyle());
     return b;
-}
-
-// The legend: each band's ground, mark and words.
-QWidget* Legend(QWidget* parent)
-{
-    auto* legend = new QWidget(parent);
-    legend->setObjectName(QStringLiteral("legend"));
-    auto* row = new QHBoxLayout(legend);
-    row->setContentsMargins(0, 0, 0, 0);
-    for (ScoreBand band : kScoreBands) {
-        auto* l = new QLabel(QStringLiteral("%1 %2").arg(BandMark(band), BandLegend(band)), legend);
-        l->setFont(RecordsTextFont());
-        l->setStyleSheet(QStringLiteral("background: #%1; border: 1px solid #808080; padding: 2px 6px;")
-                             .arg(BandColour(band), 6, 16, QLatin1Char('0')));
-        row->addWidget(l);
-    }
-    row->addStretch(1);
-    return legend;
 }
 
 } // namespace
@@ -174,7 +157,7 @@ TeacherWindow::TeacherWindow(RecordsView& view, TeacherSource& source, TeacherVi
     all->addLayout(choices);
     all->addWidget(line_);
     all->addLayout(middle, 1);
-    all->addWidget(Legend(this));
+    all->addWidget(BandLegendRow(this));
     all->addWidget(worksheets_);
     all->addLayout(buttons);
 

@@ -141,6 +141,15 @@ TEST_F(TeacherWindowTest, TheGridShowsEachCellsBandAndSheetsAndEnterOpensThatPup
         }
     }
 
+    // The legend tells every band by its ground and its mark.
+    QStringList legend;
+    for (QLabel* l : find(w, "legend")->findChildren<QLabel*>())
+        legend << l->text() + l->styleSheet();
+    for (ScoreBand band : kScoreBands) {
+        const QString colour = QStringLiteral("#%1").arg(BandColour(band), 6, 16, QLatin1Char('0'));
+        EXPECT_EQ(legend.filter(BandMark(band)).filter(colour).size(), 1) << colour.toStdString();
+    }
+
     // Enter on たろう of 6年1組: his records, two sheets, never the other class's たろう.
     activate(w);
     grid->setFocus();
