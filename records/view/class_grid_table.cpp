@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <memory>
 
 namespace sansu {
 namespace {
@@ -37,13 +38,16 @@ ClassGridTable::ClassGridTable(std::vector<DrillInfo> drills, QWidget* parent)
     // within a classroom screen.
     setFont(TextBoxFont(Face::Gothic, 9, true));
     horizontalHeader()->setFont(RecordsHeaderFont());
-    QStringList headings{QStringLiteral("なまえ")};
+    // The names in the rows' headings, which stay in view as the grid
+    // scrolls across the drills.
+    QStringList headings;
     for (const DrillInfo& d : drills_)
         headings << ColumnHeading(d.title);
     headings << QStringLiteral("やった\nかず") << QStringLiteral("さいごの\nひ");
     setColumnCount(static_cast<int>(headings.size()));
     setHorizontalHeaderLabels(headings);
-    verticalHeader()->hide();
+    verticalHeader()->setFont(RecordsHeaderFont());
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -52,15 +56,19 @@ ClassGridTable::ClassGridTable(std::vector<DrillInfo> drills, QWidget* parent)
     setStyleSheet(QStringLiteral("QTableWidget { background: white; gridline-color: #a0a0a0; }"
                                  "QHeaderView::section { background: #c0c0ff; border: 1px solid #8080c0;"
                                  " padding: 2px; }"
+                                 "QHeaderView::section:vertical { background: white; padding: 2px 6px; }"
+                                 "QHeaderView::section:vertical:checked { background: #ffc0ff; }"
                                  "QTableWidget::item:selected { background: #ffc0ff; color: black; }"));
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        if (QTableWidgetItem* name = item(row, 0))
+    const auto open = [this](int row) {
+        if (QTableWidgetItem* name = verticalHeaderItem(row))
             emit pupilOpened(name->data(kPupilRole).toString());
-    });
+    };
+    connect(this, &QTableWidget::cellDoubleClicked, this, open);
+    connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, open);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (QTableWidgetItem* name = item(row, 0))
+        if (QTableWidgetItem* name = verticalHeaderItem(row))
             emit pupilChosen(name->data(kPupilRole).toString());
     });
 }
@@ -68,7 +76,8 @@ ClassGridTable::ClassGridTable(std::vector<DrillInfo> drills, QWidget* parent)
 void ClassGridTable::showRows(const std::vector<GridRow>& rows)
 {
     const QString chosen = chosenPupil();
-    const QSignalBlocker quiet(this);
+    // Quiet while it is filled; the pupil chosen again is told once, after.
+    auto quiet = std::make_unique<QSignalBlocker>(this);
     clearContents();
     setRowCount(static_cast<int>(rows.size()));
     int again = rows.empty() ? -1 : 0;
@@ -76,7 +85,7 @@ void ClassGridTable::showRows(const std::vector<GridRow>& rows)
         const GridRow& row = rows[static_cast<std::size_t>(r)];
         auto* name = new QTableWidgetItem(row.pupilShown);
         name->setData(kPupilRole, row.pupilKey);
-        setItem(r, 0, name);
+        setVerticalHeaderItem(r, name);
         for (std::size_t d = 0; d < row.cells.size(); ++d) {
             const ClassGridCell& cell = row.cells[d];
             auto* it = new QTableWidgetItem(GridCellText(cell));
@@ -86,7 +95,7 @@ void ClassGridTable::showRows(const std::vector<GridRow>& rows)
             it->setFlags(Qt::ItemIsEnabled);
             it->setBackground(QColor(QRgb(BandColour(cell.band()))));
             it->setData(Qt::AccessibleTextRole, GridCellSpoken(drills_[d].title, cell));
-            setItem(r, static_cast<int>(d) + 1, it);
+            setItem(r, static_cast<int>(d), it);
         }
         auto* sheets = new QTableWidgetItem(QString::number(row.sheets));
         sheets->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -97,14 +106,15 @@ void ClassGridTable::showRows(const std::vector<GridRow>& rows)
             again = r;
     }
     if (again >= 0)
-        setCurrentCell(again, 0);
+        setCurrentCell(again, std::max(0, currentColumn()));
+    quiet.reset();
     if (again >= 0)
-        emit pupilChosen(item(again, 0)->data(kPupilRole).toString());
+        emit pupilChosen(verticalHeaderItem(again)->data(kPupilRole).toString());
 }
 
 QString ClassGridTable::chosenPupil() const
 {
-    const QTableWidgetItem* name = item(currentRow(), 0);
+    const QTableWidgetItem* name = currentRow() >= 0 ? verticalHeaderItem(currentRow()) : nullptr;
     return name ? name->data(kPupilRole).toString() : QString();
 }
 

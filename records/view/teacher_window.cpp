@@ -103,6 +103,7 @@ TeacherWindow::TeacherWindow(RecordsView& view, TeacherSource& source, TeacherVi
     pupilName_->setObjectName(QStringLiteral("lblPupil"));
     pupilName_->setFont(RecordsCaptionFont());
     monthTitle_ = new QLabel(this);
+    monthTitle_->setObjectName(QStringLiteral("lblMonth"));
     monthTitle_->setFont(RecordsTextFont());
     monthTitle_->setAlignment(Qt::AlignCenter);
     auto* before = Button("cmdMonthBefore", QStringLiteral("◀"), this);

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QLabel>
 #include <QTableWidget>
 #include <fstream>
 
@@ -58,7 +59,8 @@ TEST_F(ScreenshotsTeacher, AClassOfThirtyOverATerm)
     find<QDateEdit>(w, "dtFrom")->setDate(QDate(2026, 9, 1));
     find<QDateEdit>(w, "dtTo")->setDate(QDate(2026, 12, 31));
     auto* grid = find<QTableWidget>(w, "tblClass");
-    ASSERT_TRUE(runUntil([grid] { return grid->rowCount() >= 27; }, 30000));
+    auto* line = find<QLabel>(w, "lblLine");
+    ASSERT_TRUE(runUntil([line] { return line->text().contains(QStringLiteral("2026年9月1日")); }, 30000));
     grid->setCurrentCell(3, 0);
     saveScreenshot(w, "Teacher.png");
 }

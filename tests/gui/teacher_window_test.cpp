@@ -86,7 +86,7 @@ protected:
         auto* grid = find<QTableWidget>(w, "tblClass");
         QStringList names;
         for (int r = 0; r < grid->rowCount(); ++r)
-            names << grid->item(r, 0)->text();
+            names << grid->verticalHeaderItem(r)->text();
         return names;
     }
 
@@ -130,7 +130,7 @@ TEST_F(TeacherWindowTest, TheGridShowsEachCellsBandAndSheetsAndEnterOpensThatPup
         int row, column;
         ScoreBand band;
         const char* sheets;
-    } cells[] = {{0, 1, ScoreBand::Full, "2かい"}, {1, 2, ScoreBand::Low, "1かい"}, {0, 2, ScoreBand::None, nullptr}};
+    } cells[] = {{0, 0, ScoreBand::Full, "2かい"}, {1, 1, ScoreBand::Low, "1かい"}, {0, 1, ScoreBand::None, nullptr}};
     for (const auto& c : cells) {
         QTableWidgetItem* item = grid->item(c.row, c.column);
         ASSERT_NE(item, nullptr);
@@ -189,10 +189,31 @@ TEST_F(TeacherWindowTest, APupilWhoHasNotPractisedInThePeriodHasARowOfNothing)
     ASSERT_TRUE(runUntil([&] { return namesShown(w) == QStringList{"たろう", "はなこ"}; }, 10000))
         << namesShown(w).join(u',').toStdString();
     auto* grid = find<QTableWidget>(w, "tblClass");
-    EXPECT_EQ(grid->item(1, 1)->text(), BandMark(ScoreBand::None));
+    EXPECT_EQ(grid->item(1, 0)->text(), BandMark(ScoreBand::None));
     EXPECT_EQ(grid->item(1, grid->columnCount() - 2)->text(), QStringLiteral("0"));
     EXPECT_TRUE(find<QLabel>(w, "lblLine")->text().contains(QStringLiteral("1にん／2にん")))
         << find<QLabel>(w, "lblLine")->text().toStdString();
+}
+
+TEST_F(TeacherWindowTest, TheChosenPupilsDaysFollowThePeriod)
+{
+    keepSheets({Sheet("たろう", kClass, "Form3", 100, QDate(2026, 10, 5), 1),
+                Sheet("たろう", kClass, "Form3", 100, QDate(2026, 11, 10), 2),
+                Sheet("たろう", kClass, "Form3", 100, QDate(2026, 11, 12), 3)});
+    QWidget* w = openTeacher();
+    ASSERT_NE(w, nullptr);
+    chooseDays(w, QDate(2026, 10, 1), QDate(2026, 10, 31));
+    auto* grid = find<QTableWidget>(w, "tblClass");
+    ASSERT_EQ(grid->rowCount(), 1);
+    grid->setCurrentCell(0, 0);
+    auto* month = find<QLabel>(w, "lblMonth");
+    auto* card = find<QWidget>(w, "cardDays");
+    EXPECT_EQ(month->text(), QStringLiteral("2026年10月"));
+    EXPECT_EQ(card->property("stamps").toInt(), 1);
+    // Another period: the same pupil stays chosen, with that period's days.
+    chooseDays(w, QDate(2026, 11, 1), QDate(2026, 11, 30));
+    EXPECT_EQ(month->text(), QStringLiteral("2026年11月"));
+    EXPECT_EQ(card->property("stamps").toInt(), 2);
 }
 
 TEST_F(TeacherWindowTest, TabWalksTheChoicesTheGridAndTheButtonsInOrder)
