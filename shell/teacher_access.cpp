@@ -58,6 +58,7 @@ void TeacherAccess::showWindow(QWidget* button)
     QString error;
     RecordsView* view = LoadRecordsView(&error);
     if (!view) {
+        qWarning("sansu6: the teacher's window cannot be made: %s", qUtf8Printable(error));
         if (button)
             Notice::showBelow(button, Notice::Kind::Records,
                               QStringLiteral("せんせいの まどが ひらけません"));
