@@ -89,11 +89,14 @@ public:
         = 0;
 };
 
-// The teacher's window: the drills in menu order, and how long it stays
-// open without input.
+// The teacher's window: the drills in menu order with their operations,
+// and how long it stays open without input.
 struct TeacherViewInput {
     std::vector<DrillInfo> drills;
     int idleCloseMs = 10 * 60 * 1000;
+    // Each drill's operations to choose from (as its window names them), in
+    // the drills' order; none for a drill without a choice.
+    std::vector<QStringList> operations = {};
 };
 
 // The module's offer: the records window, the PDF report and the teacher's window.

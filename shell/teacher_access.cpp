@@ -70,7 +70,14 @@ void TeacherAccess::showWindow(QWidget* button)
             RecordsPlacesFromSettings(),
             [this](const QString& form, int level, int operation, int count, const QStringList& names,
                    const QString& paper, QWidget* at) { printSet(form, level, operation, count, names, paper, at); });
-    window_ = view->createTeacherWindow(*records_, {MenuDrills(), idleCloseMs_});
+    std::vector<QStringList> operations;
+    for (const DrillEntry* e : DrillCatalogue()) {
+        QStringList names;
+        for (std::u16string_view op : e->model.operations)
+            names << QString::fromUtf16(op.data(), static_cast<qsizetype>(op.size()));
+        operations.push_back(names);
+    }
+    window_ = view->createTeacherWindow(*records_, {MenuDrills(), idleCloseMs_, operations});
     window_->setAttribute(Qt::WA_DeleteOnClose);
     window_->show();
     window_->raise();

@@ -112,7 +112,7 @@ TeacherWindow::TeacherWindow(RecordsView& view, TeacherSource& source, TeacherVi
     after->setAccessibleName(QStringLiteral("つぎの つき"));
     card_ = new StampCardView(this);
     card_->setObjectName(QStringLiteral("cardDays"));
-    worksheets_ = new WorksheetBar(source_, input_.drills, this);
+    worksheets_ = new WorksheetBar(source_, input_.drills, input_.operations, this);
 
     auto* csv = Button("cmdCsv", QStringLiteral("CSVに かきだす"), this);
     auto* classPdf = Button("cmdClassReport", QStringLiteral("クラスの レポート（PDF）"), this);

@@ -10,10 +10,12 @@
 
 namespace sansu {
 
-WorksheetBar::WorksheetBar(TeacherSource& source, std::vector<DrillInfo> drills, QWidget* parent)
+WorksheetBar::WorksheetBar(TeacherSource& source, std::vector<DrillInfo> drills, std::vector<QStringList> operations,
+                           QWidget* parent)
     : QWidget(parent)
     , source_(source)
     , drills_(std::move(drills))
+    , operations_(std::move(operations))
 {
     setFont(RecordsTextFont());
     auto* caption = new QLabel(QStringLiteral("プリント:"), this);
@@ -23,6 +25,10 @@ WorksheetBar::WorksheetBar(TeacherSource& source, std::vector<DrillInfo> drills,
     drill_->setAccessibleDescription(QStringLiteral("プリントの ドリル"));
     for (const DrillInfo& d : drills_)
         drill_->addItem(d.title, d.form);
+    operation_ = new QComboBox(this);
+    operation_->setObjectName(QStringLiteral("cboWorksheetOperation"));
+    operation_->setAccessibleName(QStringLiteral("プリントの けいさん"));
+    operation_->setAccessibleDescription(QStringLiteral("プリントの けいさん"));
     auto* levelCaption = new QLabel(QStringLiteral("レベル"), this);
     level_ = new QSpinBox(this);
     level_->setObjectName(QStringLiteral("spnWorksheetLevel"));
@@ -45,13 +51,21 @@ WorksheetBar::WorksheetBar(TeacherSource& source, std::vector<DrillInfo> drills,
     print_->setObjectName(QStringLiteral("cmdWorksheets"));
     print_->setStyleSheet(RecordsButtonStyle());
     connect(print_, &QPushButton::clicked, this, &WorksheetBar::print);
-    connect(drill_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        level_->setEnabled(i >= 0 && drills_[static_cast<std::size_t>(i)].hasLevel);
-    });
+    const auto chosen = [this](int i) {
+        const auto at = static_cast<std::size_t>(i);
+        level_->setEnabled(i >= 0 && drills_[at].hasLevel);
+        operation_->clear();
+        if (i >= 0 && at < operations_.size())
+            operation_->addItems(operations_[at]);
+        // Only a drill with a choice of operation shows the list.
+        operation_->setVisible(operation_->count() > 0);
+    };
+    connect(drill_, &QComboBox::currentIndexChanged, this, chosen);
+    chosen(drill_->currentIndex());
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{caption, drill_, levelCaption, level_, countCaption, count_,
+    for (QWidget* w : std::initializer_list<QWidget*>{caption, drill_, operation_, levelCaption, level_, countCaption, count_,
                                                      paper_, print_})
         row->addWidget(w);
     row->addStretch(1);
@@ -70,7 +84,7 @@ void WorksheetBar::print()
     if (i < 0)
         return;
     const DrillInfo& d = drills_[static_cast<std::size_t>(i)];
-    source_.printWorksheets(d.form, d.hasLevel ? level_->value() : 1, -1, count_->value(), names_,
+    source_.printWorksheets(d.form, d.hasLevel ? level_->value() : 1, operation_->currentIndex(), count_->value(), names_,
                             paper_->currentData().toString(), print_);
 }
 

@@ -322,6 +322,19 @@ TEST_F(TeacherWindowTest, TheWorksheetsAndThePupilsReportsCarryTheClassesNames)
     EXPECT_TRUE(PdfPageText(printed, 1).contains(QStringLiteral("たろう")));
     EXPECT_TRUE(PdfPageText(printed, 2).contains(QStringLiteral("はなこ")));
 
+    // A drill with a choice of operation: the set is of the one chosen.
+    auto* drill = find<QComboBox>(w, "cboWorksheetDrill");
+    drill->setCurrentIndex(drill->findData(QStringLiteral("Form14")));
+    auto* operation = find<QComboBox>(w, "cboWorksheetOperation");
+    ASSERT_GE(operation->count(), 2);
+    operation->setCurrentIndex(1);
+    click(w, "cmdWorksheets");
+    const QString second = printedFolder() + QStringLiteral("/page2.pdf");
+    ASSERT_TRUE(runUntil([&] { return QFile::exists(second); }, 30000));
+    ASSERT_TRUE(waitForPrinting());
+    EXPECT_TRUE(PdfPageText(second, 1).contains(operation->itemText(1))) << PdfPageText(second, 1).toStdString();
+    EXPECT_FALSE(PdfPageText(second, 1).contains(operation->itemText(0)));
+
     // Every pupil's report in one file, a pupil from a new page.
     click(w, "cmdPupilReports");
     auto* dialog = w->findChild<QFileDialog*>();
