@@ -2,6 +2,7 @@
 
 #include "frame/fonts.h"
 #include "records/view/records_look.h"
+#include "records/view/records_spoken.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -46,6 +47,9 @@ ClassGridTable::ClassGridTable(std::vector<DrillInfo> drills, QWidget* parent)
     headings << QStringLiteral("やった\nかず") << QStringLiteral("さいごの\nひ");
     setColumnCount(static_cast<int>(headings.size()));
     setHorizontalHeaderLabels(headings);
+    // A screen reader is given each drill's title whole and in kana.
+    for (std::size_t d = 0; d < drills_.size(); ++d)
+        horizontalHeaderItem(static_cast<int>(d))->setData(Qt::AccessibleTextRole, spokenTitle(d));
     verticalHeader()->setFont(RecordsHeaderFont());
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -94,14 +98,16 @@ void ClassGridTable::showRows(const std::vector<GridRow>& rows)
             // their grounds; the name, sheets and day show the choice.
             it->setFlags(Qt::ItemIsEnabled);
             it->setBackground(QColor(QRgb(BandColour(cell.band()))));
-            it->setData(Qt::AccessibleTextRole, GridCellSpoken(drills_[d].title, cell));
+            it->setData(Qt::AccessibleTextRole, GridCellSpoken(spokenTitle(d), cell));
             setItem(r, static_cast<int>(d), it);
         }
         auto* sheets = new QTableWidgetItem(QString::number(row.sheets));
         sheets->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setItem(r, columnCount() - 2, sheets);
-        setItem(r, columnCount() - 1,
-                new QTableWidgetItem(row.lastDay.isValid() ? ShortDay(row.lastDay) : QStringLiteral("－")));
+        auto* last = new QTableWidgetItem(row.lastDay.isValid() ? ShortDay(row.lastDay) : QStringLiteral("－"));
+        if (row.lastDay.isValid())
+            last->setData(Qt::AccessibleTextRole, SpokenDay(row.lastDay, QDate::currentDate()));
+        setItem(r, columnCount() - 1, last);
         if (row.pupilKey == chosen)
             again = r;
     }
@@ -110,6 +116,12 @@ void ClassGridTable::showRows(const std::vector<GridRow>& rows)
     quiet.reset();
     if (again >= 0)
         emit pupilChosen(verticalHeaderItem(again)->data(kPupilRole).toString());
+}
+
+QString ClassGridTable::spokenTitle(std::size_t drill) const
+{
+    const DrillInfo& d = drills_[drill];
+    return d.spokenTitle.isEmpty() ? d.title : d.spokenTitle;
 }
 
 QString ClassGridTable::chosenPupil() const

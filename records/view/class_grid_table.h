@@ -30,6 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QString spokenTitle(std::size_t drill) const; // in kana, for a screen reader
     std::vector<DrillInfo> drills_;
 };
 

@@ -1,5 +1,7 @@
 #include "records/view/teacher_period.h"
 
+#include "records/view/records_spoken.h"
+
 namespace sansu {
 
 Period PeriodOf(PeriodKind kind, const QDate& today)
@@ -41,6 +43,11 @@ QString PeriodText(const Period& period)
 {
     auto day = [](const QDate& d) { return QStringLiteral("%1年%2月%3日").arg(d.year()).arg(d.month()).arg(d.day()); };
     return QStringLiteral("%1〜%2").arg(day(period.from), day(period.to));
+}
+
+QString SpokenPeriodText(const Period& period, const QDate& today)
+{
+    return QStringLiteral("%1 から %2 まで").arg(SpokenDay(period.from, today), SpokenDay(period.to, today));
 }
 
 } // namespace sansu

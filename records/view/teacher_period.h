@@ -28,5 +28,7 @@ Period PeriodOf(PeriodKind kind, const QDate& today);
 QString PeriodName(PeriodKind kind);
 // 2027年1月3日〜2027年3月31日
 QString PeriodText(const Period& period);
+// The same for a screen reader, in kana (にせんにじゅうななねん 1がつ ついたち から …).
+QString SpokenPeriodText(const Period& period, const QDate& today);
 
 } // namespace sansu

@@ -232,6 +232,7 @@ void TeacherWindow::readClasses()
     source_.readClasses(this, [this](std::optional<QStringList> classes, const QString& error) {
         if (!classes) {
             line_->setText(error);
+            line_->setAccessibleName(QString());
             return;
         }
         const QString now = className();
@@ -276,6 +277,7 @@ void TeacherWindow::read()
 {
     const int reading = ++reading_;
     line_->setText(QStringLiteral("よんでいます…"));
+    line_->setAccessibleName(QString());
     heading_->setText(class_->currentText());
     const Period period = period_;
     const bool all = PeriodKind(periodKind_->currentData().toInt()) == PeriodKind::All;
@@ -286,6 +288,7 @@ void TeacherWindow::read()
                             if (!summary) {
                                 // What was shown stays; the line says it is not this period's.
                                 line_->setText(error);
+                                line_->setAccessibleName(QString());
                                 return;
                             }
                             showSummary(*summary, period, all);
@@ -320,15 +323,17 @@ void TeacherWindow::showSummary(const ClassSummary& summary, const Period& perio
     summaryAll_ = all;
     rows_ = ClassGrid(summary_, input_.drills, rosters_.value(className()));
     const auto practised = std::count_if(rows_.begin(), rows_.end(), [](const GridRow& r) { return r.sheets > 0; });
-    QString line = QStringLiteral("れんしゅうした ひと %1にん／%2にん ・ %3")
-                       .arg(practised)
-                       .arg(rows_.size())
-                       .arg(all ? PeriodName(PeriodKind::All) : PeriodText(period));
+    const QString people = QStringLiteral("れんしゅうした ひと %1にん／%2にん ・ ").arg(practised).arg(rows_.size());
+    QString rest;
     if (summary.leftOut > 0)
-        line += QStringLiteral(" ・ ただしく ない きろく %1まいは のぞきました").arg(summary.leftOut);
+        rest += QStringLiteral(" ・ ただしく ない きろく %1まいは のぞきました").arg(summary.leftOut);
     if (practised == 0)
-        line += QStringLiteral(" ・ この きかんの きろくは ありません");
-    line_->setText(line);
+        rest += QStringLiteral(" ・ この きかんの きろくは ありません");
+    line_->setText(people + (all ? PeriodName(PeriodKind::All) : PeriodText(period)) + rest);
+    // A screen reader is given the days in kana.
+    line_->setAccessibleName(people
+                             + (all ? PeriodName(PeriodKind::All) : SpokenPeriodText(period, QDate::currentDate()))
+                             + rest);
     sortAndShow();
     loaded_ = true;
     emit gridShown();

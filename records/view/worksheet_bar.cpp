@@ -1,5 +1,6 @@
 #include "records/view/worksheet_bar.h"
 
+#include "frame/accessible_roles.h"
 #include "records/view/records_look.h"
 
 #include <QComboBox>
@@ -23,8 +24,13 @@ WorksheetBar::WorksheetBar(TeacherSource& source, std::vector<DrillInfo> drills,
     drill_->setObjectName(QStringLiteral("cboWorksheetDrill"));
     drill_->setAccessibleName(QStringLiteral("プリントの ドリル"));
     drill_->setAccessibleDescription(QStringLiteral("プリントの ドリル"));
-    for (const DrillInfo& d : drills_)
+    for (const DrillInfo& d : drills_) {
         drill_->addItem(d.title, d.form);
+        // A screen reader is given the title in kana, in the list and as the list's name.
+        if (!d.spokenTitle.isEmpty())
+            drill_->setItemData(drill_->count() - 1, d.spokenTitle, Qt::AccessibleTextRole);
+    }
+    SetSpokenRole(drill_, SpokenRole::Choice);
     operation_ = new QComboBox(this);
     operation_->setObjectName(QStringLiteral("cboWorksheetOperation"));
     operation_->setAccessibleName(QStringLiteral("プリントの けいさん"));

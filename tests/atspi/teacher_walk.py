@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import screen_reader_walk as w  # noqa: E402
+import walk_steps as w  # noqa: E402
 
 TEACHER_PASSWORD = "sensei-walk"
 
@@ -44,8 +44,7 @@ def main():
     os.makedirs(config)
     with open(os.path.join(config, "sansu6.conf"), "w", encoding="utf-8") as f:
         f.write("[teacher]\npassword_hash=%s\n" % made.stdout.decode().strip())
-    for kind in ("object:state-changed:focused", "object:state-changed:showing", "window:activate"):
-        w.pyatspi.Registry.registerEventListener(w.on_event, kind)
+    w.reader.listen()
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                XDG_CONFIG_HOME=config, XDG_CONFIG_DIRS=os.path.join(folder, "none"),
                XDG_DATA_HOME=os.path.join(folder, "data"))
@@ -53,12 +52,12 @@ def main():
     env.pop("SANSU_TEACHER_DATABASE", None)
     splash = None
     for attempt in (1, 2):
-        w.program = subprocess.Popen([path], env=env)
+        w.Program.process = subprocess.Popen([path], env=env)
         splash = w.wait_for("window", lambda r, n, d: r == "frame" and n != "", "the splash", or_none=attempt == 1)
         if splash is not None:
             break
-        w.program.terminate()
-        w.program.wait(10)
+        w.Program.process.terminate()
+        w.Program.process.wait(10)
         w.events.clear()
     w.key("Return")
     w.wait_for("window", lambda r, n, d: r == "dialog", "the sign-in dialog")
@@ -68,7 +67,7 @@ def main():
     w.wait_for("focus", lambda r, n, d: r in ("text", "password text"), "the password box")
     w.type_text(os.environ.get("SANSU_TEST_LOGIN_PASSWORD", ""))
     w.key("Return")
-    w.wait_for("window", lambda r, n, d: "算数" in n, "the first menu page")
+    w.wait_for("window", lambda r, n, d: "さんすう" in n, "the first menu page")
 
     teacher = w.tab_to("せんせい")
     w.expect(w.describe(teacher)[0] == "push button", "せんせい is a push button")
@@ -81,6 +80,7 @@ def main():
     window = w.wait_for("window", lambda r, n, d: r == "frame" and n == "せんせい", "the teacher's window")
     w.expect(dialog is not None and window is not None, "the dialog gives way to the window")
     w.expect(len(teacher_frames()) == 1, "one teacher's window shows")
+    w.kana_everywhere(window, "the teacher's window")
 
     # A round of Tab: every control it reaches has a name.
     heard = []

@@ -7,12 +7,14 @@
 #include "support/pdf_pages.h"
 #include "support/scoped_environment.h"
 
+#include "reading/kana_text.h"
 #include "records/records_file.h"
 #include "records/score_band.h"
 #include "shell/login_hash.h"
 #include "shell/teacher_access.h"
 #include "shell/teacher_password_dialog.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -140,6 +142,18 @@ TEST_F(TeacherWindowTest, TheGridShowsEachCellsBandAndSheetsAndEnterOpensThatPup
             EXPECT_TRUE(item->text().contains(QString::fromUtf8(c.sheets))) << item->text().toStdString();
         }
     }
+
+    // A screen reader is given the grid in kana: the drills' titles whole,
+    // every cell with its drill, the days (a voice says "Chinese letter" for a kanji).
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(spoken, nullptr);
+    int heard = 0;
+    for (int i = 0; i < spoken->childCount(); ++i) {
+        const QString said = spoken->child(i)->text(QAccessible::Name);
+        heard += said.isEmpty() ? 0 : 1;
+        EXPECT_FALSE(NeedsReading(said.toStdU16String())) << said.toStdString();
+    }
+    EXPECT_GT(heard, 2 * 17);
 
     // The legend tells every band by its ground and its mark.
     QStringList legend;
