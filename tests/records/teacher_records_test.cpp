@@ -5,9 +5,11 @@
 #include "school_server.h"
 
 #include "shell/teacher_records.h"
+#include "support/silent_server.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -108,6 +110,22 @@ TEST_F(TeacherRecordsTest, AClassroomsLoginInTheTeachersSettingIsRefusedInOneLin
     EXPECT_FALSE(summary);
     EXPECT_TRUE(error.contains(QStringLiteral("けんり"))) << error.toStdString();
     EXPECT_FALSE(error.contains(u'\n'));
+}
+
+// A server that accepts and never answers holds a read until the server's
+// deadline; the teacher's reads let the program end long before that.
+TEST_F(TeacherRecordsTest, AReadHeldByASilentServerDoesNotHoldTheProgramsEnd)
+{
+    SilentServer silent;
+    ASSERT_NE(silent.port(), 0);
+    auto records = recordsThrough(QStringLiteral("host=127.0.0.1 port=%1 dbname=sansu connect_timeout=20").arg(silent.port()));
+    records->readSummary(kClass, QDate(2026, 10, 1), QDate(2026, 10, 31), &context_,
+                         [](std::optional<ClassSummary>, const QString&) {});
+    ASSERT_TRUE(RunUntil([&] { return silent.connections() > 0; }, 20000)) << "the read never reached the server";
+    QElapsedTimer ending;
+    ending.start();
+    records.reset();
+    EXPECT_LT(ending.elapsed(), 2000);
 }
 
 } // namespace
