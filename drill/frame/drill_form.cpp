@@ -4,6 +4,7 @@
 #include "frame/answer_box.h"
 #include "frame/control_factory.h"
 #include "frame/fit_label.h"
+#include "frame/named_widgets.h"
 #include "frame/twips.h"
 #include "kernel/stopwatch.h"
 #include "kernel/random_source.h"
@@ -181,17 +182,28 @@ bool DrillForm::stopwatchRunning() const { return timer_->isActive(); }
 void DrillForm::useModel(SheetModel& model, std::vector<ProblemPlace> places)
 {
     model_ = &model;
-    speech_ = std::make_unique<SheetSpeech>(this, model, places);
-    speech_->name();
-    const auto find = [this](const QString& name) { return name.isEmpty() ? nullptr : control(name); };
+    const QHash<QString, QWidget*> named = WidgetsByName(this);
+    const auto find = [&named](const QString& name) { return name.isEmpty() ? nullptr : named.value(name); };
     placed_.clear();
+    std::vector<SheetSpeech::Boxes> spoken;
     for (const ProblemPlace& place : places) {
         PlacedProblem& p = placed_.emplace_back();
+        SheetSpeech::Boxes& said = spoken.emplace_back();
         for (const PiecePlace& piece : place.pieces)
             p.pieces.push_back({find(piece.text), find(piece.numerator), find(piece.denominator)});
-        for (const AnswerPlace& a : place.answers)
-            p.answers.push_back({box(a.box), find(a.correction)});
+        for (const AnswerPlace& a : place.answers) {
+            auto* answer = qobject_cast<QLineEdit*>(find(a.box));
+            if (!answer) // another control of the name comes first
+                answer = box(a.box);
+            Q_ASSERT_X(answer, "DrillForm::useModel", qPrintable(a.box));
+            QWidget* correction = find(a.correction);
+            p.answers.push_back({answer, correction});
+            said.boxes.push_back(answer);
+            said.corrections.push_back(correction);
+        }
     }
+    speech_ = std::make_unique<SheetSpeech>(model, std::move(spoken));
+    speech_->name();
 }
 
 QString DrillForm::scoreName() const { return FromView(frame_.scoreName); }

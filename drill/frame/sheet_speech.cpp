@@ -4,6 +4,7 @@
 #include "sheet/spoken_text.h"
 
 #include <QWidget>
+#include <utility>
 
 namespace sansu {
 namespace {
@@ -29,21 +30,10 @@ void setName(QWidget* w, const QString& text)
 
 } // namespace
 
-SheetSpeech::SheetSpeech(QWidget* window, const SheetModel& model, const std::vector<ProblemPlace>& places)
+SheetSpeech::SheetSpeech(const SheetModel& model, std::vector<Boxes> problems)
     : model_(model)
+    , problems_(std::move(problems))
 {
-    for (const ProblemPlace& place : places) {
-        Boxes p;
-        for (const AnswerPlace& a : place.answers) {
-            QWidget* box = window->findChild<QWidget*>(a.box);
-            Q_ASSERT_X(box, "SheetSpeech", qPrintable(a.box));
-            p.boxes.push_back(box);
-            p.corrections.push_back(a.correction.isEmpty() ? nullptr
-                                    : a.correction == a.box ? box
-                                                            : window->findChild<QWidget*>(a.correction));
-        }
-        problems_.push_back(std::move(p));
-    }
 }
 
 void SheetSpeech::name()

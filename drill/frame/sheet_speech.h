@@ -1,7 +1,5 @@
 #pragma once
 
-#include "frame/sheet_places.h"
-
 #include <vector>
 
 class QWidget;
@@ -17,7 +15,16 @@ class SheetModel;
 // as a sentence.
 class SheetSpeech {
 public:
-    SheetSpeech(QWidget* window, const SheetModel& model, const std::vector<ProblemPlace>& places);
+    // One problem's answer boxes, in the order of its answers, and the
+    // control that shows each one's correct answer (nullptr: none; the box
+    // itself where Grade writes the answer into it).
+    struct Boxes {
+        std::vector<QWidget*> boxes;
+        std::vector<QWidget*> corrections;
+    };
+
+    // `problems` in the sheet's order, as the window found them.
+    SheetSpeech(const SheetModel& model, std::vector<Boxes> problems);
 
     // Gives every box and correction its name (when the window is made, and
     // again when a drill places its problems anew).
@@ -31,11 +38,6 @@ public:
     QWidget* firstWrong() const;
 
 private:
-    struct Boxes {
-        std::vector<QWidget*> boxes;
-        std::vector<QWidget*> corrections;
-    };
-
     const SheetModel& model_;
     std::vector<Boxes> problems_;
 };
