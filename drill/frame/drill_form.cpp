@@ -140,6 +140,8 @@ void DrillForm::buildFrame()
                     {.font = s.scoreFont, .bg = s.scoreBg, .align = Qt::AlignCenter, .border = s.scoreBorder}});
     addControls(defs);
     scoreBox_ = label(scoreName());
+    levelOptions_ = {control<QRadioButton>(QStringLiteral("Option5")), control<QRadioButton>(QStringLiteral("Option6")),
+                     control<QRadioButton>(QStringLiteral("Option7"))};
     // Grade announces the score.
     SetSpokenRole(scoreBox_, SpokenRole::Announcer);
 
@@ -151,7 +153,7 @@ void DrillForm::buildFrame()
     if (s.label5.w == 0 && below.top() > caption->y() && below.top() < caption->geometry().bottom() + 1
         && below.left() <= caption->geometry().right())
         caption->resize(caption->width(), below.top() - caption->y());
-    if (auto* first = control<QRadioButton>(QStringLiteral("Option5")))
+    if (QRadioButton* first = levelOptions_[0])
         first->setChecked(true);
 
     timer_ = new QTimer(this);
@@ -164,7 +166,13 @@ void DrillForm::buildFrame()
     // "いんさつ" has no action in a drill window.
 }
 
-int DrillForm::level() const { return 1 + checkedOption({"Option5", "Option6", "Option7"}); }
+int DrillForm::level() const
+{
+    for (int i = 0; i < static_cast<int>(levelOptions_.size()); ++i)
+        if (levelOptions_[i] && levelOptions_[i]->isChecked())
+            return 1 + i;
+    return 1;
+}
 
 int DrillForm::checkedOption(std::initializer_list<const char*> names) const
 {

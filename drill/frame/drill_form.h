@@ -6,6 +6,7 @@
 #include "frame/sheet_speech.h"
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -15,6 +16,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTimer;
 
 namespace sansu {
@@ -149,6 +151,10 @@ private:
     };
     std::vector<PlacedProblem> placed_;
     std::unique_ptr<SheetSpeech> speech_;
+    // The level's options, found once: Start and Grade read the level, and
+    // three names looked up each time walk the whole window (a twentieth of
+    // Start on the board of a hundred boxes).
+    std::array<QRadioButton*, 3> levelOptions_{};
     QTimer* timer_ = nullptr;
     QLabel* timeBox_ = nullptr;
     QLabel* scoreBox_ = nullptr;
