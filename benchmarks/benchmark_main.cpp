@@ -53,6 +53,7 @@ int main(int argc, char** argv)
     sansu::bench::RegisterWindowBenchmarks(windows);
     sansu::bench::RegisterDrillStepBenchmarks(drills);
     sansu::bench::RegisterFreshProcessBenchmarks(windows, drills);
+    sansu::bench::RegisterWorksheetBenchmarks(drills);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,5 +10,6 @@ namespace sansu::bench {
 void RegisterWindowBenchmarks(const QStringList& windows);
 void RegisterDrillStepBenchmarks(const QStringList& drills);
 void RegisterFreshProcessBenchmarks(const QStringList& windows, const QStringList& drills);
+void RegisterWorksheetBenchmarks(const QStringList& drills);
 
 } // namespace sansu::bench

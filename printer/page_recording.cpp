@@ -134,7 +134,9 @@ PageRecording RecordPage(QWidget* page)
 {
     PageRecording recording;
     recording.size = page->size();
-    recording.title = page->windowTitle();
+    // The caption of the page's window, also for what holds a page's
+    // controls inside its window (a page that scrolls).
+    recording.title = page->window()->windowTitle();
     recording.dpi = page->logicalDpiY();
     Recorder(recording).page(page);
     return recording;

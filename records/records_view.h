@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtPlugin>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -20,6 +21,9 @@ struct DrillInfo {
     QString form;  // "Form6"
     QString title; // its title on the menu page
     bool hasLevel = true;
+    QString spokenTitle{}; // the title as a screen reader is given it (kana); empty: as written
+    // Each operation's name (たし算) and how it is said (たしざん).
+    std::vector<std::pair<QString, QString>> spokenOperations{};
 };
 
 // Whose records, and the drills in the order of the menu pages.

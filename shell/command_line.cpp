@@ -8,6 +8,7 @@
 #include "shell/menu_page.h"
 #include "shell/program.h"
 #include "shell/records_view_loader.h"
+#include "shell/worksheet_command.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -109,17 +110,38 @@ int Report(const QString& typedName, const QString& file)
     return 0;
 }
 
+QString Usage()
+{
+    return QStringLiteral("usage: sansu6                            the drills, in a window\n"
+                          "       sansu6 --export-records FILE.csv   every pupil's sheets as CSV\n"
+                          "       sansu6 --report NAME -o FILE.pdf   one pupil's progress report\n"
+                          "       ")
+        + WorksheetUsage() + QLatin1Char('\n');
+}
+
 } // namespace
 
 std::optional<int> RunCommandLine(int& argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        std::printf("%s", Usage().toLocal8Bit().constData());
+        return 0;
+    }
+    QString error;
+    if (const std::optional<WorksheetRequest> worksheets = ReadWorksheetRequest(arguments, &error)) {
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "sansu6: %s\n", error.toLocal8Bit().constData());
+            return 2;
+        }
+        return RunWorksheetRequest(*worksheets, argc, argv);
+    }
     const Command command = Parse(argc, argv);
     switch (command.kind) {
     case Command::None: return std::nullopt;
-    case Command::Wrong:
-        std::fprintf(stderr, "usage: sansu6 --export-records FILE.csv\n"
-                             "       sansu6 --report NAME -o FILE.pdf\n");
-        return 2;
+    case Command::Wrong: std::fprintf(stderr, "%s", Usage().toLocal8Bit().constData()); return 2;
     case Command::Export: {
         QCoreApplication app(argc, argv);
         app.setApplicationName(QStringLiteral("sansu6"));

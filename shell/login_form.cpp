@@ -1,6 +1,8 @@
 #include "shell/login_form.h"
 
 #include "frame/control_factory.h"
+#include "frame/scroll_to_fit.h"
+#include "frame/spoken_reading.h"
 #include "frame/twips.h"
 #include "shell/program.h"
 
@@ -20,13 +22,16 @@ LoginForm::LoginForm(Program& program, QWidget* parent)
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("ﾛｸﾞｵﾝ"));
     setFixedSize(Twips(3750), Twips(1545));
+    new ScrollToFit(this);
 
     const FontDef font{Face::Gothic, 9, false};
     const Style caption{.font = font, .align = Qt::AlignLeft | Qt::AlignVCenter};
     const Style box{.font = font, .bg = rgb::white, .border = true};
     const ControlDef defs[] = {
-        {"lblLabels(0)", Kind::Label, 105, 150, 1080, 270, QStringLiteral("ﾕｰｻﾞｰ名(&U):"), caption},
-        {"txtUserName", Kind::Field, 1290, 135, 2325, 345, {}, box},
+        {"lblLabels(0)", Kind::Label, 105, 150, 1080, 270, QStringLiteral("ﾕｰｻﾞｰ名(&U):"), caption, {},
+         QStringLiteral("ﾕｰｻﾞｰ名《めい》(U):")},
+        // Named as its label reads: the toolkit would name it by the label's text.
+        {"txtUserName", Kind::Field, 1290, 135, 2325, 345, {}, box, {}, QStringLiteral("ﾕｰｻﾞｰ名《めい》(U):")},
         {"lblLabels(1)", Kind::Label, 105, 540, 1080, 270, QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(&P):"), caption},
         {"txtPassword", Kind::Field, 1290, 525, 2325, 345, {}, box},
     };
@@ -56,6 +61,9 @@ LoginForm::LoginForm(Program& program, QWidget* parent)
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ﾛｸﾞｵﾝ"),
                         QStringLiteral("ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !"),
                         QMessageBox::Ok, owner);
+        // The box names its text's label by the text; a screen reader is given its reading.
+        if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            SetReading(text, QStringLiteral("ﾊﾟｽﾜｰﾄﾞが正《ただ》しくありません。もう一度《いちど》入力《にゅうりょく》してください !"));
         box.exec();
     };
 

@@ -2,6 +2,8 @@
 
 #include "drill_catalogue.h"
 #include "frame/control_factory.h"
+#include "frame/scroll_to_fit.h"
+#include "frame/spoken_reading.h"
 #include "frame/twips.h"
 #include "printer/page_printer.h"
 #include "shell/menu_texts.h"
@@ -26,6 +28,7 @@ struct Topic {
     const char16_t* caption;
     int about = -1;
     const char* opens = nullptr;
+    const char16_t* spoken = nullptr; // the caption's reading, where it has kanji
 };
 
 constexpr char16_t kStart[] = u"スタート";
@@ -38,7 +41,7 @@ constexpr Topic kFirstTopics[] = {
 constexpr Topic kSecondTopics[] = {
     {0, 120, 360, kStart, 0},  {1, 120, 1200, kStart, 1}, {2, 120, 2160, kStart, 2},
     {3, 120, 2880, kStart, 3}, {4, 120, 3360, kStart, 4}, {5, 120, 3840, kStart, 5},
-    {6, 120, 4320, kStart, 6}, {7, 120, 5160, kStart, 7}, {8, 120, 5760, u"戻る", -1, "Form1"},
+    {6, 120, 4320, kStart, 6}, {7, 120, 5160, kStart, 7}, {8, 120, 5760, u"戻る", -1, "Form1", u"戻《もど》る"},
 };
 
 // The drill a topic button of a page opens, from the catalogue (nullptr for a button that opens a page).
@@ -54,6 +57,7 @@ const DrillEntry* drillAt(Menu menu, int slot)
 struct PageLayout {
     const char* name;
     const char16_t* caption;
+    const char16_t* spoken; // what a screen reader calls the page
     int width;
     int height;
     std::span<const Topic> topics;
@@ -62,8 +66,11 @@ struct PageLayout {
 };
 
 constexpr PageLayout kPages[] = {
-    {"Form1", u"Tolva   ６年生 の  算数", 9060, 7155, kFirstTopics, {7440, 840}, {5880, 840}},
-    {"Form2", u"Form2", 8805, 6870, kSecondTopics, {120, 6120}, {7440, 5880}},
+    {"Form1", u"Tolva   ６年生 の  算数", u"Tolva   ｜６年生《ろくねんせい》 の  算数《さんすう》", 9060, 7155, kFirstTopics,
+     {7440, 840}, {5880, 840}},
+    // The second page's caption is its design name; it is spoken as the program's second menu page.
+    {"Form2", u"Form2", u"Tolva ろくねんせい の さんすう 2ページめ", 8805, 6870, kSecondTopics, {120, 6120},
+     {7440, 5880}},
 };
 
 const Style kTopicButton{.font = {Face::Gothic, 8.25, true}, .bg = rgb::pinkViolet};
@@ -92,8 +99,16 @@ const ControlDef kRecordsButton{"cmdRecords", Kind::Button, 1080, 6120, 855, 255
 std::vector<DrillInfo> MenuDrills()
 {
     std::vector<DrillInfo> drills;
-    for (const DrillEntry* e : DrillCatalogue())
-        drills.push_back({e->form(), e->menuTitle(), e->hasLevel()});
+    const auto text = [](std::u16string_view t) { return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())); };
+    for (const DrillEntry* e : DrillCatalogue()) {
+        DrillInfo drill{e->form(), e->menuTitle(), e->hasLevel(), Spoken(e->menuTitleMarks())};
+        const ModelEntry& model = e->model;
+        for (std::size_t op = 0; op < model.operations.size(); ++op)
+            drill.spokenOperations.emplace_back(
+                text(model.operations[op]),
+                op < model.spokenOperations.size() ? Spoken(text(model.spokenOperations[op])) : text(model.operations[op]));
+        drills.push_back(std::move(drill));
+    }
     return drills;
 }
 
@@ -108,7 +123,9 @@ MenuPage::MenuPage(Page page, Program& program, PagePrinter* printer, QWidget* p
     const PageLayout& layout = kPages[page == First ? 0 : 1];
     setObjectName(QString::fromLatin1(layout.name));
     setWindowTitle(FromUtf16(layout.caption));
+    SetReading(this, FromUtf16(layout.spoken));
     resize(Twips(layout.width), Twips(layout.height));
+    new ScrollToFit(this);
     PaintBackground(this, rgb::white);
 
     const std::span<const ControlDef> texts = page == First ? FirstPageTexts() : SecondPageTexts();
@@ -126,7 +143,8 @@ MenuPage::MenuPage(Page page, Program& program, PagePrinter* printer, QWidget* p
         const QString name = ArrayName(array, index);
         for (const ControlDef& def : texts)
             if (def.name == name)
-                return def.text.simplified();
+                return (def.spoken.isEmpty() ? def.text : def.spoken)
+                    + (def.spokenDetail.isEmpty() ? QString() : QStringLiteral("。 ") + def.spokenDetail);
         return QString();
     };
     std::vector<ControlDef> buttons;
@@ -134,18 +152,25 @@ MenuPage::MenuPage(Page page, Program& program, PagePrinter* printer, QWidget* p
         ControlDef button{ArrayName("Command1", t.index), Kind::Button, t.x, t.y, 855, 255, FromUtf16(t.caption),
                           kTopicButton};
         if (const DrillEntry* drill = drillAt(menu(), t.index))
-            button.spoken = drill->menuTitle();
+            button.spoken = drill->menuTitleMarks();
+        else if (t.spoken)
+            button.spoken = FromUtf16(t.spoken);
         if (t.about >= 0)
             button.spokenDetail = textOf("Label4", t.about);
         buttons.push_back(std::move(button));
     }
     buttons.push_back({"Command2", Kind::Button, layout.print.x(), layout.print.y(), 855, 300,
-                       QStringLiteral("印刷"), kPrintButton});
+                       QStringLiteral("印刷"), kPrintButton, {}, QStringLiteral("印刷《いんさつ》")});
     buttons.push_back({"Command3", Kind::Button, layout.quit.x(), layout.quit.y(), 855, 375,
                        QStringLiteral("やめる"), kQuitButton});
     buttons.push_back(kRecordsButton);
     BuildControls(buttons, this);
     connectButtons();
+    // The welcome and the descriptions are what a pupil reads: they carry
+    // ふりがな, in the room the controls around them leave.
+    for (const ControlDef& def : texts)
+        if (def.name == QLatin1String("Label1") || def.name.startsWith(QLatin1String("Label4")))
+            ReadAsSentence(findChild<QWidget*>(def.name));
 }
 
 void MenuPage::connectButtons()
@@ -160,7 +185,7 @@ void MenuPage::connectButtons()
     auto* print = findChild<QPushButton*>(QStringLiteral("Command2"));
     connect(print, &QPushButton::clicked, this, [this, print] {
         if (printer_)
-            PrintShownPage(*printer_, this, print);
+            PrintShownPage(*printer_, ScrollToFit::surfaceOf(this), print);
     });
     connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
             [this] { program_.quit(); });

@@ -5,6 +5,7 @@
 #include "frame/fonts.h"
 #include "frame/pictures.h"
 #include "kernel/random_source.h"
+#include "printer/worksheet/window_worksheet.h"
 #include "records/pupil_name.h"
 #include "records/records_file.h"
 #include "records/records_store.h"
@@ -17,6 +18,7 @@
 #include "shell/records_texts.h"
 #include "shell/warm_up.h"
 #include "shell/records_view_loader.h"
+#include "worksheets/worksheet_pictures.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -99,6 +101,7 @@ void Program::registerWindows()
                    }});
     registry_.setSheetSink(this);
     registry_.setPagePrinter(this);
+    registry_.setWorksheetPrinter(this);
     qApp->installEventFilter(this);
 }
 
@@ -130,6 +133,13 @@ void Program::printPages(std::vector<PageRecording> pages, QWidget* button)
     // Until the printer has finished the pages, or the wait for it is over.
     if (sending)
         Notice::showBelow(button, Notice::Kind::Printing, PrintingText(), Notice::kUntilReplaced);
+}
+
+void Program::printWorksheet(const WindowSheet& sheet, QWidget* button)
+{
+    WorksheetInput input = WorksheetOfWindow(sheet, pupilName_, QDate::currentDate(), WorksheetPaperSetting());
+    input.picture = WorksheetPictureOf(sheet.entry->model.form);
+    printPages(DrawWorksheetPages(input), button);
 }
 
 void Program::signIn(const QString& typedName)

@@ -21,9 +21,9 @@ struct SheetRecord;
 
 // The whole program: the one random source, the registry of windows, the
 // records of the signed-in pupil's graded sheets, the printing every window
-// prints through, and the rule that the program ends once no window is
-// visible any more.
-class Program : public QObject, public SheetSink, public PagePrinter {
+// prints through (pages, and a drill's sheet as a worksheet), and the rule
+// that the program ends once no window is visible any more.
+class Program : public QObject, public SheetSink, public PagePrinter, public WorksheetPrinter {
     Q_OBJECT
 public:
     // With the program's own clock-seeded random source.
@@ -58,6 +58,9 @@ public:
     // Prints the pages on the default printer, without holding up the
     // windows; a short notice below `button` says what became of them.
     void printPages(std::vector<PageRecording> pages, QWidget* button) override;
+    // Prints a drill window's sheet as a worksheet in the same way, on the
+    // paper of the setting (WorksheetPaperSetting).
+    void printWorksheet(const WindowSheet& sheet, QWidget* button) override;
     PrintService& printService() { return printing_; }
 
     // The pupil whose sheets are kept: the name typed at sign-in.

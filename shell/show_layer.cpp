@@ -94,6 +94,19 @@ void ShowLayer::paintEvent(QPaintEvent* event)
     painter.drawImage(area, image_, area);
 }
 
+bool ShowLayer::event(QEvent* event)
+{
+    // Moved onto what holds the page's controls (a page that scrolls): it
+    // follows that, as it followed the page.
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    if (event->type() == QEvent::ParentChange && parentWidget()) {
+        parentWidget()->installEventFilter(this);
+        followPage();
+    }
+    return QWidget::event(event);
+}
+
 bool ShowLayer::eventFilter(QObject* watched, QEvent* event)
 {
     // A resized or newly shown page is painted afresh, without the drawing.

@@ -1,6 +1,8 @@
 #include "shell/splash_form.h"
 
 #include "frame/control_factory.h"
+#include "frame/scroll_to_fit.h"
+#include "frame/spoken_reading.h"
 #include "frame/twips.h"
 #include "shell/app_info.h"
 #include "shell/program.h"
@@ -32,6 +34,9 @@ void SetRightAlignedText(QLabel* label, const QString& newText)
     label->move(right - label->width() + 1, label->y());
 }
 
+// What the keys do that do what a click does.
+const QString kKeys = QStringLiteral("エンター か スペースを おしても、 つぎに すすみます");
+
 } // namespace
 
 SplashForm::SplashForm(Program& program, QWidget* parent)
@@ -40,7 +45,11 @@ SplashForm::SplashForm(Program& program, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(AppTitle());
+    SetReading(this, AppTitleReading());
+    // The splash itself has the keyboard: a screen reader hears what a key does when it opens.
+    setAccessibleDescription(kKeys);
     setFixedSize(Twips(7380), Twips(4245));
+    new ScrollToFit(this);
     setFocusPolicy(Qt::StrongFocus);
     PaintBackground(this, kPaper);
 
@@ -55,14 +64,18 @@ SplashForm::SplashForm(Program& program, QWidget* parent)
 
     const Style right = text(11.25, true, Qt::AlignRight | Qt::AlignTop);
     const ControlDef defs[] = {
+        // A pupil with the keyboard is told the keys that do what the click does.
         {"Label1", Kind::Label, 120, 240, 6855, 255, QStringLiteral("画面をクリックすると、 つぎにすすみます    "),
-         {.font = {Face::Gothic, 9, false}, .fg = rgb::red, .align = Qt::AlignRight | Qt::AlignTop}},
+         {.font = {Face::Gothic, 9, false}, .fg = rgb::red, .align = Qt::AlignRight | Qt::AlignTop}, {},
+         QStringLiteral("画面《がめん》をクリックすると、 つぎにすすみます    "), kKeys},
         {"lblCompanyProduct", Kind::Label, 2355, 705, 0, 0, QStringLiteral("Tolva"), text(18)},
         {"imgLogo", Kind::Picture, 360, 795, 1815, 2385, QStringLiteral(":/sansu/logo.png")},
         {"lblProductName", Kind::Label, 2520, 1140, 0, 0, QStringLiteral("Product"), text(32.25)},
-        {"lblContact", Kind::Label, 3240, 2340, 0, 0, QStringLiteral("ご感想は Tolva 算数ルームへ"), right},
+        {"lblContact", Kind::Label, 3240, 2340, 0, 0, QStringLiteral("ご感想は Tolva 算数ルームへ"), right, {},
+         QStringLiteral("ご感想《かんそう》は Tolva 算数《さんすう》ルームへ")},
         {"lblCopyright", Kind::Label, 4560, 3060, 2415, 255, QStringLiteral("Copyright © Tolva"), text(9, true, Qt::AlignLeft, false)},
-        {"lblCompany", Kind::Label, 4560, 3320, 2415, 255, QStringLiteral("Tolva 算数ルーム"), text(9, true, Qt::AlignLeft, false)},
+        {"lblCompany", Kind::Label, 4560, 3320, 2415, 255, QStringLiteral("Tolva 算数ルーム"), text(9, true, Qt::AlignLeft, false),
+         {}, QStringLiteral("Tolva 算数《さんすう》ルーム")},
         {"lblVersion", Kind::Label, 5535, 2700, 0, 0, QStringLiteral("Version"), text(12, true, Qt::AlignRight | Qt::AlignTop)},
     };
     BuildControls(defs, frame);
@@ -70,6 +83,7 @@ SplashForm::SplashForm(Program& program, QWidget* parent)
     // Set at load from the build settings.
     SetRightAlignedText(frame->findChild<QLabel*>(QStringLiteral("lblVersion")), VersionText());
     SetLabelText(frame->findChild<QLabel*>(QStringLiteral("lblProductName")), AppTitle());
+    SetReading(frame->findChild<QLabel*>(QStringLiteral("lblProductName")), AppTitleReading());
 
     // No control takes the focus: the splash itself receives every key.
     for (QWidget* child : frame->findChildren<QWidget*>())

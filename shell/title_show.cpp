@@ -120,20 +120,23 @@ void TitleShow::waitUntil(double seconds) const
 
 void TitleShow::paintFrame()
 {
+    // What holds the page's pictures and layer: the page, or the surface
+    // that scrolls in it where the page is larger than the screen.
+    QWidget* surface = layer_->parentWidget();
     QRegion dirty;
     for (int i = 0; i < kShowPictureCount; ++i) {
         QWidget* picture = pictures_[i];
         if (!moved_[i] || !picture)
             continue;
         moved_[i] = false;
-        dirty += QRect(picture->mapTo(page_, QPoint(0, 0)), picture->size());
+        dirty += QRect(picture->mapTo(surface, QPoint(0, 0)), picture->size());
         picture->move(ToPixels(at_[i]));
-        dirty += QRect(picture->mapTo(page_, QPoint(0, 0)), picture->size());
+        dirty += QRect(picture->mapTo(surface, QPoint(0, 0)), picture->size());
     }
     dirty += layer_->takeDirty();
     // Painted at once: the show does not return to the event loop.
     if (!dirty.isEmpty() && page_->isVisible())
-        page_->repaint(dirty);
+        surface->repaint(dirty);
 }
 
 void TitleShow::move(ShowPicture picture, PagePoint to)

@@ -24,6 +24,8 @@ public:
     void setSheetSink(SheetSink* sink) { context_.sheets = sink; }
     // Where the windows' printed pages go.
     void setPagePrinter(PagePrinter* printer) { context_.printer = printer; }
+    // What the drills' "いんさつ" prints through.
+    void setWorksheetPrinter(WorksheetPrinter* printer) { context_.worksheets = printer; }
 
     void add(WindowEntry entry);
     void add(const std::vector<WindowEntry>& entries);

@@ -67,9 +67,13 @@ struct ControlDef {
     Style style{};
     QString parent{}; // for an Option: the name of its Frame
     // What a screen reader calls the control, where its text does not say it
-    // (an empty box, a button whose caption is the same in every row).
+    // (an empty box, a button whose caption is the same in every row, a text
+    // with kanji): kana, or the text with its reading in ruby marks
+    // ("倍数《ばいすう》、約数《やくすう》", reading/ruby_text.h), from which ふりがな
+    // are drawn too.
     QString spoken{};
-    // What a screen reader says about the control after its name.
+    // What a screen reader says about the control after its name (kana, or
+    // ruby marks).
     QString spokenDetail{};
 };
 

@@ -7,6 +7,7 @@
 #include "frame/line_control.h"
 #include "frame/pictures.h"
 #include "frame/rounded_controls.h"
+#include "frame/spoken_reading.h"
 #include "frame/text_fit.h"
 #include "frame/twips.h"
 
@@ -158,9 +159,9 @@ void PlaceControl(const ControlDef& def, QWidget* w)
 {
     w->setObjectName(def.name);
     if (!def.spoken.isEmpty())
-        w->setAccessibleName(def.spoken);
+        SetReading(w, def.spoken);
     if (!def.spokenDetail.isEmpty())
-        w->setAccessibleDescription(def.spokenDetail);
+        w->setAccessibleDescription(Spoken(def.spokenDetail));
     const FontDef& f = def.style.font;
     const QFont font =
         qobject_cast<QLineEdit*>(w) ? TextBoxFont(f.face, f.points, f.bold) : DesignFont(f.face, f.points, f.bold);

@@ -28,11 +28,18 @@ struct DrillEntry {
     Menu menu = Menu::First;
     int slot = 0;                // its button Command1(slot) on that menu page
     std::u16string_view title;   // its topic as the menu page shows it
+    std::u16string_view spokenTitle{}; // the title with its reading in ruby marks (none: as written)
     DrillFrameDef frame;
     DrillFormFactory make = nullptr;
 
     QString form() const { return QString::fromUtf16(model.form.data(), static_cast<qsizetype>(model.form.size())); }
     QString menuTitle() const { return QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size())); }
+    // The title with its reading in ruby marks (the title itself where it has no kanji).
+    QString menuTitleMarks() const
+    {
+        const std::u16string_view marks = spokenTitle.empty() ? title : spokenTitle;
+        return QString::fromUtf16(marks.data(), static_cast<qsizetype>(marks.size()));
+    }
     bool hasLevel() const { return model.levels; }
 };
 

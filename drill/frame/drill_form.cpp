@@ -5,6 +5,8 @@
 #include "frame/control_factory.h"
 #include "frame/fit_label.h"
 #include "frame/named_widgets.h"
+#include "frame/scroll_to_fit.h"
+#include "frame/spoken_reading.h"
 #include "frame/twips.h"
 #include "kernel/stopwatch.h"
 #include "kernel/random_source.h"
@@ -77,8 +79,10 @@ DrillForm::DrillForm(const DrillEntry& entry, DrillContext& context, QWidget* pa
     InstallAccessibleRoles();
     setObjectName(entry_.form());
     setWindowTitle(FromView(frame_.caption));
+    SetReading(this, FromView(frame_.spokenCaption.empty() ? frame_.caption : frame_.spokenCaption));
     PaintBackground(this, rgb::lightGreen);
     setFixedSize(Twips(frame_.width), Twips(frame_.height));
+    new ScrollToFit(this);
     // The window is created fresh each time it opens: the stopwatch is
     // stopped and the one random source is seeded again.
     context_.random.seedFromClock();
@@ -111,11 +115,11 @@ void DrillForm::buildFrame()
                         QStringLiteral("レベル"), {.font = {Face::Mincho, 9, true}, .bg = rgb::lightBlue}});
         // Spoken from ordinary letters and digits, not the narrow ones shown.
         defs.push_back({"Option5", Kind::Option, 120, 240, 975, 255, QStringLiteral("ﾚﾍﾞﾙ１"), option, "Frame2",
-                        QStringLiteral("レベル1")});
+                        QStringLiteral("｜ﾚﾍﾞﾙ１《レベル1》")});
         defs.push_back({"Option6", Kind::Option, 120, 600, 975, 255, QStringLiteral("ﾚﾍﾞﾙ２"), option, "Frame2",
-                        QStringLiteral("レベル2")});
+                        QStringLiteral("｜ﾚﾍﾞﾙ２《レベル2》")});
         defs.push_back({"Option7", Kind::Option, 120, 960, 975, 255, QStringLiteral("ﾚﾍﾞﾙ３"), option, "Frame2",
-                        QStringLiteral("レベル3")});
+                        QStringLiteral("｜ﾚﾍﾞﾙ３《レベル3》")});
     }
     if (s.hasHeader) {
         const HeaderRow& h = s.header;
@@ -125,14 +129,15 @@ void DrillForm::buildFrame()
                         {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}, {},
                         QStringLiteral("なんがつ")});
         defs.push_back({"Label11(0)", Kind::Label, h.month.x + h.month.w + 60, h.month.y, 255, h.month.h,
-                        QStringLiteral("月"), caption});
+                        QStringLiteral("月"), caption, {}, QStringLiteral("月《がつ》")});
         defs.push_back({"Text11(1)", Kind::Field, h.day.x, h.day.y, h.day.w, h.day.h, {},
                         {.font = entry.font, .bg = rgb::white, .align = Qt::AlignHCenter, .border = true}, {},
                         QStringLiteral("なんにち")});
         defs.push_back({"Label11(1)", Kind::Label, h.day.x + h.day.w + 60, h.day.y, 255, h.day.h,
-                        QStringLiteral("日"), caption});
+                        QStringLiteral("日"), caption, {}, QStringLiteral("日《にち》")});
         defs.push_back({"Label11(2)", Kind::Label, h.name.x - 555, h.name.y, 495, h.name.h,
-                        QStringLiteral("名前"), {.font = caption.font, .align = Qt::AlignRight | Qt::AlignVCenter}});
+                        QStringLiteral("名前"), {.font = caption.font, .align = Qt::AlignRight | Qt::AlignVCenter}, {},
+                        QStringLiteral("名前《なまえ》")});
         defs.push_back({"Text11(2)", Kind::Field, h.name.x, h.name.y, h.name.w, h.name.h, {},
                         {.font = entry.font, .bg = rgb::white, .border = true}, {}, QStringLiteral("なまえ")});
     }
@@ -163,7 +168,7 @@ void DrillForm::buildFrame()
     connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &DrillForm::start);
     connect(button(QStringLiteral("Command3")), &QPushButton::clicked, this, &DrillForm::grade);
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &DrillForm::end);
-    // "いんさつ" has no action in a drill window.
+    connect(button(QStringLiteral("Command5")), &QPushButton::clicked, this, &DrillForm::print);
 }
 
 int DrillForm::level() const
@@ -305,6 +310,8 @@ void DrillForm::start()
 {
     sheetLevel_ = hasLevel() ? level() : 0;
     reported_ = false;
+    drawnWith_ = choice();
+    drawnAt_ = context_.random.position();
     startDrill(level());
     started_ = true;
     describeSheet();
@@ -413,6 +420,50 @@ void DrillForm::end()
 {
     context_.navigator.showWindow(MenuPageName(entry_.menu));
     close();
+}
+
+void DrillForm::print()
+{
+    if (context_.worksheets)
+        context_.worksheets->printWorksheet(windowSheet(), button(QStringLiteral("Command5")));
+}
+
+WindowSheet DrillForm::windowSheet() const
+{
+    WindowSheet w{.entry = &entry_, .started = started_, .now = choice(), .drawnWith = drawnWith_,
+                  .drawnAt = drawnAt_, .seconds = elapsed_};
+    if (model_) {
+        w.sheet = model_->sheet();
+        // What the boxes hold now, graded or not; a question answered
+        // before, whose box has moved on, keeps what it was graded with, and
+        // so does a box that Grade wrote the correct answer into.
+        for (std::size_t p = 0; p < placed_.size() && p < w.sheet.problems.size(); ++p) {
+            Problem& problem = w.sheet.problems[p];
+            for (std::size_t a = 0; a < placed_[p].answers.size() && a < problem.answers.size(); ++a) {
+                const PlacedAnswer& place = placed_[p].answers[a];
+                const std::u16string shown = place.box->text().toStdU16String();
+                const bool corrected = place.correction == place.box && problem.right == false
+                    && shown == problem.answers[a].expected;
+                if (!corrected)
+                    problem.answers[a].typed = shown;
+            }
+        }
+    }
+    const auto header = [this](const char* name) {
+        const QLineEdit* b = box(QLatin1String(name));
+        return b ? b->text().trimmed() : QString();
+    };
+    w.month = header("Text11(0)");
+    w.day = header("Text11(1)");
+    w.name = header("Text11(2)");
+    return w;
+}
+
+QLineEdit* DrillForm::answerBox(std::size_t problem, std::size_t answer) const
+{
+    if (problem >= placed_.size() || answer >= placed_[problem].answers.size())
+        return nullptr;
+    return placed_[problem].answers[answer].box;
 }
 
 void DrillForm::tick()

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,6 +55,13 @@ public:
     void grade();
     void end();
     void tick();
+    // "いんさつ": the sheet as it stands goes to the printer as a worksheet.
+    void print();
+    // The sheet as it stands, as a worksheet of it is made from.
+    WindowSheet windowSheet() const;
+    // The box where answer `answer` of problem `problem` of the sheet is
+    // typed now; nullptr where it has none.
+    QLineEdit* answerBox(std::size_t problem, std::size_t answer) const;
 
     // Sets the stopwatch count, so a test can reach its limit without waiting.
     void setElapsedSecondsForTest(std::int16_t seconds) { elapsed_ = seconds; }
@@ -167,6 +175,10 @@ private:
     int sheetLevel_ = 0;
     std::int16_t score_ = 0;
     bool reported_ = false;
+    // What the last Start drew with and where the random source stood, so
+    // that a printed sheet's number can draw the sheet again.
+    Choice drawnWith_{};
+    std::optional<DrawPosition> drawnAt_{};
 };
 
 } // namespace sansu

@@ -31,6 +31,7 @@ inline constexpr HeaderRow kHeaderRow600 = Header(840, 2280, 5040, 600);
 // frame, stopwatch, score box and header boxes, all in twips.
 struct DrillFrameDef {
     std::u16string_view caption; // window caption
+    std::u16string_view spokenCaption{}; // the caption with its reading in ruby marks (none: as written)
     int width = 0;               // client area
     int height = 0;
     std::u16string_view scoreName; // the design name of the score box

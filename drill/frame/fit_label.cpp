@@ -1,7 +1,12 @@
 #include "frame/fit_label.h"
 
 #include "frame/free_room.h"
+#include "frame/spoken_reading.h"
 #include "frame/twips.h"
+#include "reading/furigana_setting.h"
+#include "reading/ruby_text.h"
+
+#include <QApplication>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -36,6 +41,19 @@ Shown withAccessKey(const QString& text, bool mnemonic)
 
 bool countsInLines(QChar c) { return !c.isSpace() && c != QChar(0x3000); }
 
+// Marks a sentence (frame/spoken_reading.cpp asks for it by this name).
+constexpr char kSentence[] = "sansuSentence";
+
+// Every sentence shown is fitted again when ふりがな are turned on or off.
+void watchFurigana()
+{
+    static const std::function<void()> stop = WatchFurigana([](bool) {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* label = qobject_cast<FitLabel*>(w); label && label->property(kSentence).toBool())
+                label->fitFurigana();
+    });
+}
+
 } // namespace
 
 FitLabel::FitLabel(QWidget* parent)
@@ -61,16 +79,67 @@ TextFit FitLabel::fit() const
 {
     const QSize room = textRoom().size();
     const QString shown = shownText();
+    const QString marks = showsFurigana() ? ReadingMarks(this) : QString();
     if (shown != cachedText_ || room != cachedRoom_ || font() != cachedFont_ || alignment() != cachedAlign_
-        || cached_.lines.isEmpty()) {
+        || marks != cachedMarks_ || cached_.lines.isEmpty()) {
         cachedText_ = shown;
         cachedRoom_ = room;
         cachedFont_ = font();
         cachedAlign_ = alignment();
-        cached_ = FitText(cachedText_, cachedFont_, room, cachedAlign_);
+        cachedMarks_ = marks;
+        cachedRuby_.reset();
+        if (!marks.isEmpty())
+            cachedRuby_ = FitRuby(marks, cachedFont_, room);
+        if (cachedRuby_ && cachedRuby_->fits)
+            cached_ = {.font = cachedRuby_->font, .lines = RubyBaseLines(*cachedRuby_)};
+        else
+            cached_ = FitText(cachedText_, cachedFont_, room, cachedAlign_);
         cachedInk_.reset();
     }
     return cached_;
+}
+
+void FitLabel::readAsSentence()
+{
+    watchFurigana();
+    setProperty(kSentence, true);
+    fitFurigana();
+}
+
+bool FitLabel::showsFurigana() const
+{
+    if (!FuriganaShown() || !property(kSentence).toBool())
+        return false;
+    const QString marks = ReadingMarks(this);
+    // Marks of a text shown before are not this text's.
+    return !marks.isEmpty() && QString::fromStdU16String(ShownText(marks.toStdU16String())) == shownText()
+        && CarriesFurigana(marks);
+}
+
+bool FitLabel::furiganaFit() const
+{
+    fit();
+    return cachedRuby_ && cachedRuby_->fits;
+}
+
+void FitLabel::fitFurigana()
+{
+    const QRect designed = geometry().marginsRemoved(Grown(this));
+    Grow(this, designed, {});
+    if (!showsFurigana()) {
+        update();
+        return;
+    }
+    // The room the design leaves above and below, as little of it as the
+    // text needs at its designed size; all of it where that is not enough.
+    const auto whole = [this] { return furiganaFit() && fit().font.pointSizeF() >= font().pointSizeF(); };
+    const QMargins free = FreeRoom(this, designed, Twips(30));
+    for (int extra = 0; extra <= free.top() + free.bottom() && !whole(); ++extra) {
+        const int down = std::min(extra / 2, free.bottom());
+        const int up = std::min(extra - down, free.top());
+        Grow(this, designed, {0, up, 0, extra - up});
+    }
+    update();
 }
 
 void FitLabel::paintEvent(QPaintEvent*)
@@ -107,6 +176,8 @@ QRectF FitLabel::inkRect() const
         return {};
     const TextFit f = fit();
     const QRect room = textRoom();
+    if (cachedRuby_ && cachedRuby_->fits)
+        return RubyBounds(*cachedRuby_, room.size(), alignment()).translated(room.topLeft());
     if (!cachedInk_)
         cachedInk_ = InkRect(f.lines, f.font, room.size(), alignment());
     return cachedInk_->translated(room.topLeft() + f.shift);
@@ -125,6 +196,11 @@ void FitLabel::drawText(QPainter& painter) const
         return;
     const TextFit f = fit();
     const QRect room = textRoom();
+    if (cachedRuby_ && cachedRuby_->fits) {
+        DrawRuby(painter, *cachedRuby_, room, alignment(),
+                 palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        return;
+    }
     // Each line where it was measured, so that nothing of it is cut.
     const QList<QPointF> origins = LineOrigins(f.lines, f.font, room.size(), alignment());
     painter.save();

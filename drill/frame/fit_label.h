@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/ruby_fit.h"
 #include "frame/text_fit.h"
 
 #include <QLabel>
@@ -40,6 +41,18 @@ public:
     // must be), and gives it back once the text needs none.
     void growToText();
 
+    // A sentence a pupil reads (a menu page's description, the guide, a word
+    // problem) carries ふりがな while they are shown (reading/furigana_setting.h),
+    // drawn from the reading its text was given (frame/spoken_reading.h).
+    void readAsSentence();
+    // Whether it shows ふりがな now; and whether they fit in the room the
+    // design leaves it (without them, when they do not, the text stays whole).
+    bool showsFurigana() const;
+    bool furiganaFit() const;
+    // Takes the room its text needs with its ふりがな, or gives it back
+    // when they are not shown (the setting changed, or the text).
+    void fitFurigana();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -50,6 +63,9 @@ private:
     mutable QFont cachedFont_;
     mutable Qt::Alignment cachedAlign_;
     mutable TextFit cached_;
+    // The fit with ふりがな, when the text carries them now.
+    mutable QString cachedMarks_;
+    mutable std::optional<RubyFit> cachedRuby_;
     // Where the kept layout's glyphs lie in the text's room, measured once
     // per layout: the controls around the label ask for it whenever a box
     // beside it grows.

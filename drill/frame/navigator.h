@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/worksheet_printer.h"
 #include "printer/page_printer.h"
 
 #include <QString>
@@ -45,6 +46,7 @@ struct DrillContext {
     Navigator& navigator;
     SheetSink* sheets = nullptr;   // none: graded sheets go nowhere
     PagePrinter* printer = nullptr; // none: printed pages go nowhere
+    WorksheetPrinter* worksheets = nullptr; // none: a drill's "いんさつ" prints nothing
 };
 
 using WindowFactory = std::function<QWidget*(DrillContext&)>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/ruby_text.h"
+
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -31,11 +33,21 @@ struct Piece {
     // Written straight after the piece before it, without a blank between:
     // a number inside the words of a word problem ("Ａ=", "3", "、 Ｂ=").
     bool joined = false;
+    // Words with kanji: the text with its reading in ruby marks
+    // (reading/ruby_text.h), which a screen reader is given and ふりがな are
+    // drawn from; empty where the text reads as written.
+    std::u16string spoken{};
 
     static Piece number(std::u16string text) { return {.kind = Kind::Number, .text = std::move(text)}; }
     static Piece sign(std::u16string text) { return {.kind = Kind::Sign, .text = std::move(text)}; }
     static Piece word(std::u16string text) { return {.kind = Kind::Word, .text = std::move(text)}; }
     static Piece said(std::u16string text) { return {.kind = Kind::Word, .text = std::move(text), .unseen = true}; }
+    // Words given with their reading in ruby marks ("枚《まい》　あります"): they
+    // show without the marks.
+    static Piece read(std::u16string_view marked)
+    {
+        return {.kind = Kind::Word, .text = ShownText(marked), .spoken = std::u16string(marked)};
+    }
     static Piece fraction(std::u16string numerator, std::u16string denominator)
     {
         return {.kind = Kind::Fraction, .numerator = std::move(numerator), .denominator = std::move(denominator)};
@@ -93,6 +105,14 @@ struct Section {
     std::u16string heading{};
     int problems = 0;
     int columns = 1;
+    // The heading with its reading in ruby marks, where it has kanji.
+    std::u16string spoken{};
+
+    // A run headed by a text given with its reading in ruby marks.
+    static Section headed(std::u16string_view marked, int problems, int columns = 1)
+    {
+        return {.heading = ShownText(marked), .problems = problems, .columns = columns, .spoken = std::u16string(marked)};
+    }
 };
 
 // What the pupil chose when the sheet was drawn.

@@ -47,6 +47,7 @@ struct ModelEntry {
     std::u16string_view form;                   // the drill's window name, "Form3"
     bool levels = true;                         // chosen from levels 1 to 3
     std::span<const std::u16string_view> operations{}; // the operations to choose from, as the window names them
+    std::span<const std::u16string_view> spokenOperations{}; // their names with their readings in ruby marks
     std::unique_ptr<SheetModel> (*make)() = nullptr;
 };
 

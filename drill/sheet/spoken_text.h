@@ -23,8 +23,16 @@ std::u16string SpokenSign(std::u16string_view text);
 std::u16string PieceReading(const Piece& piece);
 
 // A problem read as one sentence: its pieces but the unsaid ones, a blank
-// between them (none before a piece joined to the one before it).
+// between them (none before a piece joined to the one before it). Words are
+// read from their ruby marks; a number is read with the counter the words
+// after it begin with ("3" and "本の" are "さんぼんの"), and otherwise as
+// SpokenNumber gives it.
 std::u16string ProblemSentence(const Problem& problem);
+
+// A word problem as its one label shows it, with the ruby marks of its
+// words: the pieces shown, in order, a blank between two unless the second
+// is joined to the first. Without the marks it is the label's text.
+std::u16string MarkedWords(const Problem& problem);
 
 // The name of answer box `answer` of a problem: its title and the part it
 // holds ("もんだい3 ぶんし").

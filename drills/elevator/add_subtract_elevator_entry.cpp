@@ -13,6 +13,7 @@ const DrillEntry kAddSubtractElevatorDrill{
     .frame =
         {
             .caption = u"Tolva  エレベーターたし算、 ひき算",
+            .spokenCaption = u"Tolva  エレベーターたし算《ざん》、 ひき算《ざん》",
             .width = 9375,
             .height = 8490,
             .scoreName = u"Label17",

@@ -17,20 +17,21 @@ const ElevatorColumnLayout kRight{
 
 const ElevatorDecoration kDecoration{
     .title = QStringLiteral("エレベーターたし算、ひき算"),
+    .spokenTitle = QStringLiteral("エレベーターたし算《ざん》、ひき算《ざん》"),
     .instructionX = 240, .instructionW = 3600, .pictureX = 4200, .shapeX = 5640};
 
 // The options of the model's operations, addition then subtraction, by the names it gives them.
 std::vector<ControlDef> operationControls(const ModelEntry& model)
 {
-    auto name = [&model](std::size_t op) {
-        return QString::fromUtf16(model.operations[op].data(), static_cast<qsizetype>(model.operations[op].size()));
-    };
+    auto text = [](std::u16string_view t) { return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())); };
+    auto name = [&](std::size_t op) { return text(model.operations[op]); };
+    auto spoken = [&](std::size_t op) { return text(model.spokenOperations[op]); };
     const Style option{.font = {Face::Mincho, 9.75, true}, .bg = rgb::white};
     return {
         {"Frame1", Kind::Frame, 6960, 2160, 1215, 1095, QStringLiteral("えらんでね"),
          {.font = {Face::Mincho, 9, true}, .bg = rgb::lightBlue}},
-        {"Option1", Kind::Option, 120, 300, 975, 255, name(0), option, "Frame1"},
-        {"Option2", Kind::Option, 120, 660, 975, 255, name(1), option, "Frame1"},
+        {"Option1", Kind::Option, 120, 300, 975, 255, name(0), option, "Frame1", spoken(0)},
+        {"Option2", Kind::Option, 120, 660, 975, 255, name(1), option, "Frame1", spoken(1)},
     };
 }
 

@@ -21,6 +21,7 @@ constexpr LevelDraw kLevels[3] = {{99, 1}, {899, 101}, {899999, 10001}};
 
 // The operations to choose from, as the window names them: the choice's index.
 constexpr std::u16string_view kOperations[] = {u"たし算", u"ひき算"};
+constexpr std::u16string_view kSpokenOperations[] = {u"たし算《ざん》", u"ひき算《ざん》"};
 // What a screen reader calls each column.
 constexpr std::u16string_view kColumns[] = {u"ひだり", u"みぎ"};
 
@@ -57,7 +58,7 @@ Sheet AddSubtractElevatorModel::blankSheet()
     for (int k = 0; k < kResults; ++k)
         sheet.problems.push_back(
             {.title = ElevatorStepTitle(kColumns[k / kSteps], k % kSteps), .answers = {{}}, .points = points(k)});
-    sheet.sections = {{.heading = std::u16string(kElevatorInstruction), .problems = kSteps},
+    sheet.sections = {Section::headed(kElevatorInstruction, kSteps),
                       {.problems = kSteps}};
     return sheet;
 }
@@ -121,6 +122,7 @@ bool AddSubtractElevatorModel::grade(const Choice&, const std::vector<std::u16st
     return true;
 }
 
-const ModelEntry kAddSubtractElevatorModel{.form = u"Form14", .operations = kOperations, .make = makeModel};
+const ModelEntry kAddSubtractElevatorModel{
+    .form = u"Form14", .operations = kOperations, .spokenOperations = kSpokenOperations, .make = makeModel};
 
 } // namespace sansu

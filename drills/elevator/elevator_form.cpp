@@ -1,5 +1,6 @@
 #include "elevator/elevator_form.h"
 
+#include "frame/spoken_reading.h"
 #include "sheet/sheet_model.h"
 
 #include <QLabel>
@@ -17,8 +18,10 @@ void ElevatorForm::showProblems()
 {
     DrillForm::showProblems();
     const Sheet& sheet = sheetModel()->sheet();
-    if (!sheet.sections.empty())
+    if (!sheet.sections.empty()) {
         label(QStringLiteral("Label3"))->setText(QString::fromStdU16String(sheet.sections.front().heading));
+        SetReading(label(QStringLiteral("Label3")), QString::fromStdU16String(sheet.sections.front().spoken));
+    }
 }
 
 } // namespace sansu

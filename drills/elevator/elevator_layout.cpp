@@ -71,10 +71,11 @@ std::vector<ControlDef> ElevatorDecorationControls(const ElevatorDecoration& d)
 {
     return {
         {"Label6(5)", Kind::Label, d.titleX, 120, 3135, 375, d.title,
-         {.font = {Face::Mincho, 12, true}, .align = Qt::AlignLeft | Qt::AlignVCenter}},
+         {.font = {Face::Mincho, 12, true}, .align = Qt::AlignLeft | Qt::AlignVCenter}, {}, d.spokenTitle},
         {"Label3", Kind::Label, d.instructionX, 720, d.instructionW, 720,
-         QString::fromUtf16(kElevatorInstruction.data(), static_cast<qsizetype>(kElevatorInstruction.size())),
-         {.font = {Face::Mincho, 12, true}, .bg = rgb::white, .align = Qt::AlignCenter, .border = true}},
+         QString::fromStdU16String(ShownText(kElevatorInstruction)),
+         {.font = {Face::Mincho, 12, true}, .bg = rgb::white, .align = Qt::AlignCenter, .border = true}, {},
+         QString::fromUtf16(kElevatorInstruction.data(), static_cast<qsizetype>(kElevatorInstruction.size()))},
         {"Image2", Kind::Picture, d.pictureX, 720, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
         {"Shape1", Kind::Shape, d.shapeX, 1200, 1575, 495, {}, {.fg = rgb::red}},
     };

@@ -68,6 +68,7 @@ ControlDef ElevatorRule(int index, int left, int right, int y);
 // Start), the picture and the red frame around the time box.
 struct ElevatorDecoration {
     QString title;
+    QString spokenTitle; // the title with its reading in ruby marks
     int titleX = 240;
     int instructionX = 0;
     int instructionW = 0;

@@ -14,8 +14,9 @@ namespace sansu {
 // step's number, read as "42 ひく 7", or "うえの こたえ ひく 7" below the
 // first step, whose number above is the answer of the step before.
 
-// The instruction above the columns, as the window shows it before a Start.
-inline constexpr std::u16string_view kElevatorInstruction = u"上から下に計算を を しよう。";
+// The instruction above the columns, as the window shows it before a Start,
+// with its reading in ruby marks.
+inline constexpr std::u16string_view kElevatorInstruction = u"上《うえ》から下《した》に計算《けいさん》を を しよう。";
 
 // The title of step s (from 0) of a column called `column`: "ひだり 1だんめ".
 std::u16string ElevatorStepTitle(std::u16string_view column, int step);

@@ -10,9 +10,11 @@ const DrillEntry kMultiplyDivideElevatorDrill{
     .menu = Menu::Second,
     .slot = 7,
     .title = u"エレベーター かけ算、わり算",
+    .spokenTitle = u"エレベーター かけ算《ざん》、わり算《ざん》",
     .frame =
         {
             .caption = u"Tolva   エレベーターかけ算、わり算",
+            .spokenCaption = u"Tolva   エレベーターかけ算《ざん》、わり算《ざん》",
             .width = 9240,
             .height = 8310,
             .scoreName = u"Label17",

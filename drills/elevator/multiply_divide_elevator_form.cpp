@@ -14,6 +14,7 @@ constexpr int kFoot = 16;
 
 const ElevatorDecoration kDecoration{
     .title = QStringLiteral("エレベーターかけ算、わり算"),
+    .spokenTitle = QStringLiteral("エレベーターかけ算《ざん》、わり算《ざん》"),
     .titleX = 120,
     .instructionX = 120, .instructionW = 3720, .pictureX = 4080, .shapeX = 5520};
 

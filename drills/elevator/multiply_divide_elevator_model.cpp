@@ -24,8 +24,9 @@ constexpr std::u16string_view kLadderColumn = u"わりざん";
 
 // The instruction of level 1, and of the levels of decimals. Decimals are
 // exact here, so levels 2 and 3 need no apology for them.
-constexpr std::u16string_view kWholeInstruction = u"上から下に かけ算、 わり算をしてください！　";
-constexpr std::u16string_view kDecimalInstruction = u"上から下に　小数の　かけ算、わり算を　してください！　";
+constexpr std::u16string_view kWholeInstruction = u"上《うえ》から下《した》に かけ算《ざん》、 わり算《ざん》をしてください！　";
+constexpr std::u16string_view kDecimalInstruction =
+    u"上《うえ》から下《した》に　小数《しょうすう》の　かけ算《ざん》、わり算《ざん》を　してください！　";
 
 std::unique_ptr<SheetModel> makeModel() { return std::make_unique<Model>(); }
 
@@ -78,8 +79,7 @@ Sheet MultiplyDivideElevatorModel::blankSheet()
                                   .answers = {{}},
                                   .points = points(k)});
     }
-    sheet.sections = {{.heading = std::u16string(kElevatorInstruction), .problems = kProducts},
-                      {.problems = kQuotients}};
+    sheet.sections = {Section::headed(kElevatorInstruction, kProducts), {.problems = kQuotients}};
     return sheet;
 }
 
@@ -93,7 +93,7 @@ void MultiplyDivideElevatorModel::describe(int level)
     sheet_ = blankSheet();
     sheet_.started = true;
     sheet_.choice = {.level = level};
-    sheet_.sections[0].heading = std::u16string(level == 1 ? kWholeInstruction : kDecimalInstruction);
+    sheet_.sections[0] = Section::headed(level == 1 ? kWholeInstruction : kDecimalInstruction, kProducts);
     const Piece times = Piece::sign(u"×");
     const Piece divided = Piece::said(u"わる");
     for (int k = 0; k < kResults; ++k) {

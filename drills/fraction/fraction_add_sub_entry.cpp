@@ -12,9 +12,11 @@ const DrillEntry kFractionAddSubDrill{
     .menu = Menu::First,
     .slot = 4,
     .title = u"分数の計算",
+    .spokenTitle = u"分数《ぶんすう》の計算《けいさん》",
     .frame =
         {
             .caption = u"6年生 の 分数のたし算、ひき算",
+            .spokenCaption = u"6年生《ねんせい》 の 分数《ぶんすう》のたし算《ざん》、ひき算《ざん》",
             .width = 9690,
             .height = 9135,
             .scoreName = u"Label17",

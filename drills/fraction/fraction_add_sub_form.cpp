@@ -2,6 +2,7 @@
 
 #include "fraction/fraction_layout.h"
 #include "frame/line_control.h"
+#include "frame/spoken_reading.h"
 
 #include <QLabel>
 #include <string>
@@ -50,7 +51,12 @@ const QString kQuestion = QStringLiteral("Label16(0)");
 const QString kQuestionBox = QStringLiteral("Text3");
 const QString kQuestionAnswer = QStringLiteral("Label9(10)");
 
-QString heading(int section) { return SheetText(Model::kHeadings[static_cast<std::size_t>(section)]); }
+// A heading as the model words it, with its reading.
+ControlDef heading(const char* name, int y, int section, const Style& style)
+{
+    const std::u16string_view marked = Model::kHeadings[static_cast<std::size_t>(section)];
+    return {name, Kind::Label, 240, y, 0, 0, SheetText(ShownText(marked)), style, {}, SheetText(marked)};
+}
 
 void addProblem(std::vector<ControlDef>& defs, std::vector<ProblemPlace>& places, int p)
 {
@@ -101,16 +107,17 @@ std::vector<ControlDef> drillControls(std::vector<ProblemPlace>& places)
 {
     std::vector<ControlDef> defs{
         {"Label6(6)", Kind::Label, 360, 120, 0, 0, QStringLiteral("６年生 の 分数　の　たし算、　ひき算"),
-         {.font = {Face::Mincho, 12, true}, .autoSize = true}},
+         {.font = {Face::Mincho, 12, true}, .autoSize = true}, {},
+         QStringLiteral("６年生《ねんせい》 の 分数《ぶんすう》　の　たし算《ざん》、　ひき算《ざん》")},
         {"Line1", Kind::Line, 120, 480, 7200, 30, {}, {.fg = rgb::red}},
         {"Line2", Kind::Line, 120, 1080, 7200, 30, {}, {.fg = rgb::red}},
         {"Shape1", Kind::Shape, 7440, 3840, 1335, 735, {}, {.fg = rgb::red}},
         {"Image1", Kind::Picture, 6120, 1080, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
-        {"Label7(0)", Kind::Label, 240, 1200, 0, 0, heading(0), kPrompt},
+        heading("Label7(0)", 1200, 0, kPrompt),
     };
     for (int p = 0; p < Model::kProblems; ++p)
         addProblem(defs, places, p);
-    defs.push_back({"Label7(1)", Kind::Label, 240, 7800, 0, 0, heading(1), kPrompt});
+    defs.push_back(heading("Label7(1)", 7800, 1, kPrompt));
     defs.push_back({kQuestion, Kind::Label, 720, 8160, 5775, 855, {},
                     {.font = {Face::Gothic, 9.75, true}, .bg = rgb::white}});
     // The prompt calls it the orange box.
@@ -146,10 +153,7 @@ void FractionAddSubForm::showResultBars(bool visible)
 void FractionAddSubForm::showProblems()
 {
     DrillForm::showProblems();
-    std::u16string words;
-    for (const Piece& piece : model_.sheet().problems[Model::kProblems].pieces)
-        words += piece.text;
-    label(kQuestion)->setText(QString::fromStdU16String(words));
+    ShowSentence(label(kQuestion), model_.sheet().problems[Model::kProblems]);
 }
 
 // Start empties the score box too.

@@ -35,8 +35,8 @@ std::u16string shownWhole(float whole) { return whole != 0.0f ? ShownSingle(whol
 } // namespace
 
 const std::array<std::u16string_view, 2> FractionAddSubModel::kHeadings{
-    u"１）分数　の　たし算、ひき算　を　して　約分をしてください。",
-    u"2)　応用問題  こたえ を オレンジますにいれてください。",
+    u"１）分数《ぶんすう》　の　たし算《ざん》、ひき算《ざん》　を　して　約分《やくぶん》をしてください。",
+    u"2)　応用《おうよう》問題《もんだい》  こたえ を オレンジますにいれてください。",
 };
 
 // The five problems, then the question; an addition's boxes are its whole
@@ -53,8 +53,7 @@ Sheet FractionAddSubModel::blankSheet()
         sheet.problems.push_back(std::move(problem));
     }
     sheet.problems.push_back({.title = u"おうようもんだい", .answers = {{}}, .points = kQuestionPoints});
-    sheet.sections = {{.heading = std::u16string(kHeadings[0]), .problems = kProblems},
-                      {.heading = std::u16string(kHeadings[1]), .problems = 1}};
+    sheet.sections = {Section::headed(kHeadings[0], kProblems), Section::headed(kHeadings[1], 1)};
     return sheet;
 }
 

@@ -64,7 +64,8 @@ public:
 
     const Sheet& sheet() const override { return sheet_; }
 
-    // The headings of the fraction problems and of the question, as the window shows them.
+    // The headings of the fraction problems and of the question, as the window
+    // shows them, with their readings in ruby marks.
     static const std::array<std::u16string_view, 2> kHeadings;
     // The sign between the two fractions of problem p.
     static std::u16string_view sign(int problem) { return isAddition(problem) ? u"＋" : u"－"; }

@@ -12,9 +12,11 @@ const DrillEntry kFractionAdditionDrill{
     .menu = Menu::First,
     .slot = 5,
     .title = u"分数のたし算",
+    .spokenTitle = u"分数《ぶんすう》のたし算《ざん》",
     .frame =
         {
             .caption = u"Tolva  6年生  分数のたし算 ",
+            .spokenCaption = u"Tolva  6年生《ねんせい》  分数《ぶんすう》のたし算《ざん》 ",
             .width = 9585,
             .height = 8415,
             .scoreName = u"Label17",
@@ -32,6 +34,7 @@ const DrillEntry kFractionAdditionDrill{
     .make = [](const DrillEntry& entry, DrillContext& context) -> QWidget* {
         return new FractionPairsForm(entry, std::make_unique<FractionAdditionModel>(),
                                      {.title = QStringLiteral("６年生   分数のたし算"),
+                                      .spokenTitle = QStringLiteral("６年生《ねんせい》   分数《ぶんすう》のたし算《ざん》"),
                                      .prompt = QStringLiteral("レベル を えらんで スタート をおしてね！"),
                                      .promptWidth = 3735,
                                      .wholeResultX = 4680},

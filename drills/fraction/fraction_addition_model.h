@@ -18,7 +18,8 @@ class FractionAdditionModel : public FractionPairsModel {
 public:
     static constexpr int kDraws = kTerms + kProblems;
     // What the window asks of the sums once they are drawn.
-    static constexpr std::u16string_view kHeading = u" 答え は 約分 してください。";
+    // (with its reading in ruby marks)
+    static constexpr std::u16string_view kHeading = u" 答《こた》え は 約分《やくぶん》 してください。";
 
     FractionAdditionModel()
         : FractionPairsModel(Operation::Add, kHeading)

@@ -11,9 +11,11 @@ const DrillEntry kFractionDivisionDrill{
     .menu = Menu::Second,
     .slot = 0,
     .title = u"分数のわり算",
+    .spokenTitle = u"分数《ぶんすう》のわり算《ざん》",
     .frame =
         {
             .caption = u"Tolva  6年生 の 分数のわり算",
+            .spokenCaption = u"Tolva  6年生《ねんせい》 の 分数《ぶんすう》のわり算《ざん》",
             .width = 9480,
             .height = 8055,
             .scoreName = u"Label17",

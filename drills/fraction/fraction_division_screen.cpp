@@ -9,6 +9,7 @@ const MulDivScreen& FractionDivisionScreen()
     static const MulDivScreen screen{
         .operation = MulDivOperation::Divide,
         .title = QStringLiteral("６年生 の 分数　の　わり算"),
+        .spokenTitle = QStringLiteral("６年生《ねんせい》 の 分数《ぶんすう》　の　わり算《ざん》"),
         .promptX = 120,
         .promptY = 1320,
         .timeFrameX = 7200,

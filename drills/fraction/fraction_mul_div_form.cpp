@@ -105,15 +105,17 @@ void addRow(std::vector<ControlDef>& defs, std::vector<ProblemPlace>& places, co
                       .answers = {{wholeBox(r), redWhole(r)}, {cell(x), redCell(x)}, {cell(y), redCell(y)}}});
 }
 
-std::vector<ControlDef> drillControls(const MulDivScreen& s, const QString& heading, std::vector<ProblemPlace>& places)
+std::vector<ControlDef> drillControls(const MulDivScreen& s, const Section& heading, std::vector<ProblemPlace>& places)
 {
     std::vector<ControlDef> defs{
-        {"Label6(6)", Kind::Label, 360, 120, 0, 0, s.title, {.font = {Face::Mincho, 12, true}, .autoSize = true}},
+        {"Label6(6)", Kind::Label, 360, 120, 0, 0, s.title, {.font = {Face::Mincho, 12, true}, .autoSize = true}, {},
+         s.spokenTitle},
         {"Line1", Kind::Line, 120, 480, 7200, 30, {}, {.fg = rgb::red}},
         {"Line2", Kind::Line, 120, 1080, 7200, 30, {}, {.fg = rgb::red}},
         {"Shape1", Kind::Shape, s.timeFrameX, s.timeFrameY, s.timeFrameW, s.timeFrameH, {}, {.fg = rgb::red}},
         {"Image1", Kind::Picture, s.pictureX, s.pictureY, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
-        {"Label7(0)", Kind::Label, s.promptX, s.promptY, 0, 0, heading, kPrompt},
+        {"Label7(0)", Kind::Label, s.promptX, s.promptY, 0, 0, QString::fromStdU16String(heading.heading), kPrompt, {},
+         QString::fromStdU16String(heading.spoken)},
     };
     AppendControls(defs, s.extras);
     for (int p = 0; p < Model::kProblems; ++p)
@@ -130,7 +132,7 @@ FractionMulDivForm::FractionMulDivForm(const MulDivScreen& screen, const DrillEn
     , model_(screen.operation)
 {
     std::vector<ProblemPlace> places;
-    addControls(drillControls(screen, QString::fromStdU16String(model_.sheet().sections.front().heading), places));
+    addControls(drillControls(screen, model_.sheet().sections.front(), places));
     useModel(model_, std::move(places));
     showResultBars(false);
 }

@@ -19,11 +19,11 @@ bool matches(std::int32_t expected, double typed) { return EqualsExact(static_ca
 // A part of a result as Grade shows it: nothing where Grade hides it or leaves it empty.
 std::u16string shown(std::int32_t value, bool hidden) { return hidden ? std::u16string() : ShownInteger(value); }
 
-// What the window asks of its five problems.
+// What the window asks of its five problems, with its reading in ruby marks.
 std::u16string heading(MulDivOperation operation)
 {
-    return operation == MulDivOperation::Multiply ? u"１）　分数の計算　約分してこたえてください。"
-                                                  : u"１) 分数の割り算  こたえを　ます　にいれてください。";
+    return operation == MulDivOperation::Multiply ? u"１）　分数《ぶんすう》の計算《けいさん》　約分《やくぶん》してこたえてください。"
+                                                  : u"１) 分数《ぶんすう》の割《わ》り算《ざん》  こたえを　ます　にいれてください。";
 }
 
 std::unique_ptr<SheetModel> makeMultiplication()
@@ -50,7 +50,7 @@ Sheet FractionMulDivModel::blankSheet() const
         sheet.problems.push_back({.title = ProblemTitle(p + 1),
                                   .answers = {{.part = u"せいすう", .graded = isMixed(p)}, {u"ぶんし"}, {u"ぶんぼ"}},
                                   .points = kPoints[p]});
-    sheet.sections.push_back({.heading = heading(operation_), .problems = kProblems});
+    sheet.sections.push_back(Section::headed(heading(operation_), kProblems));
     return sheet;
 }
 

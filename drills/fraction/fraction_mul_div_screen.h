@@ -30,6 +30,7 @@ struct MulDivRow {
 struct MulDivScreen {
     MulDivOperation operation = MulDivOperation::Multiply;
     QString title; // Label6(6)
+    QString spokenTitle; // the title with its reading in ruby marks
     int promptX = 0; // the heading Label7(0)
     int promptY = 0;
     // Where the rounded frame round the time caption and box stands.

@@ -11,9 +11,11 @@ const DrillEntry kFractionMultiplicationDrill{
     .menu = Menu::First,
     .slot = 7,
     .title = u"分数のかけ算",
+    .spokenTitle = u"分数《ぶんすう》のかけ算《ざん》",
     .frame =
         {
             .caption = u"Tolva  6年生 の 分数 の かけ算",
+            .spokenCaption = u"Tolva  6年生《ねんせい》 の 分数《ぶんすう》 の かけ算《ざん》",
             .width = 9405,
             .height = 8370,
             .scoreName = u"Label11",

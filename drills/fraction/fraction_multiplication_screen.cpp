@@ -9,6 +9,7 @@ const MulDivScreen& FractionMultiplicationScreen()
     static const MulDivScreen screen{
         .operation = MulDivOperation::Multiply,
         .title = QStringLiteral("６年生 の 分数　の　かけ算"),
+        .spokenTitle = QStringLiteral("６年生《ねんせい》 の 分数《ぶんすう》　の　かけ算《ざん》"),
         .promptX = 360,
         .promptY = 1320,
         .timeFrameX = 7320,

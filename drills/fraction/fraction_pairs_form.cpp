@@ -2,6 +2,7 @@
 
 #include "fraction/fraction_layout.h"
 #include "frame/line_control.h"
+#include "frame/spoken_reading.h"
 
 #include <QLabel>
 #include <utility>
@@ -123,7 +124,8 @@ std::vector<ControlDef> drillControls(Model::Operation operation, const Fraction
                                       std::vector<ProblemPlace>& places)
 {
     std::vector<ControlDef> defs{
-        {"Label6(6)", Kind::Label, 360, 120, 0, 0, look.title, {.font = {Face::Mincho, 12, true}, .autoSize = true}},
+        {"Label6(6)", Kind::Label, 360, 120, 0, 0, look.title, {.font = {Face::Mincho, 12, true}, .autoSize = true}, {},
+         look.spokenTitle},
         {"Line1", Kind::Line, 120, 480, 7200, 30, {}, {.fg = rgb::red}},
         {"Line2", Kind::Line, 120, 1080, 7200, 30, {}, {.fg = rgb::red}},
         {"Shape1", Kind::Shape, 7440, 4560, 1335, 735, {}, {.fg = rgb::red}},
@@ -164,8 +166,10 @@ void FractionPairsForm::startDrill(int level)
         label(redWhole(k))->show();
         ShowLine(control(FractionBarName(redCell(2 * k))), false);
     }
-    if (const std::vector<Section>& sections = model_->sheet().sections; !sections.empty())
+    if (const std::vector<Section>& sections = model_->sheet().sections; !sections.empty()) {
         label(kPrompt)->setText(QString::fromStdU16String(sections.front().heading));
+        SetReading(label(kPrompt), QString::fromStdU16String(sections.front().spoken));
+    }
 }
 
 // A part Grade shows nothing for is hidden: a whole part of 0, the fraction

@@ -11,6 +11,7 @@ namespace sansu {
 // screen; everything else they share.
 struct FractionPairsLook {
     QString title;      // Label6(6)
+    QString spokenTitle; // the title with its reading in ruby marks
     QString prompt;     // Label10 as the window opens
     int promptWidth = 0;
     int wholeResultX = 0; // the red whole numbers Label3(k)

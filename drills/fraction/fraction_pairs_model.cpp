@@ -28,7 +28,7 @@ Sheet FractionPairsModel::blankSheet() const
         sheet.problems.push_back(
             {.title = ProblemTitle(k + 1), .answers = {{u"せいすう"}, {u"ぶんし"}, {u"ぶんぼ"}}, .points = kPoints});
     if (!heading_.empty())
-        sheet.sections.push_back({.heading = heading_, .problems = kProblems});
+        sheet.sections.push_back(Section::headed(heading_, kProblems));
     return sheet;
 }
 

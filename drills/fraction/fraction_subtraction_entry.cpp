@@ -12,9 +12,11 @@ const DrillEntry kFractionSubtractionDrill{
     .menu = Menu::First,
     .slot = 6,
     .title = u"分数のひき算",
+    .spokenTitle = u"分数《ぶんすう》のひき算《ざん》",
     .frame =
         {
             .caption = u"Tolva  6年生  分数の ひき算",
+            .spokenCaption = u"Tolva  6年生《ねんせい》  分数《ぶんすう》の ひき算《ざん》",
             .width = 9090,
             .height = 8040,
             .scoreName = u"Label17",
@@ -32,6 +34,7 @@ const DrillEntry kFractionSubtractionDrill{
     .make = [](const DrillEntry& entry, DrillContext& context) -> QWidget* {
         return new FractionPairsForm(entry, std::make_unique<FractionSubtractionModel>(),
                                      {.title = QStringLiteral("６年生  分数のひき算"),
+                                      .spokenTitle = QStringLiteral("６年生《ねんせい》  分数《ぶんすう》のひき算《ざん》"),
                                      .prompt = QStringLiteral("レベル を えらんで スタート を おしてね！"),
                                      .promptWidth = 4575,
                                      .wholeResultX = 4800},

@@ -72,23 +72,23 @@ void RatioQuestion::compose()
     const double ratio = w != 0.0f ? static_cast<double>(h) / static_cast<double>(w) : 0.0;
     switch (kind_) {
     case 1:
-        pieces_ = {Piece::word(u"  あたりが "), hs, Piece::word(u" 枚　あります 、　ぜんぶ　で　"), ws,
-                   Piece::word(u"　枚　あるとして　当たる　確率をもとめなさい。　")};
+        pieces_ = {Piece::word(u"  あたりが "), hs, Piece::read(u" 枚《まい》　あります 、　ぜんぶ　で　"), ws,
+                   Piece::read(u"　枚《まい》　あるとして　当《あ》たる　確率《かくりつ》をもとめなさい。　")};
         expected_ = static_cast<float>(ratio);
         break;
     case 2:
-        pieces_ = {Piece::word(u"  今月の　出費 "), hs, Piece::word(u" 万円です、 先月は　"), ws,
-                   Piece::word(u" 万円　先月比　を　求めよ")};
+        pieces_ = {Piece::read(u"  今月《こんげつ》の　出費《しゅっぴ》 "), hs, Piece::read(u" 万円《まんえん》です、 先月《せんげつ》は　"), ws,
+                   Piece::read(u" 万円《まんえん》　先月比《せんげつひ》　を　求《もと》めよ")};
         expected_ = static_cast<float>(ratio);
         break;
     case 3:
-        pieces_ = {Piece::word(u"  定価 "), ws, Piece::word(u" 円の商品を　"), hs,
-                   Piece::word(u"　円 ねさげして　うります　何パーセントオフになりますか　　")};
+        pieces_ = {Piece::read(u"  定価《ていか》 "), ws, Piece::read(u" 円《えん》の商品《しょうひん》を　"), hs,
+                   Piece::read(u"　円《えん》 ねさげして　うります　何《なん》パーセントオフになりますか　　")};
         expected_ = static_cast<float>(ratio * 100.0);
         break;
     default:
-        pieces_ = {Piece::word(u"   定員  "), ws, Piece::word(u" 人の　のりものに  "), hs,
-                   Piece::word(u"　にん　のせたばあい　じょうしゃりつ　何パーセントか　もとめなさい。")};
+        pieces_ = {Piece::read(u"   定員《ていいん》  "), ws, Piece::read(u" 人《にん》の　のりものに  "), hs,
+                   Piece::read(u"　にん　のせたばあい　じょうしゃりつ　何《なん》パーセントか　もとめなさい。")};
         expected_ = static_cast<float>(ratio * 100.0);
         break;
     }

@@ -12,9 +12,11 @@ const DrillEntry kAppliedBoardDrill{
     .menu = Menu::Second,
     .slot = 6,
     .title = u"百ます応用問題",
+    .spokenTitle = u"百《ひゃく》ます応用《おうよう》問題《もんだい》",
     .frame =
         {
             .caption = u"Tolva  6年生の  百ます 応用問題",
+            .spokenCaption = u"Tolva  6年生《ねんせい》の  百《ひゃく》ます 応用《おうよう》問題《もんだい》",
             .width = 9615,
             .height = 8670,
             .scoreName = u"Label9",

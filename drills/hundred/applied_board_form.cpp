@@ -1,5 +1,7 @@
 #include "hundred/applied_board_form.h"
 
+#include "frame/spoken_reading.h"
+#include "hundred/board_sheet.h"
 #include "hundred/hundred_board.h"
 
 #include <QLabel>
@@ -35,6 +37,10 @@ constexpr Size kOddSizes[] = {
 
 QString openingText() { return QStringLiteral(" スタート をおしてね ！"); }
 
+// What the keys do that do what a click on a box does.
+const QString kStartSpoken =
+    QStringLiteral("あおい はこを おすか、 タブか やじるしの キーで えらぶと、 もんだいが でます。 このはこに こたえてね！");
+
 QString startText()
 {
     return QStringLiteral("あおい はこを\u3000おすともんだいが\u3000でます、     このはこに\u3000こたえてね！");
@@ -48,7 +54,8 @@ constexpr int kQuestionHeight = 2520;
 std::vector<ControlDef> formControls()
 {
     std::vector<ControlDef> defs =
-        BoardDecoration(120, {6000, 5400}, {1800, 8160}, QStringLiteral("6年生 の 百ます\u3000応用問題"));
+        BoardDecoration(120, {6000, 5400}, {1800, 8160}, QStringLiteral("6年生 の 百ます\u3000応用問題"),
+                        QStringLiteral("6年生《ねんせい》 の 百《ひゃく》ます\u3000応用《おうよう》問題《もんだい》"));
     defs.push_back({"Label3", Kind::Label, 1200, 5280, 4200, kQuestionHeight, openingText(),
                     {.font = {Face::Mincho, 9.75, true}, .fg = rgb::red, .bg = rgb::white, .border = true}});
     for (ControlDef& def : BoardControls(kBoard)) {
@@ -83,6 +90,8 @@ void AppliedBoardForm::startDrill(int level)
     clearScore();
     board_->corner()->clear();
     question_->setText(startText());
+    // Tab and the arrow keys ask too: a pupil with the keyboard is told so.
+    question_->setAccessibleName(kStartSpoken);
     for (int i = 0; i < kSize; ++i)
         board_->columnHeading(i)->setText(QString::number(i));
     for (int i = 0; i < kSize; ++i)
@@ -93,7 +102,8 @@ void AppliedBoardForm::startDrill(int level)
 // as the box's description.
 void AppliedBoardForm::pose(int row, int column)
 {
-    question_->setText(QString::fromStdU16String(model_.pose(row, column, random())));
+    model_.pose(row, column, random());
+    ShowSentence(question_, model_.sheet().problems[static_cast<std::size_t>(BoardProblem(row, column))]);
     describeSheet();
 }
 
@@ -104,7 +114,7 @@ void AppliedBoardForm::reach(int row, int column)
     if (!started())
         return;
     if (model_.isPosed(row, column))
-        question_->setText(QString::fromStdU16String(model_.question(row, column)));
+        ShowSentence(question_, model_.sheet().problems[static_cast<std::size_t>(BoardProblem(row, column))]);
     else
         pose(row, column);
 }

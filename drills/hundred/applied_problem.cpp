@@ -4,6 +4,7 @@
 #include "sheet/shown_text.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 namespace sansu {
 
@@ -32,6 +33,18 @@ Num drawNumber(const Draw& d, const Num& A, RandomSource& random)
     return d.byA ? value * A : value;
 }
 
+// A question's words with their readings, read from their ruby marks once:
+// every draw of a board is posed many thousands of times over (its tests,
+// its worksheets), and its words are the same every time.
+const Piece& wordsOf(std::u16string_view marked)
+{
+    thread_local std::unordered_map<const char16_t*, Piece> read;
+    auto it = read.find(marked.data());
+    if (it == read.end())
+        it = read.emplace(marked.data(), Piece::read(marked)).first;
+    return it->second;
+}
+
 } // namespace
 
 PosedProblem Pose(const AppliedProblem& problem, RandomSource& random)
@@ -43,7 +56,7 @@ PosedProblem Pose(const AppliedProblem& problem, RandomSource& random)
 
     PosedProblem posed{.A = A.exact(), .B = B.exact()};
     for (const QuestionPiece& part : problem.question) {
-        Piece piece = Piece::word(std::u16string(part.text));
+        Piece piece = wordsOf(part.text);
         if (part.value != nullptr) {
             const Num value = part.value(A, B);
             posed.shown.push_back(value.exact());

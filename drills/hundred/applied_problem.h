@@ -84,8 +84,9 @@ constexpr Draw Drawn(int n, int plus) { return Draw{.n = n, .plus = plus}; }
 // A number computed from A without a draw.
 constexpr Draw Derived(Formula f) { return Draw{.derive = f}; }
 
-// One piece of a question: a text, or a value written with the display rules
-// of a Single.
+// One piece of a question: a text, with the readings of its kanji and signs
+// in ruby marks (shown without them), or a value written with the display
+// rules of a Single.
 struct QuestionPiece {
     std::u16string_view text{};
     Formula value = nullptr;

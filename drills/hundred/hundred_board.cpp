@@ -58,10 +58,12 @@ std::vector<ProblemPlace> BoardPlaces(bool calculations)
     return places;
 }
 
-std::vector<ControlDef> BoardDecoration(int dx, QPoint picture, QPoint squares, const QString& title)
+std::vector<ControlDef> BoardDecoration(int dx, QPoint picture, QPoint squares, const QString& title,
+                                        const QString& spokenTitle)
 {
     std::vector<ControlDef> defs{
-        {"Label6", Kind::Label, 360 + dx, 120, 0, 0, title, {.font = {Face::Mincho, 12, true}, .autoSize = true}},
+        {"Label6", Kind::Label, 360 + dx, 120, 0, 0, title, {.font = {Face::Mincho, 12, true}, .autoSize = true}, {},
+         spokenTitle},
         {"Line1(1)", Kind::Line, 120 + dx, 480, 7200, 30, {}, {.fg = rgb::red}},
         {"Line1(0)", Kind::Line, 120 + dx, 1080, 7200, 30, {}, {.fg = rgb::red}},
         {"Image2", Kind::Picture, picture.x(), picture.y(), 1200, 1200, QStringLiteral(":/sansu/bear.png")},

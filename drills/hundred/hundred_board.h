@@ -46,7 +46,8 @@ std::vector<ProblemPlace> BoardPlaces(bool calculations);
 // rules, a rounded frame round the time box (all moved `dx` twips to the
 // right), the picture, and five small squares in a zigzag that starts low
 // at `squares`.
-std::vector<ControlDef> BoardDecoration(int dx, QPoint picture, QPoint squares, const QString& title);
+std::vector<ControlDef> BoardDecoration(int dx, QPoint picture, QPoint squares, const QString& title,
+                                        const QString& spokenTitle);
 
 // The board of a window whose controls BoardControls made: its boxes and
 // headings by place, Up and Down between rows, a mouse click on a box

@@ -10,9 +10,11 @@ const DrillEntry kHundredSquareDrill{
     .menu = Menu::Second,
     .slot = 5,
     .title = u"百ますゲーム",
+    .spokenTitle = u"百《ひゃく》ますゲーム",
     .frame =
         {
             .caption = u"Tolva  6年生の 百ますゲーム",
+            .spokenCaption = u"Tolva  6年生《ねんせい》の 百《ひゃく》ますゲーム",
             .width = 9525,
             .height = 8655,
             .scoreName = u"Label9",

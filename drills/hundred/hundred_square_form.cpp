@@ -1,5 +1,7 @@
 #include "hundred/hundred_square_form.h"
 
+#include "frame/spoken_reading.h"
+
 #include <QLabel>
 #include <QRadioButton>
 #include <vector>
@@ -45,13 +47,15 @@ ControlDef operationOption(Operation operation, int y)
 {
     const Style option{.font = {Face::Mincho, 9, true}, .bg = rgb::white};
     const int i = static_cast<int>(operation);
-    return {kOptions[i], Kind::Option, 120, y, 975, 255, fromView(HundredSquareModel::kOperations[i]), option, "Frame1"};
+    return {kOptions[i], Kind::Option, 120, y, 975, 255, fromView(HundredSquareModel::kOperations[i]), option, "Frame1",
+            fromView(HundredSquareModel::kSpokenOperations[i])};
 }
 
 std::vector<ControlDef> formControls()
 {
     std::vector<ControlDef> defs =
-        BoardDecoration(0, {5880, 5640}, {1680, 7560}, QStringLiteral("六年生 の 百ますゲーム"));
+        BoardDecoration(0, {5880, 5640}, {1680, 7560}, QStringLiteral("六年生 の 百ますゲーム"),
+                        QStringLiteral("六年生《ろくねんせい》 の 百《ひゃく》ますゲーム"));
     const std::vector<ControlDef> own{
         {"Frame1", Kind::Frame, 7680, 2160, 1215, 2055, QStringLiteral("えらんでね"),
          {.font = {Face::Mincho, 8.25, false}, .fg = rgb::darkBlue, .bg = rgb::lightBlue}},
@@ -96,6 +100,7 @@ void HundredSquareForm::startDrill(int level)
     board_->setTextColour(kTypedText);
     clearScore();
     prompt_->setText(fromView(model_.sheet().sections.front().heading));
+    SetReading(prompt_, fromView(model_.sheet().sections.front().spoken));
 }
 
 void HundredSquareForm::showCorrections() { board_->correctWrong(model_.sheet()); }

@@ -46,7 +46,10 @@ std::unique_ptr<SheetModel> makeModel() { return std::make_unique<HundredSquareM
 } // namespace
 
 const ModelEntry kHundredSquareModel{
-    .form = u"Form15", .operations = HundredSquareModel::kOperations, .make = makeModel};
+    .form = u"Form15",
+    .operations = HundredSquareModel::kOperations,
+    .spokenOperations = HundredSquareModel::kSpokenOperations,
+    .make = makeModel};
 
 std::u16string_view HundredSquareModel::sign(Operation operation)
 {
@@ -62,12 +65,13 @@ std::u16string_view HundredSquareModel::sign(Operation operation)
 std::u16string_view HundredSquareModel::instruction(Operation operation, int level)
 {
     switch (operation) {
-    case Operation::Addition: return u"みどり色のカズと き色のカズを たしてください。";
-    case Operation::Subtraction: return u"みどりのカズからき色のカズを ひいてください。";
-    case Operation::Multiplication: return u"みどり色のカズと き色のカズを かけてください。";
+    case Operation::Addition: return u"みどり色《いろ》のカズと き色《いろ》のカズを たしてください。";
+    case Operation::Subtraction: return u"みどりのカズからき色《いろ》のカズを ひいてください。";
+    case Operation::Multiplication: return u"みどり色《いろ》のカズと き色《いろ》のカズを かけてください。";
     case Operation::Division: break;
     }
-    return level == 1 ? u" わり算 、 答えだけ\u3000あまりはいらないよ！\u3000" : u"  わり算 、答えだけ\u3000あまりはいらない！";
+    return level == 1 ? u" わり算《ざん》 、 答《こた》えだけ\u3000あまりはいらないよ！\u3000"
+                      : u"  わり算《ざん》 、答《こた》えだけ\u3000あまりはいらない！";
 }
 
 // The sheet of the numbers drawn: each box reads as its column's number, the
@@ -76,7 +80,9 @@ std::u16string_view HundredSquareModel::instruction(Operation operation, int lev
 // typed and graded changes.
 void HundredSquareModel::describe(Operation operation, int level)
 {
-    sheet_.sections.front().heading = instruction(operation, level);
+    Section& instructed = sheet_.sections.front();
+    instructed.heading = ShownText(instruction(operation, level));
+    instructed.spoken = instruction(operation, level);
     sheet_.started = true;
     sheet_.choice = {.level = level, .operation = static_cast<int>(operation)};
     sheet_.operation = kOperations[static_cast<std::size_t>(operation)];

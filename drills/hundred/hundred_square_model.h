@@ -78,9 +78,13 @@ public:
 
     // The operations' names, in the order of Operation, as the window names them.
     static constexpr std::array<std::u16string_view, 4> kOperations{u"たし算", u"ひき算", u"かけ算", u"わり算"};
+    // The same with their readings in ruby marks.
+    static constexpr std::array<std::u16string_view, 4> kSpokenOperations{u"たし算《ざん》", u"ひき算《ざん》",
+                                                                          u"かけ算《ざん》", u"わり算《ざん》"};
     // The sign between the numbers of a problem ("＋").
     static std::u16string_view sign(Operation operation);
-    // What the pupil is asked to do with the numbers, as the window says it.
+    // What the pupil is asked to do with the numbers, as the window says it,
+    // with its reading in ruby marks.
     static std::u16string_view instruction(Operation operation, int level);
 
 private:

@@ -10,9 +10,11 @@ const DrillEntry kCommonDenominatorsDrill{
     .menu = Menu::First,
     .slot = 3,
     .title = u"通分",
+    .spokenTitle = u"通分《つうぶん》",
     .frame =
         {
             .caption = u" Tolva  6年生の 通分の 計算",
+            .spokenCaption = u" Tolva  6年生《ねんせい》の 通分《つうぶん》の 計算《けいさん》",
             .width = 9390,
             .height = 8985,
             .scoreName = u"Label17",

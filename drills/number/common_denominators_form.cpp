@@ -113,12 +113,12 @@ std::vector<ControlDef> drillControls(const Sheet& sheet, std::vector<ProblemPla
 {
     std::vector<ControlDef> defs{
         {"Label6(12)", Kind::Label, 720, 120, 3615, 255, QStringLiteral("６年生   通分の計算"),
-         {.font = {Face::Mincho, 12, true}}},
+         {.font = {Face::Mincho, 12, true}}, {}, QStringLiteral("６年生《ねんせい》   通分《つうぶん》の計算《けいさん》")},
         {"Line1", Kind::Line, 120, 480, 6360, 30, {}, {.fg = rgb::red}},
         {"Line2", Kind::Line, 480, 1080, 6000, 30, {}, {.fg = rgb::red}},
         {"Image1", Kind::Picture, 7440, 2400, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
         {"Label7(0)", Kind::Label, 720, 1200, 0, 0, QString::fromStdU16String(sheet.sections[0].heading),
-         {.font = {Face::Mincho, 9.75, true}, .autoSize = true}},
+         {.font = {Face::Mincho, 9.75, true}, .autoSize = true}, {}, QString::fromStdU16String(sheet.sections[0].spoken)},
     };
     // Rows in order, so that the tab (and Enter) order is the reading order.
     for (int j = 0; j < Model::kPairs; ++j)

@@ -75,7 +75,7 @@ Sheet CommonDenominatorsModel::blankSheet()
                                               {.part = u"2つめの ぶんし"},
                                               {.part = u"2つめの ぶんぼ"}},
                                   .points = points(j)});
-    sheet.sections = {{.heading = u"1)  (       )の中の分数を通分してください。", .problems = kPairs}};
+    sheet.sections = {Section::headed(u"1)  (       )の中《なか》の分数《ぶんすう》を通分《つうぶん》してください。", kPairs)};
     return sheet;
 }
 

@@ -10,9 +10,11 @@ const DrillEntry kEqualFractionsDrill{
     .menu = Menu::First,
     .slot = 2,
     .title = u"約分",
+    .spokenTitle = u"約分《やくぶん》",
     .frame =
         {
             .caption = u"6年生  等しい分数、約分の計算",
+            .spokenCaption = u"6年生《ねんせい》  等《ひと》しい分数《ぶんすう》、約分《やくぶん》の計算《けいさん》",
             .width = 9870,
             .height = 9060,
             .scoreName = u"Label17",

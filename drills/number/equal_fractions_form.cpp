@@ -125,12 +125,15 @@ std::vector<ControlDef> drillControls(const Sheet& sheet, std::vector<ProblemPla
 {
     std::vector<ControlDef> defs{
         {"Label6(12)", Kind::Label, 360, 120, 3975, 255, QStringLiteral("６年生   等しい分数、 約分の計算"),
-         {.font = {Face::Mincho, 12, true}}},
+         {.font = {Face::Mincho, 12, true}}, {},
+         QStringLiteral("６年生《ねんせい》   等《ひと》しい分数《ぶんすう》、 約分《やくぶん》の計算《けいさん》")},
         {"Line1", Kind::Line, 120, 480, 7200, 30, {}, {.fg = rgb::red}},
         {"Line2", Kind::Line, 120, 1080, 7200, 30, {}, {.fg = rgb::red}},
         {"Image1", Kind::Picture, 7320, 0, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
-        {"Label7(0)", Kind::Label, 240, 1440, 0, 0, shown(sheet.sections[0].heading), kQuestion},
-        {"Label7(2)", Kind::Label, 360, 4320, 0, 0, shown(sheet.sections[1].heading), kQuestion},
+        {"Label7(0)", Kind::Label, 240, 1440, 0, 0, shown(sheet.sections[0].heading), kQuestion, {},
+         shown(sheet.sections[0].spoken)},
+        {"Label7(2)", Kind::Label, 360, 4320, 0, 0, shown(sheet.sections[1].heading), kQuestion, {},
+         shown(sheet.sections[1].spoken)},
     };
     // Problems in index order, so that the tab (and Enter) order is the reading order.
     for (int i = 0; i < Model::kProblems; ++i)

@@ -33,10 +33,11 @@ ReductionDraws ReductionDrawsFor(int level)
     return kLevels[std::clamp(level, 1, 3) - 1];
 }
 
-// The headings of the equal fractions and of the reductions, as the window shows them.
+// The headings of the equal fractions and of the reductions, as the window
+// shows them, with their readings in ruby marks.
 constexpr std::u16string_view kHeadings[2] = {
-    u"1)  次の分数の空白部分を こたえてください。",
-    u"２)  次の分数の約分をしましょう。",
+    u"1)  次《つぎ》の分数《ぶんすう》の空白《くうはく》部分《ぶぶん》を こたえてください。",
+    u"２)  次《つぎ》の分数《ぶんすう》の約分《やくぶん》をしましょう。",
 };
 
 std::unique_ptr<SheetModel> makeModel() { return std::make_unique<EqualFractionsModel>(); }
@@ -52,8 +53,8 @@ Sheet EqualFractionsModel::blankSheet()
             p.answers.push_back({.part = u"ぶんぼ"});
         sheet.problems.push_back(std::move(p));
     }
-    sheet.sections = {{.heading = std::u16string(kHeadings[0]), .problems = kEqualFractions, .columns = 2},
-                      {.heading = std::u16string(kHeadings[1]), .problems = kProblems - kEqualFractions, .columns = 2}};
+    sheet.sections = {Section::headed(kHeadings[0], kEqualFractions, 2),
+                      Section::headed(kHeadings[1], kProblems - kEqualFractions, 2)};
     return sheet;
 }
 

@@ -10,9 +10,11 @@ const DrillEntry kMultiplesDrill{
     .menu = Menu::First,
     .slot = 1,
     .title = u"倍数、約数",
+    .spokenTitle = u"倍数《ばいすう》、約数《やくすう》",
     .frame =
         {
             .caption = u"Tolva  6年生  公倍数、公約数の計算",
+            .spokenCaption = u"Tolva  6年生《ねんせい》  公倍数《こうばいすう》、公約数《こうやくすう》の計算《けいさん》",
             .width = 9420,
             .height = 8250,
             .scoreName = u"Label17",

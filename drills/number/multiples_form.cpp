@@ -42,26 +42,28 @@ const Style kAnswer{.font = {Face::Gothic, 9.75, true}, .bg = rgb::white, .align
 const Style kResult{.font = {Face::Gothic, 9.75, true}, .fg = rgb::red, .align = Qt::AlignHCenter};
 const Style kQuestion{.font = {Face::Mincho, 9.75, true}, .bg = rgb::white, .autoSize = true};
 
-// The heading of a run of problems, as the model words it.
-QString heading(int section)
+// The heading of a run of problems, as the model words it, with its reading.
+ControlDef heading(const char* name, int y, int section)
 {
-    const std::u16string_view text = MultiplesModel::kHeadings[static_cast<std::size_t>(section)];
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    const std::u16string_view marked = MultiplesModel::kHeadings[static_cast<std::size_t>(section)];
+    return {name, Kind::Label, 120, y, 0, 0, QString::fromStdU16String(ShownText(marked)), kQuestion, {},
+            QString::fromUtf16(marked.data(), static_cast<qsizetype>(marked.size()))};
 }
 
 std::vector<ControlDef> problemControls(std::vector<ProblemPlace>& places)
 {
     std::vector<ControlDef> defs{
         {"Label6(16)", Kind::Label, 360, 120, 3615, 255, QStringLiteral("６年生   公倍数、公約数の計算"),
-         {.font = {Face::Mincho, 12, true}}},
+         {.font = {Face::Mincho, 12, true}}, {},
+         QStringLiteral("６年生《ねんせい》   公倍数《こうばいすう》、公約数《こうやくすう》の計算《けいさん》")},
         {"Line1", Kind::Line, 120, 480, 6480, 30, {}, {.fg = rgb::red}},
         {"Line2", Kind::Line, 120, 960, 6480, 30, {}, {.fg = rgb::red}},
-        {"Label7(0)", Kind::Label, 120, 1080, 0, 0, heading(0), kQuestion},
-        {"Label7(2)", Kind::Label, 120, 1920, 0, 0, heading(1), kQuestion},
-        {"Label7(1)", Kind::Label, 120, 3000, 0, 0, heading(2), kQuestion},
-        {"Label7(3)", Kind::Label, 120, 3960, 0, 0, heading(3), kQuestion},
-        {"Label7(4)", Kind::Label, 120, 5040, 0, 0, heading(4), kQuestion},
-        {"Label7(5)", Kind::Label, 120, 6600, 0, 0, heading(5), kQuestion},
+        heading("Label7(0)", 1080, 0),
+        heading("Label7(2)", 1920, 1),
+        heading("Label7(1)", 3000, 2),
+        heading("Label7(3)", 3960, 3),
+        heading("Label7(4)", 5040, 4),
+        heading("Label7(5)", 6600, 5),
         {"Image1", Kind::Picture, 6600, 6120, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
     };
     // Problems in index order, so that the tab (and Enter) order is the reading order.

@@ -67,12 +67,12 @@ std::unique_ptr<SheetModel> makeModel() { return std::make_unique<MultiplesModel
 const ModelEntry kMultiplesModel{.form = u"Form3", .make = makeModel};
 
 const std::array<std::u16string_view, 6> MultiplesModel::kHeadings{
-    u"1)  次の数の倍数を小さい順 からに３番目をこたえて ますにいれてください。",
-    u"２)  次の数の公倍数 の小さい順から２番目をこたえて  ますにいれてください。",
-    u"3)  次の数の約数小さい順 からに２番目をこたえて ますにいれてください。",
-    u"４)  次の数の公約数 の大きい順から1番目の数 をこたえて ますにいれてください。",
-    u"５)  次の数の最小公倍数 を こたえて ますにいれてください。",
-    u"６)  次の数の最大公約数 を こたえて ますにいれてください。",
+    u"1)  次《つぎ》の数《かず》の倍数《ばいすう》を小《ちい》さい順《じゅん》 からに３番目《ばんめ》をこたえて ますにいれてください。",
+    u"２)  次《つぎ》の数《かず》の公倍数《こうばいすう》 の小《ちい》さい順《じゅん》から２番目《ばんめ》をこたえて  ますにいれてください。",
+    u"3)  次《つぎ》の数《かず》の約数《やくすう》小《ちい》さい順《じゅん》 からに２番目《ばんめ》をこたえて ますにいれてください。",
+    u"４)  次《つぎ》の数《かず》の公約数《こうやくすう》 の大《おお》きい順《じゅん》から1番目《ばんめ》の数《かず》 をこたえて ますにいれてください。",
+    u"５)  次《つぎ》の数《かず》の最小公倍数《さいしょうこうばいすう》 を こたえて ますにいれてください。",
+    u"６)  次《つぎ》の数《かず》の最大公約数《さいだいこうやくすう》 を こたえて ますにいれてください。",
 };
 
 Sheet MultiplesModel::blankSheet()
@@ -83,7 +83,7 @@ Sheet MultiplesModel::blankSheet()
                                   .points = static_cast<std::int16_t>(points(i))});
     constexpr int kSectionProblems[6] = {2, 2, 2, 2, 4, 4};
     for (int k = 0; k < 6; ++k)
-        sheet.sections.push_back({.heading = std::u16string(kHeadings[k]), .problems = kSectionProblems[k], .columns = 2});
+        sheet.sections.push_back(Section::headed(kHeadings[k], kSectionProblems[k], 2));
     return sheet;
 }
 

@@ -48,7 +48,8 @@ public:
     // 1 as every draw is (b is unused by the one-number problems).
     static float expected(int problem, float a, float b);
 
-    // The headings of its six runs of problems, as the window shows them.
+    // The headings of its six runs of problems, as the window shows them,
+    // with their readings in ruby marks.
     static const std::array<std::u16string_view, 6> kHeadings;
 
     const Values& a() const { return a_; }

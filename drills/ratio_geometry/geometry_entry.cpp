@@ -13,9 +13,11 @@ const DrillEntry kGeometryDrill{
     .menu = Menu::Second,
     .slot = 2,
     .title = u"図形の計算",
+    .spokenTitle = u"図形《ずけい》の計算《けいさん》",
     .frame =
         {
             .caption = u"Ｔｏｌｖａ  6年生 の 図形の計算",
+            .spokenCaption = u"Ｔｏｌｖａ  6年生《ねんせい》 の 図形《ずけい》の計算《けいさん》",
             .width = 9495,
             .height = 9255,
             .scoreName = u"Label6",

@@ -54,15 +54,15 @@ std::vector<DrawShape> figures()
         Lines({{6840, 2040}, {6840, 2760}}),
         Lines({{6480, 2040}, {6960, 2040}}),
         Lines({{6480, 2760}, {6960, 2760}}),
-        Caption({5640, 1800}, QStringLiteral("底辺"), kLetters),
-        Caption({6480, 1560}, QStringLiteral("高さ"), kLetters),
+        Caption({5640, 1800}, QStringLiteral("底辺"), kLetters, QStringLiteral("底辺《ていへん》")),
+        Caption({6480, 1560}, QStringLiteral("高さ"), kLetters, QStringLiteral("高《たか》さ")),
         Caption({6840, 2280}, QStringLiteral("H"), kLetters),
 
         // 4, the trapezoid.
         Lines({{1200, 3840}, {1920, 3840}, {2160, 4440}, {960, 4440}, {1200, 3840}}),
-        Caption({1320, 3600}, QStringLiteral("短辺"), kLetters),
-        Caption({1320, 4560}, QStringLiteral("長辺"), kLetters),
-        Caption({2160, 3960}, QStringLiteral("高さ"), kLetters),
+        Caption({1320, 3600}, QStringLiteral("短辺"), kLetters, QStringLiteral("短辺《たんぺん》")),
+        Caption({1320, 4560}, QStringLiteral("長辺"), kLetters, QStringLiteral("長辺《ちょうへん》")),
+        Caption({2160, 3960}, QStringLiteral("高さ"), kLetters, QStringLiteral("高《たか》さ")),
 
         // 5, the ring: a light blue disc with a white hole.
         Oval({3240, 3720, 855, 855}, rgb::black, rgb::lightBlue),

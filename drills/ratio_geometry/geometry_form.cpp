@@ -1,7 +1,7 @@
 #include "ratio_geometry/geometry_form.h"
 
+#include "frame/spoken_reading.h"
 #include "ratio_geometry/geometry_figures.h"
-#include "ratio_geometry/shown_words.h"
 
 #include <QLabel>
 #include <utility>
@@ -41,15 +41,12 @@ const Style kPinkTag{.bg = rgb::lightPink, .align = Qt::AlignCenter, .border = t
 const char16_t* const kFigureDescriptions[5] = {
     u"ちょくほうたい、 はこの かたち。 A と B は そこの たてと よこ、 C は たかさ",
     u"えんちゅう、 つつの かたち。 D は ちょっけい、 H は たかさ",
-    u"さんかくちゅう。 そこの さんかくけいの 底辺 と 高さ、 H は はしらの たかさ",
-    u"だいけい。 うえの 短辺、 したの 長辺 と 高さ",
+    u"さんかくちゅう。 そこの さんかくけいの ていへん と たかさ、 H は はしらの たかさ",
+    u"だいけい。 うえの たんぺん、 したの ちょうへん と たかさ",
     u"ドーナツ の かたち。 おおきな えんから ちいさな えんを くりぬいた かたち",
 };
 
-QString heading(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString text(std::u16string_view t) { return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())); }
 
 // Row k's controls by role. Its question's words and numbers stand together
 // in one label, shown by the form itself.
@@ -60,22 +57,24 @@ QString redAnswer(int k) { return ArrayName("Label3", k); }
 std::vector<ControlDef> drillControls(std::vector<ProblemPlace>& places)
 {
     std::vector<ControlDef> defs{
-        {"Label7(0)", Kind::Label, 360, 120, 0, 0, heading(Model::kHeading),
-         {.font = {Face::Mincho, 9.75, true}, .bg = rgb::white, .autoSize = true}},
-        {"Label8", Kind::Label, 5280, 4200, 2415, 495, heading(Model::kPiRule),
-         {.font = {Face::Gothic, 9, true}, .fg = rgb::red}},
+        {"Label7(0)", Kind::Label, 360, 120, 0, 0, QString::fromStdU16String(ShownText(Model::kHeading)),
+         {.font = {Face::Mincho, 9.75, true}, .bg = rgb::white, .autoSize = true}, {}, text(Model::kHeading)},
+        {"Label8", Kind::Label, 5280, 4200, 2415, 495, QString::fromStdU16String(ShownText(Model::kPiRule)),
+         {.font = {Face::Gothic, 9, true}, .fg = rgb::red}, {}, text(Model::kPiRule)},
     };
     static const char16_t* const kTitles[5] = {u"図形－１", u"図形－２", u"図形－３", u"図形－４", u"図形－５"};
     for (int i = 0; i < 5; ++i)
         defs.push_back({ArrayName("Label2", i), Kind::Label, kFigureTitles[i].x, kFigureTitles[i].y, 855, 255,
-                        QString::fromUtf16(kTitles[i]), kPinkTag, {}, {},
+                        QString::fromUtf16(kTitles[i]), kPinkTag, {},
+                        QStringLiteral("｜%1《ずけい %2》").arg(QString::fromUtf16(kTitles[i])).arg(i + 1),
                         QString::fromUtf16(kFigureDescriptions[i])});
     // Row by row, so that Tab and Enter walk the answer boxes from top to bottom.
     static const char16_t* const kNumbers[Model::kRows] = {u"１", u"２", u"３", u"４", u"５"};
     for (int k = 0; k < Model::kRows; ++k) {
         const QuestionRow& row = kQuestionRows[k];
         defs.push_back({ArrayName("Label2", 5 + k), Kind::Label, 360, row.top, 255, 255,
-                        QString::fromUtf16(kNumbers[k]), kPinkTag});
+                        QString::fromUtf16(kNumbers[k]), kPinkTag, {},
+                        QStringLiteral("｜%1《%2》").arg(QString::fromUtf16(kNumbers[k])).arg(k + 1)});
         defs.push_back({questionLabel(k), Kind::Label, 720, row.top, 6615, 735, {},
                         {.font = kRowFont, .bg = rgb::white, .border = true}});
         defs.push_back({answerBox(k), Kind::Answer, 7440, row.boxTop, 855, 375, {},
@@ -104,7 +103,7 @@ void GeometryForm::showProblems()
 {
     DrillForm::showProblems();
     for (int k = 0; k < Model::kRows; ++k)
-        label(questionLabel(k))->setText(ShownWords(model_.sheet().problems[k]));
+        ShowSentence(label(questionLabel(k)), model_.sheet().problems[k]);
 }
 
 } // namespace sansu

@@ -39,7 +39,7 @@ Sheet GeometryModel::blankSheet()
     for (int k = 0; k < kRows; ++k)
         sheet.problems.push_back({.title = ProblemTitle(k + 1), .answers = {{}}, .points = kRowPoints});
     // The heading stands over the figures, the rule for circles over the questions.
-    sheet.sections = {{.heading = std::u16string(kHeading)}, {.heading = std::u16string(kPiRule), .problems = kRows}};
+    sheet.sections = {Section::headed(kHeading, 0), Section::headed(kPiRule, kRows)};
     return sheet;
 }
 
@@ -102,6 +102,9 @@ void GeometryModel::place(int templateIndex)
     row.templateIndex = templateIndex;
     row.text = GeometryQuestionText(t, d.a, d.b, d.c);
     row.pieces = GeometryQuestionPieces(t, d.a, d.b, d.c);
+    // The rule shown under the figures is told with the questions that use it.
+    if (t.piRule)
+        row.pieces.push_back(Piece::said(Simplified(SpokenText(kPiRule))));
     row.expected = NearestSingle(t.answer(Exact(d.a), Exact(d.b), Exact(d.c)));
 }
 

@@ -63,9 +63,12 @@ public:
     const Sheet& sheet() const override { return sheet_; }
 
     // The window's heading over the questions, and its rule for circles,
-    // which stands between the figures and the questions.
-    static constexpr std::u16string_view kHeading = u"１）　問いにこたえ、答えをオレンジますにいれてください。";
-    static constexpr std::u16string_view kPiRule = u"円周率 ３．１４ を ３ として 計算してください。";
+    // which stands between the figures and the questions, with their
+    // readings in ruby marks.
+    static constexpr std::u16string_view kHeading =
+        u"１）　問《と》いにこたえ、答《こた》えをオレンジますにいれてください。";
+    static constexpr std::u16string_view kPiRule =
+        u"円周率《えんしゅうりつ》 ｜３．１４《さんてんいちよん》 を ３ として 計算《けいさん》してください。";
 
     const std::array<Triple, kTemplates>& triples() const { return triples_; }
     const std::array<Row, kRows>& rows() const { return rows_; }

@@ -14,8 +14,9 @@ namespace sansu {
 // Which number of a template's dimension triple a piece of its text shows.
 enum class Dim { A, B, C };
 
-// A piece of a question text: words as they stand, or a dimension written
-// with FormatSingle.
+// A piece of a question text: words as they stand, with the readings of
+// their kanji and signs in ruby marks (shown without them), or a dimension
+// written with FormatSingle.
 using TextPiece = std::variant<std::string_view, Dim>;
 
 // One question on the figures: the row it is asked in, its text as pieces
@@ -25,6 +26,9 @@ struct GeometryTemplate {
     int row = 0;
     std::vector<TextPiece> text;
     Exact (*answer)(const Exact& a, const Exact& b, const Exact& c) = nullptr;
+    // A circle computed with pi as 3, as the window's rule under the figures
+    // says, which its own words do not: a screen reader is told the rule with it.
+    bool piRule = false;
 };
 
 // The seventeen templates, numbered 0..16.

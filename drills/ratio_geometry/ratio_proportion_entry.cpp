@@ -12,9 +12,11 @@ const DrillEntry kRatioProportionDrill{
     .menu = Menu::Second,
     .slot = 1,
     .title = u"比、比例の計算",
+    .spokenTitle = u"比《ひ》、比例《ひれい》の計算《けいさん》",
     .frame =
         {
             .caption = u"Tolva  6年生   比、比例の計算",
+            .spokenCaption = u"Tolva  6年生《ねんせい》   比《ひ》、比例《ひれい》の計算《けいさん》",
             .width = 9405,
             .height = 8490,
             .scoreName = u"Label17",

@@ -1,6 +1,6 @@
 #include "ratio_geometry/ratio_proportion_form.h"
 
-#include "ratio_geometry/shown_words.h"
+#include "frame/spoken_reading.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -95,9 +95,11 @@ QString cellName(Cell cell, int i)
     return {};
 }
 
-QString heading(std::u16string_view text)
+// A heading as the model words it, with its reading.
+ControlDef heading(const char* name, int x, int y, std::u16string_view marked)
 {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    return {name, Kind::Label, x, y, 0, 0, QString::fromStdU16String(ShownText(marked)), kCaption, {},
+            QString::fromUtf16(marked.data(), static_cast<qsizetype>(marked.size()))};
 }
 
 // Controls by role: proportion i's red missing term; the question's words
@@ -112,8 +114,9 @@ std::vector<ControlDef> drillControls(const Sheet& sheet, std::vector<ProblemPla
 {
     std::vector<ControlDef> defs{
         {"Label6(8)", Kind::Label, 360, 120, 0, 0, QStringLiteral("６年生   比、  比例の計算"),
-         {.font = {Face::Mincho, 12, true}, .autoSize = true}},
-        {"Label7(0)", Kind::Label, 240, 1200, 0, 0, heading(Model::kProportionsHeading), kCaption},
+         {.font = {Face::Mincho, 12, true}, .autoSize = true}, {},
+         QStringLiteral("６年生《ねんせい》   比《ひ》、  比例《ひれい》の計算《けいさん》")},
+        heading("Label7(0)", 240, 1200, Model::kProportionsHeading),
         {"Image2(1)", Kind::Picture, 5280, 1560, 1200, 1200, QStringLiteral(":/sansu/bear.png")},
     };
     static const QString kSigns[3] = {QStringLiteral("："), QStringLiteral("＝"), QStringLiteral("：")};
@@ -140,7 +143,7 @@ std::vector<ControlDef> drillControls(const Sheet& sheet, std::vector<ProblemPla
         places.push_back(std::move(place));
         defs.push_back({redTerm(i), Kind::Label, row.answerX, row.answerY, 495, 255, {}, kResult});
     }
-    defs.push_back({"Label7(1)", Kind::Label, 480, 7440, 0, 0, heading(Model::kQuestionHeading), kCaption});
+    defs.push_back(heading("Label7(1)", 480, 7440, Model::kQuestionHeading));
     // 615 twips high rather than 855, so that the box ends inside the window
     // (8490 twips high) and its lower border shows; two lines of text fit.
     defs.push_back({questionLabel(), Kind::Label, 600, 7800, 5895, 615, {},
@@ -165,7 +168,7 @@ RatioProportionForm::RatioProportionForm(const DrillEntry& entry, DrillContext& 
 void RatioProportionForm::showProblems()
 {
     DrillForm::showProblems();
-    label(questionLabel())->setText(ShownWords(model_.sheet().problems[Model::kProportions]));
+    ShowSentence(label(questionLabel()), model_.sheet().problems[Model::kProportions]);
 }
 
 } // namespace sansu

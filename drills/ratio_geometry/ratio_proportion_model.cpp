@@ -3,7 +3,6 @@
 #include "kernel/compare.h"
 #include "kernel/random_source.h"
 #include "kernel/read_number.h"
-#include "ratio_geometry/word_pieces.h"
 #include "sheet/shown_text.h"
 #include "sheet/spoken_text.h"
 
@@ -58,9 +57,8 @@ Sheet RatioProportionModel::blankSheet()
         sheet.problems.push_back({.title = ProblemTitle(i + 1), .answers = {{}}, .points = kTermPoints});
     sheet.problems.push_back({.title = u"おうようもんだい", .answers = {{}}, .points = kQuestionPoints});
     // Proportions 0 to 3 take a row each, 4 to 7 two to a row.
-    sheet.sections = {{.heading = std::u16string(kProportionsHeading), .problems = 4},
-                      {.problems = 4, .columns = 2},
-                      {.heading = std::u16string(kQuestionHeading), .problems = 1}};
+    sheet.sections = {Section::headed(kProportionsHeading, 4), {.problems = 4, .columns = 2},
+                      Section::headed(kQuestionHeading, 1)};
     return sheet;
 }
 
@@ -86,7 +84,7 @@ void RatioProportionModel::describe()
         p.answers[0].expected = ShownSingle(expected(i, p_[i], q_[i], t_[i]));
     }
     Problem& question = sheet_.problems[kProportions];
-    question.pieces = WordsAndNumbers(question_.text());
+    question.pieces = question_.pieces();
     question.answers[0].expected = ShownSingle(question_.expected());
 }
 

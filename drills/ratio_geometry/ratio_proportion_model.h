@@ -67,9 +67,12 @@ public:
 
     const Sheet& sheet() const override { return sheet_; }
 
-    // The window's headings: over the proportions, and over the question.
-    static constexpr std::u16string_view kProportionsHeading = u"1)  次の空白部分に こたえを いれてください。";
-    static constexpr std::u16string_view kQuestionHeading = u"2)　応用問題  こたえ を  空白ますにいれてください。";
+    // The window's headings, over the proportions and over the question, with
+    // their readings in ruby marks.
+    static constexpr std::u16string_view kProportionsHeading =
+        u"1)  次《つぎ》の空白《くうはく》部分《ぶぶん》に こたえを いれてください。";
+    static constexpr std::u16string_view kQuestionHeading =
+        u"2)　応用《おうよう》問題《もんだい》  こたえ を  空白《くうはく》ますにいれてください。";
 
     // The missing term, computed in double precision from the stored values
     // and kept as a Single (P and Q not zero).

@@ -12,9 +12,11 @@ const DrillEntry kStoryDrill{
     .menu = Menu::Second,
     .slot = 3,
     .title = u"タマちゃんの応用問題",
+    .spokenTitle = u"タマちゃんの応用《おうよう》問題《もんだい》",
     .frame =
         {
             .caption = u"Tolva  6年生  タマちゃん の 応用問題",
+            .spokenCaption = u"Tolva  6年生《ねんせい》  タマちゃん の 応用《おうよう》問題《もんだい》",
             .width = 9450,
             .height = 8550,
             .scoreName = u"Label17",

@@ -1,7 +1,7 @@
 #include "ratio_geometry/story_form.h"
 
 #include "ratio_geometry/shape_control.h"
-#include "ratio_geometry/shown_words.h"
+#include "frame/spoken_reading.h"
 #include "ratio_geometry/story_motion.h"
 #include "ratio_geometry/story_scene.h"
 
@@ -19,9 +19,11 @@ namespace {
 using State = StoryModel::State;
 
 const QString kIntroduction = QStringLiteral("　クラスの友達と一緒に　多摩川にあらわれる　タマちゃんを見物にでかけました。　開始ボタンを押して　質問にこたえてください。　　したのますに答えを入れてください。");
+const QString kIntroductionSpoken = QStringLiteral("　クラスの友達《ともだち》と一緒《いっしょ》に　多摩川《たまがわ》にあらわれる　タマちゃんを見物《けんぶつ》にでかけました。　開始《かいし》ボタンを押《お》して　質問《しつもん》にこたえてください。　　したのますに答《こた》えを入《い》れてください。");
 const QString kAnswerPrompt = QStringLiteral("こたえをいれてから　さいてんボタンを　おしてね！");
 const QString kNextPrompt = QStringLiteral("つぎへボタンを　おしてね！");
 const QString kRetryText = QStringLiteral(" 再チャレンジ　するときは　スタートを　おしてください。");
+const QString kRetrySpoken = QStringLiteral(" 再《さい》チャレンジ　するときは　スタートを　おしてください。");
 const QString kQuitPrompt = QStringLiteral("やめるときは　おわりボタンを　おしてね！");
 
 // The story's controls by role, under their design names.
@@ -66,6 +68,8 @@ StoryForm::StoryForm(const DrillEntry& entry, DrillContext& context, QWidget* pa
     connect(button(QStringLiteral("Command4")), &QPushButton::clicked, this, &StoryForm::next);
 
     label(kStoryText)->setText(kIntroduction);
+    SetReading(label(kStoryText), kIntroductionSpoken);
+    ReadAsSentence(label(kStoryText));
     placeQuestion(0);
     offerButtons();
 }
@@ -85,7 +89,7 @@ void StoryForm::placeQuestion(int q)
 // The question asked stands in the story's text, its words and numbers together.
 void StoryForm::showQuestion()
 {
-    label(kStoryText)->setText(ShownWords(model_.sheet().problems[model_.question()]));
+    ShowSentence(label(kStoryText), model_.sheet().problems[model_.question()]);
 }
 
 // Start when no question is asked, Grade while one is, Next once it is graded.
@@ -147,9 +151,10 @@ void StoryForm::next()
     placeQuestion(model_.question());
     if (model_.state() == State::Ready) {
         label(kStoryText)->setText(kRetryText);
+        SetReading(label(kStoryText), kRetrySpoken);
         label(kPrompt)->setText(kQuitPrompt);
         // The run is over: the box reads what Label1 now says.
-        answer_->setAccessibleDescription(kRetryText.simplified());
+        answer_->setAccessibleDescription(Spoken(kRetrySpoken));
     } else {
         showQuestion();
         // The stopwatch times each question from its asking to its Grade,

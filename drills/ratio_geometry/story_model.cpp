@@ -14,7 +14,8 @@
 namespace sansu {
 namespace {
 
-// One question of the story: its words around two numbers, the two numbers
+// One question of the story: its words around two numbers (with the
+// readings of their kanji in ruby marks), the two numbers
 // and the answer, each a formula over the question's whole w, its part h
 // and the train length l. The answer is computed exactly and kept as the
 // nearest Single.
@@ -28,37 +29,39 @@ struct StoryQuestion {
 
 const StoryQuestion kStory[StoryModel::kQuestions] = {
     // 0: the share of boys on the train
-    {.words = {"この電車に おとこが  ",
+    {.words = {"この電車《でんしゃ》に おとこが  ",
                " にん、ぜんいんで ",
-               " にん　います おとこの　比率をもとめなさい "},
+               " にん　います おとこの　比率《ひりつ》をもとめなさい "},
      .first = [](const Exact&, const Exact& h, const Exact&) -> Exact { return h; },
      .second = [](const Exact& w, const Exact&, const Exact&) -> Exact { return w; },
      .answer = [](const Exact& w, const Exact& h, const Exact&) -> Exact { return h / w; }},
     // 1: minutes to the station, h km at w km/h
-    {.words = {"　　目的地の駅まで　",
-               "　Km です、電車の速度　平均時速　は",
-               " km/毎時　です 、何分かかるか　計算してください。　"},
+    {.words = {"　　目的地《もくてきち》の駅《えき》まで　",
+               "　Km です、電車《でんしゃ》の速度《そくど》　平均《へいきん》時速《じそく》　は",
+               " km｜/毎時《 まいじ》　です 、何分《なんぷん》かかるか　計算《けいさん》してください。　"},
      .first = [](const Exact&, const Exact& h, const Exact&) -> Exact { return h; },
      .second = [](const Exact& w, const Exact&, const Exact&) -> Exact { return w; },
      .answer = [](const Exact& w, const Exact& h, const Exact&) -> Exact { return h * 60 / w; }},
     // 2: the fare and the food of six pupils
-    {.words = {"  今日の　タマちゃん見学の　交通費 ",
-               " 円です、 飲食費は　",
-               " 円　予定しています、　参加人数は　６人です、合計金額　を　求めよ"},
+    {.words = {"  今日《きょう》の　タマちゃん見学《けんがく》の　交通費《こうつうひ》 ",
+               " 円《えん》です、 飲食費《いんしょくひ》は　",
+               " 円《えん》　予定《よてい》しています、　参加《さんか》人数《にんずう》は　｜６人《ろくにん》です、合計《ごうけい》金額《きんがく》　を　"
+               "求《もと》めよ"},
      .first = [](const Exact&, const Exact& h, const Exact&) -> Exact { return 10 * h + 100; },
      .second = [](const Exact& w, const Exact&, const Exact&) -> Exact { return 10 * w; },
      .answer = [](const Exact& w, const Exact& h, const Exact&) -> Exact { return (10 * h + 100 + 10 * w) * 6; }},
     // 3: seconds for a train of l metres to cross a bridge at 60 km/h
-    {.words = {"  電車の長さ  ",
-               "  m ,　橋の長さ　",
-               "　m　わたり始めからわたりおわりまで何秒かかりますか。電車の平均時速 60 Km です。"},
+    {.words = {"  電車《でんしゃ》の長《なが》さ  ",
+               "  m ,　橋《はし》の長《なが》さ　",
+               "　m　わたり始《はじ》めからわたりおわりまで何秒《なんびょう》かかりますか。電車《でんしゃ》の平均《へいきん》時速《じそく》 "
+               "｜60 Km《ろくじゅうキロメートル》 です。"},
      .first = [](const Exact&, const Exact&, const Exact& l) -> Exact { return l; },
      .second = [](const Exact&, const Exact& h, const Exact&) -> Exact { return 10 * h + 500; },
      .answer = [](const Exact&, const Exact& h, const Exact& l) -> Exact { return (l + 10 * h + 500) * 60 * 60 / 60 / 1000; }},
     // 4: how full a ride is, in percent
-    {.words = {"   定員  ",
-               " 人の　のりものに  ",
-               "　にん　のせたばあい　じょうしゃりつ　何パーセントか　もとめなさい。"},
+    {.words = {"   定員《ていいん》  ",
+               " 人《にん》の　のりものに  ",
+               "　にん　のせたばあい　じょうしゃりつ　何《なん》パーセントか　もとめなさい。"},
      .first = [](const Exact& w, const Exact&, const Exact&) -> Exact { return 10 * w; },
      .second = [](const Exact&, const Exact& h, const Exact&) -> Exact { return 10 * h; },
      .answer = [](const Exact& w, const Exact& h, const Exact&) -> Exact { return 10 * h * 100 / (10 * w); }},
@@ -177,8 +180,8 @@ void StoryModel::compose()
     const Exact l(trainLength_);
     const Exact first = question.first(w, h, l);
     const Exact second = question.second(w, h, l);
-    text_ = std::string(question.words[0]) + numberText(first) + std::string(question.words[1]) + numberText(second)
-        + std::string(question.words[2]);
+    text_ = WordsAsShown(question.words[0]) + numberText(first) + WordsAsShown(question.words[1]) + numberText(second)
+        + WordsAsShown(question.words[2]);
     expected_ = NearestSingle(question.answer(w, h, l));
 
     // The question is posed: it reads as its words and its two numbers.

@@ -30,9 +30,9 @@ DrawShape Oval(QRect box, QRgb pen, std::optional<QRgb> fill)
     return {.kind = DrawShape::Kind::Oval, .box = box, .pen = pen, .fill = fill};
 }
 
-DrawShape Caption(QPoint at, const QString& text, FontDef font)
+DrawShape Caption(QPoint at, const QString& text, FontDef font, const QString& spoken)
 {
-    return {.kind = DrawShape::Kind::Caption, .box = QRect(at, QSize()), .text = text, .font = font};
+    return {.kind = DrawShape::Kind::Caption, .box = QRect(at, QSize()), .text = text, .font = font, .spoken = spoken};
 }
 
 void PaintFigure(QPainter& painter, const DrawShape& shape, const QRect& pixels)

@@ -30,6 +30,7 @@ struct DrawShape {
     std::optional<QRgb> fill{}; // Box, Oval: filled when set
     QString text{};
     FontDef font{};
+    QString spoken{}; // Caption: the text with its reading in ruby marks, where it has kanji
 };
 
 // Builders that read like the drawing they describe.
@@ -37,7 +38,7 @@ DrawShape Lines(std::initializer_list<QPoint> points, QRgb pen = rgb::black);
 DrawShape FilledBox(QRect box, QRgb fill, std::optional<QRgb> border = std::nullopt);
 DrawShape OutlinedBox(QRect box, QRgb pen = rgb::black);
 DrawShape Oval(QRect box, QRgb pen = rgb::black, std::optional<QRgb> fill = std::nullopt);
-DrawShape Caption(QPoint at, const QString& text, FontDef font);
+DrawShape Caption(QPoint at, const QString& text, FontDef font, const QString& spoken = {});
 
 // Draws a table of shapes straight onto its window, under the window's
 // controls. It covers the whole client area and lets every click through.

@@ -1,5 +1,7 @@
 #include "ratio_geometry/word_pieces.h"
 
+#include "reading/kana_text.h"
+
 #include <utility>
 
 namespace sansu {
@@ -32,10 +34,12 @@ std::u16string Utf16(std::string_view utf8)
 
 Piece JoinedWords(std::string_view utf8)
 {
-    Piece piece = Piece::word(Utf16(utf8));
+    Piece piece = Piece::read(Utf16(utf8));
     piece.joined = true;
     return piece;
 }
+
+std::string WordsAsShown(std::string_view utf8) { return ToUtf8(ShownText(Utf16(utf8))); }
 
 Piece JoinedNumber(std::u16string shown)
 {

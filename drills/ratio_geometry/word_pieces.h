@@ -12,8 +12,11 @@ namespace sansu {
 // joined as they stand: every piece is joined to the one before it, so that
 // the problem reads, shows and prints exactly as its text.
 
-// Words written in UTF-8 (the drills' texts), as a piece.
+// Words written in UTF-8 (the drills' texts), with the readings of their
+// kanji in ruby marks, as a piece that shows them without the marks.
 Piece JoinedWords(std::string_view utf8);
+// Words written with ruby marks as the window shows them, without the marks (UTF-8).
+std::string WordsAsShown(std::string_view utf8);
 // A number as shown ("7.85"), as a piece.
 Piece JoinedNumber(std::u16string shown);
 

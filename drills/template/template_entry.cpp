@@ -16,6 +16,8 @@ const DrillEntry kTemplateDrill{
     .frame =
         {
             .caption = u"Tolva  6年生  たしざん",
+            // What a screen reader calls the window: the caption with its reading.
+            .spokenCaption = u"Tolva  6年生《ねんせい》  たしざん",
             .width = 6600,
             .height = 6000,
             .scoreName = u"Label17",

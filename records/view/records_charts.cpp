@@ -3,6 +3,7 @@
 #include "frame/control_def.h"
 #include "frame/twips.h"
 #include "records/view/records_look.h"
+#include "records/view/records_spoken.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -27,7 +28,7 @@ QString Described(const std::vector<DayPoint>& points, ChartKind kind)
     const QDate today = QDate::currentDate();
     const QString unit = kind == ChartKind::Score ? QStringLiteral("てん") : QStringLiteral("びょう");
     for (auto it = points.rbegin(); it != points.rend() && days.size() < 5; ++it)
-        days << DayText(it->day, today) + QLatin1Char(' ') + QString::number(ChartValue(*it, kind)) + unit;
+        days << SpokenDay(it->day, today) + QLatin1Char(' ') + QString::number(ChartValue(*it, kind)) + unit;
     return days.join(QStringLiteral("、"));
 }
 

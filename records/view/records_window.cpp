@@ -6,6 +6,7 @@
 #include "frame/twips.h"
 #include "records/view/records_charts.h"
 #include "records/view/records_look.h"
+#include "records/view/records_spoken.h"
 #include "records/view/records_table.h"
 #include "records/view/screen_fit.h"
 #include "records/view/stamp_card_panel.h"
@@ -49,7 +50,8 @@ ChartView* MakeChartView(ChartKind kind, const char* name, const QString& spoken
 
 // A table of the window: white, its rows chosen whole, read with the arrow
 // keys (Tab goes on to the next control), its headings in the header font.
-RecordsTable* MakeTable(const char* name, const QString& spoken, const QStringList& headings, QWidget* parent)
+RecordsTable* MakeTable(const char* name, const QString& spoken, const QStringList& headings,
+                        const QStringList& spokenHeadings, QWidget* parent)
 {
     auto* table = new RecordsTable(parent);
     table->setObjectName(QLatin1String(name));
@@ -58,6 +60,8 @@ RecordsTable* MakeTable(const char* name, const QString& spoken, const QStringLi
     table->horizontalHeader()->setFont(RecordsHeaderFont());
     table->setColumnCount(static_cast<int>(headings.size()));
     table->setHorizontalHeaderLabels(headings);
+    for (int c = 0; c < headings.size(); ++c)
+        table->horizontalHeaderItem(c)->setData(Qt::AccessibleTextRole, spokenHeadings.value(c));
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -88,7 +92,7 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     pupil->setText(RecordsHeading(input_));
     pupil->setAccessibleName(pupil->text());
 
-    table_ = MakeTable("tblRecords", QStringLiteral("ドリルごとの きろく"), SummaryHeadings(), this);
+    table_ = MakeTable("tblRecords", QStringLiteral("ドリルごとの きろく"), SummaryHeadings(), SpokenSummaryHeadings(), this);
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table_->fitToTexts();
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { showCharts(row); });
@@ -100,7 +104,8 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     time_ = MakeChartView(ChartKind::Time, "chartTime", QStringLiteral("タイムの グラフ"), this);
     bestCaption_ = MakeLabel("lblBest", RecordsCaptionFont(), this);
     bestCaption_->setText(BestCaption());
-    best_ = MakeTable("tblBest", BestCaption(), BestHeadings(), this);
+    bestCaption_->setAccessibleName(SpokenBestCaption());
+    best_ = MakeTable("tblBest", SpokenBestCaption(), BestHeadings(), SpokenBestHeadings(), this);
     best_->horizontalHeader()->setStretchLastSection(true);
     best_->fitToTexts(0);
     best_->setMinimumWidth(best_->widthOfColumns());
@@ -198,8 +203,10 @@ void RecordsWindow::fillTable()
         lastForm = row.drill.form;
         // Every row says its drill: scrolled, a row of level 3 is read alone.
         const QStringList cells = SummaryCells(row, today);
+        const QStringList spoken = SpokenSummaryCells(row, today);
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
+            item->setData(Qt::AccessibleTextRole, spoken.value(c));
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             item->setBackground(QColor(kRowColours[drill % 2]));
             if (row.sheets == 0 && c > 0)
@@ -220,6 +227,8 @@ void RecordsWindow::showCharts(int row)
     std::vector<DayPoint> points = DaySeries(history_.sheets, r.key());
     // Not "not practised yet" where a part of the records could not be read.
     caption_->setText(points.empty() && history_.partial() ? ChartCaption(r) : ChartHeading(r, !points.empty()));
+    caption_->setAccessibleName(points.empty() && history_.partial() ? SpokenChartCaption(r)
+                                                                     : SpokenChartHeading(r, !points.empty()));
     // The two charts side by side span the same days: the row's.
     std::optional<std::pair<QDate, QDate>> days;
     if (!points.empty())
@@ -232,8 +241,10 @@ void RecordsWindow::showCharts(int row)
     best_->setRowCount(static_cast<int>(best.size()));
     for (int i = 0; i < static_cast<int>(best.size()); ++i) {
         const QStringList cells = BestCells(best[static_cast<std::size_t>(i)], today);
+        const QStringList spoken = SpokenBestCells(best[static_cast<std::size_t>(i)], today);
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
+            item->setData(Qt::AccessibleTextRole, spoken.value(c));
             item->setTextAlignment(Qt::AlignCenter);
             best_->setItem(i, c, item);
         }

@@ -4,6 +4,7 @@
 #include "frame/twips.h"
 #include "records/local_times.h"
 #include "records/view/records_look.h"
+#include "records/view/records_spoken.h"
 #include "records/view/stamp_card_view.h"
 
 #include <QHBoxLayout>
@@ -16,11 +17,11 @@ namespace {
 
 QDate FirstOfMonth(const QDate& day) { return {day.year(), day.month(), 1}; }
 
-QPushButton* MonthButton(const char* name, const QString& text, QWidget* parent)
+QPushButton* MonthButton(const char* name, const QString& text, const QString& spoken, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(text);
+    button->setAccessibleName(spoken);
     button->setFont(RecordsButtonFont());
     button->setStyleSheet(RecordsButtonStyle() + QStringLiteral("QPushButton { padding: 2px 6px; }"));
     return button;
@@ -41,8 +42,8 @@ StampCardPanel::StampCardPanel(QWidget* parent)
     title_->setFont(RecordsTextFont());
     title_->setAlignment(Qt::AlignCenter);
     title_->setMargin(Twips(30));
-    before_ = MonthButton("cmdLastMonth", QStringLiteral("まえの月"), this);
-    after_ = MonthButton("cmdNextMonth", QStringLiteral("つぎの月"), this);
+    before_ = MonthButton("cmdLastMonth", QStringLiteral("まえの月"), QStringLiteral("まえの つき"), this);
+    after_ = MonthButton("cmdNextMonth", QStringLiteral("つぎの月"), QStringLiteral("つぎの つき"), this);
     card_ = new StampCardView(this);
     card_->setObjectName(QStringLiteral("stampCard"));
     card_->setAccessibleName(QStringLiteral("スタンプカード"));
@@ -78,7 +79,7 @@ void StampCardPanel::showMonth(const QDate& firstOfMonth)
 void StampCardPanel::refresh()
 {
     title_->setText(MonthTitle(month_.year(), month_.month()));
-    title_->setAccessibleName(title_->text());
+    title_->setAccessibleName(SpokenMonthTitle(month_.year(), month_.month()));
     const QDate thisMonth = FirstOfMonth(QDate::currentDate());
     after_->setEnabled(month_ < thisMonth);
     before_->setEnabled(firstMonth_.isValid() && month_ > firstMonth_);

@@ -1,5 +1,6 @@
 #include "records/view/stamp_month.h"
 
+#include "reading/counters.h"
 #include "records/local_times.h"
 
 #include <QDateTime>
@@ -36,12 +37,17 @@ QStringList WeekdayNames()
 
 QString StampsSpoken(const StampMonth& card)
 {
+    const auto counted = [](qsizetype n, std::u16string_view counter) {
+        return QString::fromStdU16String(CountedReading(QString::number(n).toStdU16String(), counter).value_or(u""));
+    };
+    const QString month = counted(card.month, u"月");
     if (card.days.empty())
-        return QStringLiteral("%1月は まだ スタンプが ありません").arg(card.month);
+        return QStringLiteral("%1は まだ スタンプが ありません").arg(month);
     QStringList days;
     for (const int d : card.days)
-        days << QStringLiteral("%1日").arg(d);
-    return QStringLiteral("%1月の スタンプ %2こ、%3").arg(card.month).arg(card.days.size()).arg(days.join(QStringLiteral("、")));
+        days << QString::fromStdU16String(DayOfMonthReading(d));
+    return QStringLiteral("%1の スタンプ %2、%3").arg(month, counted(static_cast<qsizetype>(card.days.size()), u"個"),
+                                                   days.join(QStringLiteral("、")));
 }
 
 } // namespace sansu

@@ -21,7 +21,7 @@ StampMonth StampsOf(const std::vector<SheetRecord>& sheets, int year, int month)
 
 QString MonthTitle(int year, int month); // 2024年5月
 QStringList WeekdayNames();              // 日 … 土, Sunday first as a Japanese calendar
-// What a screen reader says of the card.
+// What a screen reader says of the card, in kana: "いちがつの スタンプ さんこ、ついたち、みっか、いつか".
 QString StampsSpoken(const StampMonth& month);
 
 } // namespace sansu

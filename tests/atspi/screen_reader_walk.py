@@ -5,10 +5,13 @@ Runs inside an X display and a D-Bus session of its own (run_screen_reader_walk.
 makes both). Starts the accessibility bus, then the program with Qt's AT-SPI
 bridge on, and drives it with real key events (xdotool) from the splash
 through the sign-in and the first menu page into Form3: a level chosen with
-the arrow keys, Start, one answer right and the rest left empty, Grade, End,
-やめる. At each step it reads through AT-SPI what Orca would speak: the
-window that opens, the focused control's role, name and description, and
-the score announced by Grade.
+the arrow keys, Start, one answer right and the rest left empty, Grade, End;
+then every window the menu pages open, each drill started and graded, by the
+buttons' own actions; やめる. At each step it reads through AT-SPI what Orca
+would speak: the window that opens, the focused control's role, name and
+description, and the score announced by Grade. Everything a window gives a
+screen reader is kana and ASCII digits: a Japanese voice says "Chinese letter"
+for a kanji and passes over a full-width digit.
 
     screen_reader_walk.py PROGRAM
 
@@ -94,6 +97,10 @@ def wait_for(kind, check, what, or_none=False):
 
 failures = []
 
+# A kanji, or a full-width digit or Latin letter.
+NOT_KANA = re.compile("[\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff\u3005\u3006\u30f5\u30f6"
+                      "\uff10-\uff19\uff21-\uff3a\uff41-\uff5a]")
+
 
 def fail(message):
     print("FAIL:", message, flush=True)
@@ -148,6 +155,124 @@ def find(acc, check, depth=0):
     return None
 
 
+def kana_everywhere(acc, where, depth=0):
+    """Every name and description below `acc` (and its own) is kana and ASCII digits."""
+    if depth > 14 or acc is None:
+        return 0
+    role, name, description = describe(acc)
+    seen = 1
+    for text, what in ((name, "called"), (description, "described as")):
+        expect(not NOT_KANA.search(text), "%s: a %s is %s %r" % (where, role, what, text))
+    try:
+        children = list(acc)
+    except Exception:
+        return seen
+    for child in children:
+        seen += kana_everywhere(child, where, depth + 1)
+    return seen
+
+
+def press(acc):
+    """Presses a button by its own action, as a screen reader's command does."""
+    action = acc.queryAction()
+    action.doAction(0)
+
+
+def frames(app):
+    """The program's open windows, by name."""
+    found = {}
+    for child in app:
+        if child is not None:
+            role, name, _ = describe(child)
+            if role in ("frame", "dialog"):
+                found[name] = child
+    return found
+
+
+def buttons(acc):
+    found = []
+
+    def walk(a, depth):
+        if depth > 10:
+            return
+        for child in a:
+            if child is None:
+                continue
+            if describe(child)[0] == "push button":
+                found.append(child)
+            walk(child, depth + 1)
+    walk(acc, 0)
+    return found
+
+
+def named(acc, name):
+    for b in buttons(acc):
+        if describe(b)[1] == name:
+            return b
+    return None
+
+
+def new_window(app, before, what):
+    """The window that opens after `before` were open: waits for it."""
+    end = time.monotonic() + WAIT
+    while time.monotonic() < end:
+        pump(0.1)
+        events.clear()
+        now = frames(app)
+        fresh = [w for n, w in now.items() if n not in before]
+        if fresh:
+            return fresh[0]
+    fail("waited %gs for %s" % (WAIT, what))
+
+
+def visit(app, window, where):
+    """Reads a window through: as opened, and for a drill after Start and Grade."""
+    seen = kana_everywhere(window, where)
+    start = named(window, "スタート")
+    grade = named(window, "さいてん")
+    if start is not None and grade is not None:
+        press(start)
+        pump(0.5)
+        seen += kana_everywhere(window, where + " after Start")
+        press(grade)
+        pump(0.5)
+        seen += kana_everywhere(window, where + " after Grade")
+    return seen
+
+
+def every_window(app, menu):
+    """Opens every window the menu pages open, reads it through, closes it."""
+    seen = 0
+    pages = [menu]
+    visited = set()
+    while pages:
+        page = pages.pop(0)
+        page_name = describe(page)[1]
+        visited.add(page_name)
+        for button in buttons(page):
+            _, caption, _ = describe(button)
+            # The print button would print, やめる would end the program.
+            if caption in ("いんさつ", "やめる"):
+                continue
+            before = frames(app)
+            press(button)
+            window = new_window(app, before, "the window of %s" % caption) if caption not in ("もどる",) else None
+            if window is None:
+                continue
+            role, name, _ = describe(window)
+            if name.endswith("2ページめ") and name not in visited:
+                pages.append(window)  # the second menu page: its own buttons too
+                seen += kana_everywhere(window, name)
+                continue
+            seen += visit(app, window, name)
+            closing = named(window, "おわり") or named(window, "やめる") or named(window, "とじる")
+            expect(closing is not None, "%s can be closed by a button" % name)
+            if closing is not None:
+                press(closing)
+                pump(0.5)
+    return seen
+
+
 def settle():
     """Takes in the events that are on their way, so that the focus is the latest."""
     pump(0.3)
@@ -195,8 +320,10 @@ def main():
             program.kill()
             program.wait()
         events.clear()
+    kana_everywhere(splash, "the splash")
     key("Return")
     login = wait_for("window", lambda r, n, d: r == "dialog", "the sign-in dialog")
+    kana_everywhere(login, "the sign-in")
     expect(describe(login)[1] == "ﾛｸﾞｵﾝ", "the sign-in dialog is named ﾛｸﾞｵﾝ")
     wait_for("focus", lambda r, n, d: r == "text", "the user name box")
     key("Tab")
@@ -205,14 +332,16 @@ def main():
     key("Return")
 
     # The first menu page: each topic button is named by its topic.
-    menu = wait_for("window", lambda r, n, d: "算数" in n, "the first menu page")
+    # The first menu page, named by its caption as read: ６年生 の 算数.
+    menu = wait_for("window", lambda r, n, d: "さんすう" in n, "the first menu page")
     expect(describe(menu)[0] == "frame", "the menu page is a frame")
-    topic = tab_to("倍数、約数")
+    kana_everywhere(menu, "the first menu page")
+    topic = tab_to("ばいすう、やくすう")
     expect(describe(topic)[0] == "push button", "the topic is a push button")
-    expect("倍数" in describe(topic)[2], "the topic button describes its topic")
+    expect("ばいすう" in describe(topic)[2], "the topic button describes its topic")
     key("Return")
 
-    form3 = wait_for("window", lambda r, n, d: "公倍数、公約数" in n, "Form3")
+    form3 = wait_for("window", lambda r, n, d: "こうばいすう、こうやくすう" in n, "Form3")
     expect(describe(form3)[0] == "frame", "Form3 is a frame")
     wait_for("focus", lambda r, n, d: n == "スタート", "Start to have the focus")
 
@@ -256,10 +385,20 @@ def main():
     expect(describe(announced)[1] == "5てん、100てん ちゅう",
            "Grade announces the score: %r" % describe(announced)[1])
 
-    # End goes back to the menu page; やめる ends the program.
+    # End goes back to the menu page.
     tab_to("おわり")
     key("Return")
-    wait_for("window", lambda r, n, d: "算数" in n, "the menu page again")
+    menu = wait_for("window", lambda r, n, d: "さんすう" in n, "the menu page again")
+
+    # Every window, read through over the bus.
+    app = menu.getApplication()
+    seen = every_window(app, menu)
+    expect(seen > 500, "every window was read (%d names and descriptions)" % seen)
+    print("read %d controls of every window" % seen, flush=True)
+
+    # Back on the first menu page with the keyboard: やめる ends the program.
+    subprocess.run(["xdotool", "search", "--name", "算数", "windowfocus", "--sync"], check=False)
+    settle()
     tab_to("やめる")
     # Enter is let go only once the program has ended. The toolkit's
     # accessibility bridge holds each key event until the screen reader's

@@ -108,7 +108,8 @@ TEST(AppliedBoardModel, TheSheetHoldsThePosedQuestionsAndGradesOnlyThem)
     model.pose(2, 1, random);
     const Problem& asked = sheet.problems[BoardProblem(0, 2)];
     EXPECT_TRUE(asked.posed);
-    EXPECT_EQ(ProblemSentence(asked), Simplified(model.question(0, 2)));
+    EXPECT_EQ(ShownText(MarkedWords(asked)), model.question(0, 2));
+    EXPECT_EQ(ProblemSentence(asked), u"せんにひゃくまんえんを 4ぶんの4で わると なんまんえんになりますか？");
     EXPECT_EQ(asked.answers[0].expected, u"1200");
     EXPECT_EQ(sheet.problems[BoardProblem(2, 1)].answers[0].expected, u"342.8571"); // as Grade writes it
     EXPECT_EQ(sheet.most, 2);

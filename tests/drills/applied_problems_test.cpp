@@ -5,6 +5,7 @@
 #include "kernel/compare.h"
 #include "kernel/format_number.h"
 #include "kernel/read_number.h"
+#include "reading/kana_text.h"
 #include "sheet/spoken_text.h"
 #include "support/every_draw.h"
 #include "support/scripted_random.h"
@@ -94,7 +95,8 @@ TEST(AppliedProblems, EveryDrawOfEveryBoxGivesAnExactQuestionAndAnswer)
 }
 
 // For every draw of every box the question's pieces are its texts and its
-// values, in order, and a screen reader reads them as the question itself.
+// values, in order, and a screen reader reads them as the question itself,
+// from the readings of its words: in kana and ASCII digits.
 TEST(AppliedProblems, EveryDrawsPiecesAreItsQuestion)
 {
     for (int r = 0; r < kSize; ++r) {
@@ -114,7 +116,10 @@ TEST(AppliedProblems, EveryDrawsPiecesAreItsQuestion)
                     shown.push_back(u16(FormatExact(v)));
                 EXPECT_EQ(whole, posed.question) << box << " draws " << testing::PrintToString(draws);
                 EXPECT_EQ(numbers, shown) << box << " draws " << testing::PrintToString(draws);
-                EXPECT_EQ(ProblemSentence({.pieces = posed.pieces}), Simplified(posed.question)) << box;
+                const Problem problem{.pieces = posed.pieces};
+                EXPECT_EQ(ShownText(MarkedWords(problem)), posed.question) << box;
+                const std::u16string said = ProblemSentence(problem);
+                EXPECT_FALSE(NeedsReading(said)) << box << " is read as " << ToUtf8(said);
             });
         }
     }
@@ -233,8 +238,9 @@ TEST(AppliedProblems, TheQuestionIsItsPiecesAndValuesInOrder)
         EXPECT_EQ(posed.pieces[i].text, pieces[i].text) << i;
         EXPECT_EQ(posed.pieces[i].joined, i > 0) << i;
     }
-    // Read aloud, the number stays against the words that follow it.
-    EXPECT_EQ(ProblemSentence({.pieces = posed.pieces}), u"1200 万円を 4／4で わると 何万円になりますか？");
+    // Read aloud, the number is said with the counter that follows it, and
+    // a number over a denominator as a fraction.
+    EXPECT_EQ(ProblemSentence({.pieces = posed.pieces}), u"せんにひゃくまんえんを 4ぶんの4で わると なんまんえんになりますか？");
 
     // Text5(2) holds the one backslash.
     ScriptedRandom random2;

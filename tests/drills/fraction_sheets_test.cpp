@@ -128,7 +128,7 @@ TEST(FractionSheets, OneDrawOfEachDrillReadsAsShownAndExpectsWhatGradeShows)
         {kAddSub,
          {"10ぶんの9 たす 20ぶんの16", "30ぶんの15 たす 40ぶんの20", "50ぶんの15 たす 60ぶんの12",
           "20ぶんの14 ひく 50ぶんの10", "30ぶんの12 ひく 40ぶんの16",
-          "定価 50 円の商品を 15 円 ねさげして うります 何パーセントオフになりますか"},
+          "ていか ごじゅうえんのしょうひんを じゅうごえん ねさげして うります なんパーセントオフになりますか"},
          // A sum of at most one shows no whole part; no difference is 0 over 0.
          {"1", "7", "10", "", "1", "1", "", "1", "2", "1", "2", "0", "0", "30"},
          addSubNames,

@@ -139,8 +139,14 @@ TEST(GeometryModel, TheSheetHoldsEachQuestionAsItsWordsAndTheNumbersPutIntoThem)
         std::u16string shown;
         std::vector<std::u16string> put;
         for (const Piece& piece : p.pieces) {
+            if (piece.unseen) {
+                // The window's rule for circles, said after a question that uses it.
+                EXPECT_EQ(&piece, &p.pieces.back());
+                EXPECT_TRUE(GeometryTemplates()[c.t].piRule);
+                EXPECT_EQ(piece.text, u"えんしゅうりつ さんてんいちよん を 3 として けいさんしてください。");
+                continue;
+            }
             EXPECT_TRUE(piece.joined);
-            EXPECT_FALSE(piece.unseen);
             shown += piece.text;
             if (piece.kind == Piece::Kind::Number)
                 put.push_back(piece.text);
@@ -151,7 +157,7 @@ TEST(GeometryModel, TheSheetHoldsEachQuestionAsItsWordsAndTheNumbersPutIntoThem)
         }
         EXPECT_EQ(p.answers[0].expected, Utf16(FormatSingle(c.expected)));
         if (c.t == 0) {
-            EXPECT_EQ(ProblemSentence(p), u"図形－１の直方体の体積をもとめなさい。 Ａ=2、 Ｂ=3、 C = 5 とします。");
+            EXPECT_EQ(ProblemSentence(p), u"ずけい－1のちょくほうたいのたいせきをもとめなさい。 A イコール 2、 B イコール 3、 C イコール 5 とします。");
         }
     }
     // The rule for circles heads the five questions, below the window's heading.

@@ -210,7 +210,7 @@ TEST_F(MultiplyDivideElevatorTest, TheSheetReadsEveryStepAndEndsTheLadderAtItsFo
     } cases[] = {
         {0, u"かけざん 1だんめ", {Piece::number(u"3"), times, Piece::number(u"2")}, u"3 かける 2", u"6"},
         {5, u"かけざん 6だんめ", {above, times, Piece::number(u"7")}, u"うえの こたえ かける 7", u"15120"},
-        {6, u"わりざん 1だんめ", {Piece::number(u"1451520"), divided, Piece::number(u"2")}, u"1451520 わる 2",
+        {6, u"わりざん 1だんめ", {Piece::number(u"1451520"), divided, Piece::number(u"2")}, u"ひゃくよんじゅうごまんせんごひゃくにじゅう わる 2",
          u"725760"},
         {12, u"わりざん 7だんめ",
          {above, divided, Piece::number(u"8"), Piece::unspoken(Piece::box(0)), Piece::unspoken(Piece::number(u"9")),

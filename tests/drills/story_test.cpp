@@ -32,6 +32,7 @@ struct QuestionCase {
     const char* text;
     float expected;
     double typed; // a right answer as a pupil types it
+    const char16_t* said; // the question as a screen reader is given it
 };
 
 // One run, question by question.
@@ -39,23 +40,29 @@ const QuestionCase kRun[Model::kQuestions] = {
     // 9 boys of 30 passengers.
     {{.k = 3, .tens = 3, .swim = 4600},
      "この電車に おとこが  9 にん、ぜんいんで 30 にん　います おとこの　比率をもとめなさい ",
-     0.3f, 0.3},
+     0.3f, 0.3, u"このでんしゃに おとこが きゅうにん、ぜんいんで さんじゅうにん います おとこの ひりつをもとめなさい"},
     // 27 km at 90 km/h.
     {{.k = 3, .tens = 9, .swim = 1},
      "　　目的地の駅まで　27　Km です、電車の速度　平均時速　は90 km/毎時　です 、何分かかるか　計算してください。　",
-     18, 18},
+     18, 18,
+     u"もくてきちのえきまで にじゅうななキロメートル です、でんしゃのそくど へいきんじそく はきゅうじゅうキロメートル まいじ です 、"
+     u"なんぷんかかるか けいさんしてください。"},
     // Fares of 250 yen and food of 500 yen for six.
     {{.k = 3, .tens = 5, .swim = 2300},
      "  今日の　タマちゃん見学の　交通費 250 円です、 飲食費は　500 円　予定しています、　参加人数は　６人です、合計金額　を　求めよ",
-     4500, 4500},
+     4500, 4500,
+     u"きょうの タマちゃんけんがくの こうつうひ にひゃくごじゅうえんです、 いんしょくひは ごひゃくえん よていしています、 "
+     u"さんかにんずうは ろくにんです、ごうけいきんがく を もとめよ"},
     // A train of 60 m over a bridge of 650 m at 60 km/h.
     {{.k = 3, .tens = 5, .trainLength = 60, .swim = 7},
      "  電車の長さ  60  m ,　橋の長さ　650　m　わたり始めからわたりおわりまで何秒かかりますか。電車の平均時速 60 Km です。",
-     42.6f, 42.6},
+     42.6f, 42.6,
+     u"でんしゃのながさ ろくじゅうメートル , はしのながさ ろっぴゃくごじゅうメートル "
+     u"わたりはじめからわたりおわりまでなんびょうかかりますか。でんしゃのへいきんじそく ろくじゅうキロメートル です。"},
     // 150 riders on a ride for 500.
     {{.k = 3, .tens = 5, .swim = 12},
      "   定員  500 人の　のりものに  150　にん　のせたばあい　じょうしゃりつ　何パーセントか　もとめなさい。",
-     30, 30},
+     30, 30, u"ていいん ごひゃくにんの のりものに ひゃくごじゅうにん のせたばあい じょうしゃりつ なんパーセントか もとめなさい。"},
 };
 
 TEST(StoryModel, AsksTheFiveQuestionsOfARunInTurn)
@@ -126,8 +133,10 @@ TEST(StoryModel, TheSheetPosesTheQuestionsOneByOneAndKeepsWhatEachWasAnswered)
         }
         EXPECT_EQ(shown, Utf16(kRun[q].text));
         EXPECT_EQ(put, (std::vector<std::u16string>{numbers[q][0], numbers[q][1]}));
-        // Read as the window shows it: "は90", not "は 90".
-        EXPECT_EQ(ProblemSentence(p), Simplified(Utf16(kRun[q].text)));
+        // Shown as the window writes it, "は90", not "は 90"; read with
+        // every number and its counter as a pupil says them.
+        EXPECT_EQ(ShownText(MarkedWords(p)), Utf16(kRun[q].text));
+        EXPECT_EQ(ProblemSentence(p), kRun[q].said);
 
         EXPECT_FALSE(model.poseNext(random)) << "not before its Grade";
         boxes[q] = typed[q];

@@ -6,6 +6,9 @@
 
 #include "frame/answer_box.h"
 #include "frame/drill_form.h"
+#include "frame/spoken_reading.h"
+#include "reading/number_reading.h"
+#include "reading/ruby_text.h"
 #include "ratio_geometry/geometry_figures.h"
 
 #include <QAbstractButton>
@@ -76,7 +79,7 @@ protected:
     }
 
     // Every number a problem shows (a label of digits) is read in some answer
-    // box's description, the problem read as a whole.
+    // box's description, the problem read as a whole, as a number is said.
     static void ExpectProblemsRead(QWidget* window, const std::set<QString>& unread)
     {
         SCOPED_TRACE(window->objectName().toStdString() + " after Start");
@@ -91,15 +94,16 @@ protected:
             const QString shown = label->text().trimmed();
             if (!number.match(shown).hasMatch() || label->palette().color(QPalette::WindowText) == QColor(Qt::red))
                 continue;
-            EXPECT_TRUE(all.contains(shown)) << label->objectName().toStdString() << " shows " << shown.toStdString()
-                                             << ", which no answer box reads";
+            const QString said = QString::fromStdU16String(SpokenNumber(shown.toStdU16String()));
+            EXPECT_TRUE(all.contains(said)) << label->objectName().toStdString() << " shows " << shown.toStdString()
+                                            << ", which no answer box reads as " << said.toStdString();
         }
         EXPECT_FALSE(all.trimmed().isEmpty());
     }
 
     // After Grade every graded box says whether it is right and, if not, the
-    // correct answer shown for it: the text of the red label that describes
-    // itself as its answer, or the box's own corrected text.
+    // correct answer shown for it, as a number is said: the text of the red
+    // label that describes itself as its answer, or the box's own corrected text.
     static void ExpectMarks(QWidget* window, const std::set<QString>& ungraded, int* wrong)
     {
         std::map<QString, const QLabel*> corrections;
@@ -120,8 +124,8 @@ protected:
             QString answer = box->text().trimmed();
             if (correction != corrections.end())
                 answer = correction->second->isVisibleTo(window) ? correction->second->text().trimmed() : QString();
-            const QString expected =
-                QStringLiteral("まちがい。 こたえは ") + (answer.isEmpty() ? QStringLiteral("なし") : answer);
+            const QString expected = QStringLiteral("まちがい。 こたえは ")
+                + (answer.isEmpty() ? QStringLiteral("なし") : QString::fromStdU16String(SpokenNumber(answer.toStdU16String())));
             EXPECT_TRUE(said.startsWith(expected)) << name << ": " << said.toStdString() << " not "
                                                    << expected.toStdString();
         }
@@ -203,7 +207,14 @@ TEST_F(AccessibilityTest, EveryWindowIsAFrameNamedByItsCaptionWithEveryControlNa
         QAccessibleInterface* window = Accessible(w);
         EXPECT_TRUE(window->role() == QAccessible::Window || window->role() == QAccessible::Dialog)
             << name.toStdString() << " is role " << window->role();
-        EXPECT_EQ(window->text(QAccessible::Name), w->windowTitle()) << name.toStdString();
+        // Named by its caption as it reads, from the reading kept with it;
+        // only the second menu page, whose caption is its design name, is
+        // named otherwise.
+        const QString marks = ReadingMarks(w);
+        EXPECT_EQ(window->text(QAccessible::Name), marks.isEmpty() ? w->windowTitle() : Spoken(marks)) << name.toStdString();
+        EXPECT_TRUE(marks.isEmpty() || ShownText(marks.toStdU16String()) == w->windowTitle().toStdU16String()
+                    || name == QLatin1String("Form2"))
+            << name.toStdString() << ": " << marks.toStdString() << " is not the reading of its caption";
         EXPECT_FALSE(w->windowTitle().isEmpty());
         ExpectNamedControls(w, "opened");
         program.registry().closeAll();
@@ -284,7 +295,7 @@ TEST_F(AccessibilityTest, GivenTermsAreReadOnlyText)
 }
 
 // Each figure of the geometry drill is described in one line that names
-// every side drawn with a letter or a word.
+// every side drawn with a letter or a word, as the word reads.
 TEST_F(AccessibilityTest, TheGeometryFiguresAreDescribedWithTheirLabelledSides)
 {
     QWidget* f = open(QStringLiteral("Form12"));
@@ -297,7 +308,8 @@ TEST_F(AccessibilityTest, TheGeometryFiguresAreDescribedWithTheirLabelledSides)
     }
     for (const DrawShape& shape : GeometryFigures()) {
         if (shape.kind == DrawShape::Kind::Caption) {
-            EXPECT_TRUE(figures.join(QLatin1Char('\n')).contains(shape.text)) << shape.text.toStdString();
+            const QString said = Spoken(shape.spoken.isEmpty() ? shape.text : shape.spoken);
+            EXPECT_TRUE(figures.join(QLatin1Char('\n')).contains(said)) << said.toStdString();
         }
     }
 }

@@ -169,7 +169,10 @@ TEST_F(AppliedBoardFormTest, ABoxReachedWithTheKeyboardPosesItsProblemOnce)
     ASSERT_EQ(QApplication::focusWidget(), cell(0, 1));
     const QString asked = text(form, "Label3");
     EXPECT_NE(asked, kAfterStart);
-    EXPECT_EQ(cell(0, 1)->accessibleDescription(), asked.simplified()) << "a screen reader reads the question";
+    // A screen reader reads the question shown, as its label is read.
+    const QString read = find(form, QStringLiteral("Label3"))->accessibleName();
+    EXPECT_FALSE(read.isEmpty());
+    EXPECT_EQ(cell(0, 1)->accessibleDescription(), read) << "a screen reader reads the question";
     const int drawn = random.consumed;
     EXPECT_GT(drawn, 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Text1(2)

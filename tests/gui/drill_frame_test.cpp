@@ -127,7 +127,7 @@ TEST_F(DrillFrameTest, CloseBoxClosesWithoutOpeningTheMenu)
     EXPECT_EQ(window("Form1"), nullptr);
 }
 
-TEST_F(DrillFrameTest, PrintButtonDoesNothing)
+TEST_F(DrillFrameTest, PrintButtonLeavesTheWindowAsItWas)
 {
     DrillForm* f = openForm3();
     click(f, "Command1");

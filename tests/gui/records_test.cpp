@@ -19,6 +19,7 @@
 #include "shell/menu_page.h"
 #include "shell/records_texts.h"
 #include "shell/warm_up.h"
+#include "reading/counters.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -228,7 +229,9 @@ TEST_F(RecordsTest, TheRecordsWindowShowsTheSheetJustGradedAndFollowsTheNext)
     EXPECT_EQ(spoken->role(), QAccessible::Chart);
     EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("てんの グラフ"));
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(chart->accessibleDescription(), QStringLiteral("%1月%2日 %3てん").arg(today.month()).arg(today.day()).arg(score));
+    // The day as a pupil says it: "1がつ みっか".
+    const QString said = QString::fromStdU16String(DateReading(today.month(), today.day()));
+    EXPECT_EQ(chart->accessibleDescription(), QStringLiteral("%1 %2てん").arg(said).arg(score));
     const QImage drawn = chart->grab().toImage();
     int red = 0;
     for (int y = 0; y < drawn.height(); ++y)
@@ -242,7 +245,7 @@ TEST_F(RecordsTest, TheRecordsWindowShowsTheSheetJustGradedAndFollowsTheNext)
     ASSERT_EQ(kept().size(), 2u);
     EXPECT_TRUE(runUntil([table] { return table->item(1, 2)->text() == QStringLiteral("2かい"); }, 30000));
     const int best = std::max(kept()[0].score, kept()[1].score);
-    EXPECT_EQ(chart->accessibleDescription(), QStringLiteral("%1月%2日 %3てん").arg(today.month()).arg(today.day()).arg(best));
+    EXPECT_EQ(chart->accessibleDescription(), QStringLiteral("%1 %2てん").arg(said).arg(best));
     EXPECT_EQ(chart->property("days").toInt(), 1);
     records->close();
 }

@@ -61,7 +61,6 @@ TEST_F(ScreenshotsForm16, Form16AfterGrade)
 
 TEST_F(ScreenshotsForm16, Form16TallestQuestion)
 {
-    click(form, "Command1");
     auto* area = find<FitLabel>(form, "Label3");
     ASSERT_NE(area, nullptr);
     QuestionSample tallest;
@@ -73,6 +72,9 @@ TEST_F(ScreenshotsForm16, Form16TallestQuestion)
             tallest = q;
         }
     }
+    // Started only once the question is found, so that the stopwatch has not
+    // yet ticked when the window is grabbed, however long finding it took.
+    click(form, "Command1");
     pose(tallest.row, tallest.column, tallest.draws);
     EXPECT_EQ(area->text(), tallest.question);
     saveScreenshot(form, "Form16-question.png");

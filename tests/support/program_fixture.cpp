@@ -10,6 +10,12 @@
 namespace sansu::test {
 
 ProgramFixture::ProgramFixture()
+    : ProgramFixture(random)
+{
+}
+
+ProgramFixture::ProgramFixture(RandomSource& windowsRandom)
+    : program(windowsRandom)
 {
     program.printService().setOpenPrinter([folder = printed_.path(), count = std::make_shared<std::atomic<int>>()] {
         return std::make_unique<QtPrinter>(PdfPrinter(QStringLiteral("%1/page%2.pdf").arg(folder).arg(++*count)));

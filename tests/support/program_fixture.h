@@ -27,6 +27,9 @@ namespace sansu::test {
 class ProgramFixture : public ::testing::Test {
 protected:
     ProgramFixture();
+    // With a random source of the test's own for the windows (one that can
+    // say where it stands), which must outlive the fixture.
+    explicit ProgramFixture(RandomSource& windowsRandom);
     ~ProgramFixture() override;
 
     // Opens (or brings forward) a window by name; fails the test if unknown.
@@ -81,7 +84,7 @@ protected:
     QString printedFolder() const { return printed_.path(); }
 
     ScriptedRandom random;
-    Program program{random};
+    Program program;
 
 private:
     QTemporaryDir printed_;
