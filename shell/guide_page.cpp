@@ -9,6 +9,7 @@
 #include "shell/guide_texts.h"
 #include "shell/program.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <vector>
 
@@ -83,6 +84,15 @@ void GuidePage::connectButtons()
         if (printer_)
             PrintShownPage(*printer_, ScrollToFit::surfaceOf(this), print);
     });
+}
+
+void GuidePage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace sansu

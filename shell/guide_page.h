@@ -15,6 +15,10 @@ public:
     // Pages printed with "いんさつ" go to `printer` (none: nowhere).
     GuidePage(Program& program, PagePrinter* printer, QWidget* parent = nullptr);
 
+protected:
+    // Escape closes the page, as とじる does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void build();
     void connectButtons();

@@ -1,6 +1,6 @@
 #include "shell/notice.h"
 
-#include "frame/fonts.h"
+#include "frame/notice_look.h"
 #include "printer/page_recording.h"
 
 namespace sansu {
@@ -12,19 +12,6 @@ constexpr int kFootMargin = 6;
 QString NameOf(Notice::Kind kind)
 {
     return kind == Notice::Kind::Printing ? QStringLiteral("PrintNotice") : QStringLiteral("RecordsNotice");
-}
-
-// Where a notice of `size` stands just below `control`, inside the control's
-// window; above the control where there is no room below.
-QPoint PlaceBelow(const QWidget* control, QSize size)
-{
-    const QWidget* window = control->window();
-    const QRect c(control->mapTo(window, QPoint()), control->size());
-    const int x = qBound(0, c.left(), qMax(0, window->width() - size.width()));
-    int y = c.bottom() + 3;
-    if (y + size.height() > window->height())
-        y = qMax(0, c.top() - 3 - size.height());
-    return {x, y};
 }
 
 } // namespace
@@ -40,9 +27,8 @@ Notice::Notice(QWidget* window, Kind kind)
 {
     setObjectName(NameOf(kind));
     setAccessibleName(QStringLiteral("おしらせ"));
-    setFont(DesignFont(Face::Gothic, 9, true));
-    setStyleSheet(QStringLiteral("QLabel { background-color: #ffffe0; color: #000000;"
-                                 " border: 1px solid #808080; padding: 2px 6px; }"));
+    setFont(NoticeFont());
+    setStyleSheet(NoticeStyle(QStringLiteral("QLabel")));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // It speaks of the window, and is not part of it.
     KeepOffPrintedPage(this);
@@ -74,7 +60,7 @@ Notice* Notice::showBelow(QWidget* control, Kind kind, const QString& text)
 Notice* Notice::showBelow(QWidget* control, Kind kind, const QString& text, std::chrono::milliseconds shownFor)
 {
     Notice* notice = place(control->window(), kind, text, shownFor);
-    notice->move(PlaceBelow(control, notice->size()));
+    notice->move(NoticePlaceBelow(control, notice->size(), notice->parentWidget()));
     return notice;
 }
 

@@ -60,9 +60,27 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const QLabel*>(widget())->text();
+        if (t == QAccessible::Name)
+            return said(static_cast<const QLabel*>(widget()));
         return QAccessibleWidget::text(t);
+    }
+
+    // With nothing to say it is neither showing nor enabled: every control
+    // is shown to a screen reader as its window opens, and a screen reader
+    // (Orca) speaks a notification that is shown, even an empty one ("通知.").
+    QAccessible::State state() const override
+    {
+        if (!said(static_cast<const QLabel*>(widget())).isEmpty())
+            return QAccessibleWidget::state();
+        QAccessible::State nothing;
+        nothing.invisible = true;
+        nothing.disabled = true;
+        return nothing;
+    }
+
+    static QString said(const QLabel* label)
+    {
+        return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
     }
 };
 
@@ -118,8 +136,30 @@ void InstallAccessibleRoles()
 
 void Announce(QWidget* announcer)
 {
+    // It has something to say now: a screen reader that kept it as disabled
+    // (with nothing to say) learns it is enabled again, then hears it.
+    QAccessible::State enabled;
+    enabled.disabled = true;
+    QAccessibleStateChangeEvent changed(announcer, enabled);
+    QAccessible::updateAccessibility(&changed);
     QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void AnnounceText(QWidget* window, const QString& text)
+{
+    const QString name = QStringLiteral("sansuVoice");
+    // Found anywhere in the window: a window too large for its screen moves
+    // its controls, and this one with them, into the view it scrolls.
+    auto* voice = window->findChild<QLabel*>(name);
+    if (!voice) {
+        voice = new QLabel(window);
+        voice->setObjectName(name);
+        voice->hide();
+        SetSpokenRole(voice, SpokenRole::Announcer);
+    }
+    voice->setAccessibleName(text);
+    Announce(voice);
 }
 
 } // namespace sansu

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace sansu {
@@ -30,5 +31,10 @@ void InstallAccessibleRoles();
 // AT-SPI (Qt 6.4) has no announcement of its own; a notification that is
 // shown is what a screen reader (Orca) speaks, wherever the focus is.
 void Announce(QWidget* announcer);
+
+// Has a screen reader speak `text` now, as Announce does, from a notification
+// of `window` that is never shown (so that it is never heard as the window
+// opens).
+void AnnounceText(QWidget* window, const QString& text);
 
 } // namespace sansu

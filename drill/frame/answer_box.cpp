@@ -1,5 +1,6 @@
 #include "frame/answer_box.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace sansu {
@@ -24,6 +25,16 @@ bool AnswerBox::focusNeighbour(QWidget* from, bool forward)
         }
     } while (w != from && w != nullptr);
     return false;
+}
+
+void AnswerBox::focusInEvent(QFocusEvent* event)
+{
+    // Sent before the toolkit tells of the focus: a screen reader that kept
+    // this box's description from before (a step may have changed it
+    // quietly, see QuietBoxes) reads it again as it says the box.
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    QLineEdit::focusInEvent(event);
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event)

@@ -17,6 +17,7 @@ public:
     static bool focusNeighbour(QWidget* from, bool forward);
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -4,15 +4,17 @@
 #include "frame/answer_box.h"
 #include "frame/control_factory.h"
 #include "frame/fit_label.h"
-#include "frame/named_widgets.h"
+#include "frame/quiet_boxes.h"
 #include "frame/scroll_to_fit.h"
 #include "frame/spoken_reading.h"
+#include "frame/start_undo.h"
 #include "frame/twips.h"
 #include "kernel/stopwatch.h"
 #include "kernel/random_source.h"
 #include "kernel/score_caption.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,19 +40,6 @@ ControlDef frameButton(const char* name, const QString& text, const Box& b)
     const double points = b.w >= 975 ? 9.75 : 9.0;
     return {name, Kind::Button, b.x, b.y, b.w, b.h, text,
             {.font = {Face::Mincho, points, true}, .bg = rgb::lightBlue}};
-}
-
-bool canFocus(const QWidget* w, const QWidget* window)
-{
-    return w && w->isVisibleTo(window) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
-
-// The keyboard focus in a box, with its text selected so that typing replaces it.
-void focusBox(QWidget* w)
-{
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* box = qobject_cast<QLineEdit*>(w))
-        box->selectAll();
 }
 
 QString FromView(std::u16string_view text)
@@ -166,6 +155,8 @@ void DrillForm::buildFrame()
     timer_->setInterval(kTimerInterval);
     connect(timer_, &QTimer::timeout, this, &DrillForm::tick);
     connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &DrillForm::start);
+    button(QStringLiteral("Command1"))->installEventFilter(this);
+    undo_ = new StartUndo(*this);
     connect(button(QStringLiteral("Command3")), &QPushButton::clicked, this, &DrillForm::grade);
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &DrillForm::end);
     connect(button(QStringLiteral("Command5")), &QPushButton::clicked, this, &DrillForm::print);
@@ -191,33 +182,6 @@ int DrillForm::checkedOption(std::initializer_list<const char*> names) const
 }
 
 bool DrillForm::stopwatchRunning() const { return timer_->isActive(); }
-
-void DrillForm::useModel(SheetModel& model, std::vector<ProblemPlace> places)
-{
-    model_ = &model;
-    const QHash<QString, QWidget*> named = WidgetsByName(this);
-    const auto find = [&named](const QString& name) { return name.isEmpty() ? nullptr : named.value(name); };
-    placed_.clear();
-    std::vector<SheetSpeech::Boxes> spoken;
-    for (const ProblemPlace& place : places) {
-        PlacedProblem& p = placed_.emplace_back();
-        SheetSpeech::Boxes& said = spoken.emplace_back();
-        for (const PiecePlace& piece : place.pieces)
-            p.pieces.push_back({find(piece.text), find(piece.numerator), find(piece.denominator)});
-        for (const AnswerPlace& a : place.answers) {
-            auto* answer = qobject_cast<QLineEdit*>(find(a.box));
-            if (!answer) // another control of the name comes first
-                answer = box(a.box);
-            Q_ASSERT_X(answer, "DrillForm::useModel", qPrintable(a.box));
-            QWidget* correction = find(a.correction);
-            p.answers.push_back({answer, correction});
-            said.boxes.push_back(answer);
-            said.corrections.push_back(correction);
-        }
-    }
-    speech_ = std::make_unique<SheetSpeech>(model, std::move(spoken));
-    speech_->name();
-}
 
 QString DrillForm::scoreName() const { return FromView(frame_.scoreName); }
 
@@ -308,6 +272,11 @@ QString DrillForm::sheetOperation() const
 
 void DrillForm::start()
 {
+    startFromKeyboard_ = std::exchange(startKeyPressed_, false);
+    // A screen reader hears where the pupil is and what is announced, not
+    // every box the Start rewrites.
+    QuietBoxes quiet(this);
+    undo_->beforeStart();
     sheetLevel_ = hasLevel() ? level() : 0;
     reported_ = false;
     drawnWith_ = choice();
@@ -319,6 +288,7 @@ void DrillForm::start()
     elapsed_ = 0;
     timer_->start();
     focusFirstAnswer();
+    undo_->afterStart();
 }
 
 void DrillForm::grade()
@@ -326,16 +296,25 @@ void DrillForm::grade()
     timer_->stop();
     if (!started_)
         return;
+    // Graded, the sheet a Start drew over is gone for good.
+    undo_->drop();
+    QuietBoxes quiet(this);
     QWidget* before = focusWidget();
     scoreShown_ = false;
     gradeDrill();
     describeSheet();
     focusAfterGrade(before);
-    if (scoreShown_)
-        Announce(scoreBox_);
+    if (scoreShown_) {
+        if (const QString words = gradeWords(); !words.isEmpty())
+            announce(words + QStringLiteral("。 ") + scoreBox_->accessibleName());
+        else
+            Announce(scoreBox_);
+    }
     if (scoreShown_ && !reported_ && sheetDone())
         reportSheet();
 }
+
+void DrillForm::announce(const QString& text) { AnnounceText(this, text); }
 
 void DrillForm::reportSheet()
 {
@@ -350,70 +329,14 @@ void DrillForm::reportSheet()
                                      this);
 }
 
-// The pupil can type at once: the first box Grade reads takes the keyboard
-// focus (without problems given, the first answer box in tab order). In a
-// window that is not active Qt keeps it as the focus for when it becomes so.
-void DrillForm::focusFirstAnswer()
-{
-    if (QWidget* first = speech_ ? speech_->firstBox() : nullptr; canFocus(first, this)) {
-        focusBox(first);
-        return;
-    }
-    QWidget* w = this;
-    while ((w = w->nextInFocusChain()) != this) {
-        if (qobject_cast<AnswerBox*>(w) && canFocus(w, this)) {
-            focusBox(w);
-            return;
-        }
-    }
-}
-
-// After Grade the pupil is at the first wrong answer; with none wrong the
-// focus stays where it was, unless Grade hid what had it. It never lands on
-// a button that would throw the graded sheet away.
-void DrillForm::focusAfterGrade(QWidget* before)
-{
-    if (QWidget* wrong = speech_ ? speech_->firstWrong() : nullptr; canFocus(wrong, this))
-        focusBox(wrong);
-    else if (canFocus(before, this))
-        before->setFocus(Qt::OtherFocusReason);
-    else
-        focusFirstAnswer();
-}
-
 void DrillForm::showEvent(QShowEvent* event)
 {
     if (!shownBefore_) {
         shownBefore_ = true;
         arrangeTabOrder();
-        // A pupil with the keyboard starts with Start.
-        if (QWidget* start = button(QStringLiteral("Command1")); canFocus(start, this))
-            start->setFocus(Qt::OtherFocusReason);
+        focusStart();
     }
     QWidget::showEvent(event);
-}
-
-// Tab goes through the drill's own controls in the order it made them (its
-// answers in reading order), then to Grade and End, and only then to Start,
-// so that a pupil who tabs on from the last answer cannot draw new problems
-// over the sheet by accident. The level, the print button and the header
-// boxes follow Start.
-void DrillForm::arrangeTabOrder()
-{
-    QList<QWidget*> frame;
-    for (const char* name : {"Command3", "Command2", "Command1", "Option5", "Option6", "Option7", "Command5",
-                             "Text11(0)", "Text11(1)", "Text11(2)"}) {
-        if (QWidget* w = control(QLatin1String(name)))
-            frame << w;
-    }
-    QList<QWidget*> chain;
-    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-        if (w->focusPolicy() != Qt::NoFocus && !frame.contains(w))
-            chain << w;
-    }
-    chain += frame;
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void DrillForm::end()

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ class QTimer;
 namespace sansu {
 
 class RandomSource;
+class StartUndo;
 
 // The window every drill is built on: Start, Grade, End and print buttons,
 // the level frame, the stopwatch, the header boxes and the score box, laid
@@ -70,8 +72,17 @@ protected:
     // The drill's model and the places of its problems, in the sheet's order,
     // given from the drill's constructor. A drill that asks its questions one
     // at a time in the same controls gives them again as it moves on (the
-    // questions already answered without a place).
-    void useModel(SheetModel& model, std::vector<ProblemPlace> places);
+    // questions already answered without a place). The frame keeps a copy
+    // of the model as it stood before a Start drew over a sheet the pupil
+    // had begun (see StartUndo); `Model` is the model's own type, so that
+    // the copy is a whole one.
+    template <class Model>
+    void useModel(Model& model, std::vector<ProblemPlace> places)
+    {
+        useSheetModel(model, std::move(places), [&model] {
+            return [&model, kept = model] { model = kept; };
+        });
+    }
 
     // What the pupil has chosen on screen now: the level, and for a drill
     // with operations, the operation.
@@ -116,6 +127,17 @@ protected:
     // run has several spells of answering.
     void resumeStopwatch();
 
+    // Has a screen reader say `text` now, wherever the focus is, as Grade has
+    // it say the score (see Announce).
+    void announce(const QString& text);
+    // Words Grade says before the score, in one announcement with it (none:
+    // Grade announces the score box alone).
+    virtual QString gradeWords() const { return {}; }
+    // Whether the Start being carried out was pressed from the keyboard
+    // (Space or Enter on スタート) rather than with the mouse.
+    bool startedFromKeyboard() const { return startFromKeyboard_; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // A control of this window by its design name ("Text1(3)").
     template <class T = QWidget>
     T* control(const QString& name) const
@@ -130,9 +152,13 @@ protected:
     QPushButton* button(const QString& name) const;
 
 private:
+    friend class StartUndo;
+    using ModelKeeper = std::function<std::function<void()>()>;
+    void useSheetModel(SheetModel& model, std::vector<ProblemPlace> places, ModelKeeper keeper);
     void buildFrame();
     void showTime(const QString& text);
     void arrangeTabOrder();
+    void focusStart();
     void focusFirstAnswer();
     void focusAfterGrade(QWidget* before);
     void reportSheet();
@@ -158,11 +184,14 @@ private:
         std::vector<PlacedAnswer> answers;
     };
     std::vector<PlacedProblem> placed_;
+    // Makes a copy of the model that, called, gives it back.
+    ModelKeeper keepModel_;
     std::unique_ptr<SheetSpeech> speech_;
     // The level's options, found once: Start and Grade read the level, and
     // three names looked up each time walk the whole window (a twentieth of
     // Start on the board of a hundred boxes).
     std::array<QRadioButton*, 3> levelOptions_{};
+    StartUndo* undo_ = nullptr;
     QTimer* timer_ = nullptr;
     QLabel* timeBox_ = nullptr;
     QLabel* scoreBox_ = nullptr;
@@ -170,6 +199,8 @@ private:
     bool started_ = false;
     bool scoreShown_ = false;
     bool shownBefore_ = false;
+    bool startKeyPressed_ = false;
+    bool startFromKeyboard_ = false;
     // The sheet of the last Start: its level, its score once shown (scoreShown_), and
     // whether it has been reported (a sheet is reported once).
     int sheetLevel_ = 0;

@@ -96,6 +96,10 @@ void AppliedBoardForm::startDrill(int level)
         board_->columnHeading(i)->setText(QString::number(i));
     for (int i = 0; i < kSize; ++i)
         board_->rowHeading(i)->setText(QString::number(i));
+    // The keyboard lands in the first box: from the keyboard, that is the
+    // box's arrival, which asks its question (the mouse asks by a click).
+    if (startedFromKeyboard())
+        pose(0, 0);
 }
 
 // The question is shown whole in the question area; a screen reader reads it

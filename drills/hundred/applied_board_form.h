@@ -11,7 +11,9 @@ class HundredBoard;
 
 // Form16: the board of a hundred word problems. A mouse click on a box shows
 // a new problem of that box in the question area Label3, and so does
-// reaching a box with the keyboard the first time after Start; the pupil
+// reaching a box with the keyboard the first time after Start (a Start
+// pressed from the keyboard, which leaves the keyboard in the first box,
+// asks that box's); the pupil
 // types the answer into that box, and Grade marks every box whose problem
 // was asked.
 class AppliedBoardForm : public DrillForm {

@@ -4,6 +4,7 @@
 #include "frame/spoken_reading.h"
 #include "ratio_geometry/story_motion.h"
 #include "ratio_geometry/story_scene.h"
+#include "sheet/spoken_text.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -141,6 +142,7 @@ void StoryForm::next()
         return;
     motion_->finish();
     putTrainAt(StoryModel::kTrainStartX);
+    const bool stayed = focusWidget() == answer_;
     answer_->setFocus(Qt::OtherFocusReason);
     label(kPrompt)->setText(kAnswerPrompt);
     label(kCorrection)->clear();
@@ -162,7 +164,19 @@ void StoryForm::next()
         resumeStopwatch();
         describeSheet();
     }
+    // Where Next was pressed in the box (Enter), the keyboard stays there and
+    // a screen reader hears no focus arrive: the new question, or the end of
+    // the run, is announced. From the button, the box taking the focus says it.
+    if (stayed)
+        announce(answer_->accessibleDescription());
     playMoves();
+}
+
+QString StoryForm::gradeWords() const
+{
+    const Sheet& sheet = model_.sheet();
+    const auto q = static_cast<std::size_t>(model_.question());
+    return q < sheet.problems.size() ? QString::fromStdU16String(MarkText(sheet.problems[q], 0)) : QString();
 }
 
 void StoryForm::playMoves()

@@ -28,6 +28,8 @@ public:
 protected:
     void startDrill(int level) override;
     void gradeDrill() override;
+    // Grade says whether the answer is right, and the score with it.
+    QString gradeWords() const override;
     // Enter in the answer box presses Grade or Next, whichever is shown.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -44,6 +44,9 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter presses the button that has the focus, as Space does; Escape
+    // closes the window, as とじる does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void read();

@@ -197,6 +197,27 @@ TEST_F(AppliedBoardFormTest, ABoxReachedWithTheKeyboardPosesItsProblemOnce)
     EXPECT_GT(random.consumed, before);
 }
 
+// The keyboard lands in the first box after Start: a Start pressed from the
+// keyboard asks that box's question, as a box reached with the keyboard
+// does; a Start with the mouse shows what to do, as designed.
+TEST_F(AppliedBoardFormTest, AStartFromTheKeyboardPosesTheFirstBoxAndOneWithTheMouseDoesNot)
+{
+    auto* board = static_cast<AppliedBoardForm*>(form);
+    auto* start = find<QPushButton>(form, "Command1");
+    activate(form);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        start->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(start, key);
+        EXPECT_TRUE(board->model().isPosed(0, 0)) << key;
+        EXPECT_EQ(text(form, "Label3"), QString::fromStdU16String(board->model().question(0, 0))) << key;
+        EXPECT_FALSE(cell(0, 0)->accessibleDescription().isEmpty()) << key;
+        EXPECT_EQ(QApplication::focusWidget(), cell(0, 0)) << key;
+    }
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_FALSE(board->model().isPosed(0, 0));
+    EXPECT_EQ(text(form, "Label3"), kAfterStart);
+}
+
 TEST_F(AppliedBoardFormTest, AnAnswerOfMoreThanSevenDigitsIsRightAsGradeWritesIt)
 {
     click(form, "Command1");

@@ -3,6 +3,7 @@
 // included), stays a small file and keeps its letters as text. Checked by
 // rasterising the PDFs that come out: from the drawing directly, and through a
 // real CUPS queue made for the tests.
+#include "support/print_queue_lock.h"
 #include "support/printed_sheet.h"
 #include "support/program_fixture.h"
 #include "support/scoped_environment.h"
@@ -256,6 +257,7 @@ TEST_F(PagePrinterTest, ThePrintButtonSendsThePageThroughTheTestQueue)
             FAIL() << "SANSU_TEST_PRINT_QUEUE names no queue (tools/start_print_queue.sh makes one)";
         GTEST_SKIP() << "no print queue for the tests (SANSU_TEST_PRINT_QUEUE)";
     }
+    const PrintQueueLock queues; // other test processes print through the same queues
     const ScopedEnvironment destination("LPDEST", queue);
     program.printService().setOpenPrinter(OpenDefaultPrinter);
     const QString folder = CupsPdfOutput();

@@ -3,6 +3,7 @@
 // never answers holds nothing up; a short notice below the button says what
 // became of the page. Pages go to PDF files here (the fixture), or to a
 // default printer looked up through a silent server.
+#include "support/print_queue_lock.h"
 #include "support/printed_sheet.h"
 #include "support/program_fixture.h"
 #include "support/scoped_environment.h"
@@ -211,6 +212,7 @@ TEST_F(PrintButtonTest, TheNoticeSaysWhatThePrinterDidWithTheJob)
                  {"-cancels", PrintOutcome::Failed},
                  {"-silent", PrintOutcome::Sent}};
     constexpr std::chrono::milliseconds kFollow{4000};
+    const PrintQueueLock queues; // other test processes print through the same queues
     program.printService().setOpenPrinter(OpenDefaultPrinter);
     program.printService().setFollowWait(kFollow);
     QWidget* form1 = open("Form1");

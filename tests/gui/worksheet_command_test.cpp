@@ -3,6 +3,7 @@
 // for a list of names, a sheet drawn again from its number, and every
 // request it refuses.
 #include "support/pdf_pages.h"
+#include "support/print_queue_lock.h"
 #include "support/unwritable_folder.h"
 
 #include <QDir>
@@ -191,6 +192,7 @@ TEST_F(WorksheetCommand, WithoutAFileTheSetGoesToThePrinter)
             FAIL() << "SANSU_TEST_PRINT_QUEUE names no queue (tools/start_print_queue.sh makes one)";
         GTEST_SKIP() << "no print queue for the tests (SANSU_TEST_PRINT_QUEUE)";
     }
+    const PrintQueueLock queues; // other test processes print through the same queues
     for (const auto& [printer, status] : {std::pair{"", 0}, std::pair{"-fails", 1}}) {
         const QString name = queue + QLatin1String(printer);
         SCOPED_TRACE(name.toStdString());

@@ -6,11 +6,12 @@
 // time and the corrections; the board's posed questions; and what the
 // notice says when the page does not get there.
 #include "support/pdf_pages.h"
+#include "support/print_queue_lock.h"
 #include "support/program_fixture.h"
 #include "support/scoped_environment.h"
 #include "support/silent_server.h"
-#include "support/worksheet_numbers.h"
 #include "support/unwritable_folder.h"
+#include "support/worksheet_numbers.h"
 
 #include "drill_catalogue.h"
 #include "frame/drill_form.h"
@@ -321,6 +322,7 @@ TEST_F(WorksheetPrintTest, TheNoticeSaysWhatThePrintQueuesPrinterDid)
             FAIL() << "SANSU_TEST_PRINT_QUEUE names no queue (tools/start_print_queue.sh makes one)";
         GTEST_SKIP() << "no print queue for the tests (SANSU_TEST_PRINT_QUEUE)";
     }
+    const PrintQueueLock queues; // other test processes print through the same queues
     program.printService().setOpenPrinter(OpenDefaultPrinter);
     program.printService().setFollowWait(std::chrono::milliseconds(3000));
     auto* f = open<DrillForm>(QStringLiteral("Form4"));
