@@ -55,15 +55,26 @@ void SheetSpeech::describe()
     const Sheet& sheet = model_.sheet();
     for (std::size_t p = 0; p < problems_.size() && p < sheet.problems.size(); ++p) {
         const Problem& problem = sheet.problems[p];
-        const std::u16string sentence = problem.posed ? ProblemSentence(problem) : std::u16string();
+        static const std::u16string unposed;
+        const std::u16string& said = problem.posed ? sentence(p, problem) : unposed;
         const Boxes& b = problems_[p];
         for (std::size_t a = 0; a < b.boxes.size() && a < problem.answers.size(); ++a) {
             if (!problem.answers[a].graded)
                 setDescription(b.boxes[a], {});
             else
-                setDescription(b.boxes[a], q(AnswerDescription(problem, static_cast<int>(a), sentence)));
+                setDescription(b.boxes[a], q(AnswerDescription(problem, static_cast<int>(a), said)));
         }
     }
+}
+
+const std::u16string& SheetSpeech::sentence(std::size_t index, const Problem& problem)
+{
+    if (read_.size() <= index)
+        read_.resize(index + 1);
+    std::optional<Read>& read = read_[index];
+    if (!read || read->pieces != problem.pieces)
+        read = Read{.pieces = problem.pieces, .sentence = ProblemSentence(problem)};
+    return read->sentence;
 }
 
 QWidget* SheetSpeech::firstBox() const

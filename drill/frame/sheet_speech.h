@@ -1,5 +1,9 @@
 #pragma once
 
+#include "sheet/sheet.h"
+
+#include <optional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -38,8 +42,20 @@ public:
     QWidget* firstWrong() const;
 
 private:
+    // A problem's sentence, made again only when its pieces have changed:
+    // the board of applied problems describes its sheet at every click that
+    // poses a question, and reading a hundred problems' words afresh each
+    // time took a millisecond and more.
+    const std::u16string& sentence(std::size_t index, const Problem& problem);
+
+    struct Read {
+        std::vector<Piece> pieces;
+        std::u16string sentence;
+    };
+
     const SheetModel& model_;
     std::vector<Boxes> problems_;
+    std::vector<std::optional<Read>> read_;
 };
 
 } // namespace sansu
