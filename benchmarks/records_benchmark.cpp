@@ -6,6 +6,7 @@
 // timing. Grade with its sheet handed to the records is BM_Grade.
 #include "bench_support.h"
 
+#include "records/class_summary.h"
 #include "records/csv_export.h"
 #include "records/records_access.h"
 #include "records/records_file.h"
@@ -57,7 +58,9 @@ public:
         qunsetenv("SANSU_RECORDS_DATABASE");
     }
     bool usable(Where where) const { return where == Where::File || !conninfo_.isEmpty(); }
-    RecordsStore::Place place() const { return {RecordsFolder(), conninfo_}; }
+    // As the teacher's commands read: the machine's file, or the server
+    // through the teacher's connection (the tests' role, which reads all).
+    RecordsPlaces place() const { return {{RecordsFolder(), {}}, conninfo_}; }
 
     bool fill(const std::vector<SheetRecord>& sheets)
     {
@@ -176,21 +179,69 @@ void BM_ExportRecords(benchmark::State& state, Where where)
         state.SkipWithError("the sheets could not be written");
         return;
     }
+    QDir().mkpath(RecordsFolder());
     const QString file = QDir(RecordsFolder()).filePath(QStringLiteral("class.csv"));
     for (auto _ : state) {
         const auto begin = Clock::now();
         RecordsAccess access = OpenRecordsToRead(records.place());
-        const bool ok = access.db && ExportRecords(*access.db, file).isEmpty();
+        const QString error = access.db ? ExportRecords(*access.db, file) : access.error;
         state.SetIterationTime(Seconds(Clock::now() - begin));
-        if (!ok)
-            state.SkipWithError("the export failed");
+        if (!error.isEmpty()) {
+            state.SkipWithError(qUtf8Printable(QStringLiteral("the export failed: ") + error));
+            return;
+        }
     }
 }
 
+// The teacher's window's grid: one class of 40 pupils with 10,000 sheets
+// each, counted for the year to today (every sheet in the period). Its
+// budget is what leaves the window time to open and paint within 300 ms.
+void BM_ClassSummary(benchmark::State& state, Where where)
+{
+    Records records(where);
+    if (!records.usable(where)) {
+        state.SkipWithError("no PostgreSQL server: set SANSU_TEST_POSTGRES");
+        return;
+    }
+    const QString inClass = QStringLiteral("6年1組");
+    const QDate today = QDate::currentDate();
+    std::vector<SheetRecord> sheets;
+    for (int pupil = 0; pupil < 40; ++pupil)
+        for (SheetRecord& s : RealisticHistory(QStringLiteral("せいと%1").arg(pupil), static_cast<int>(state.range(0)),
+                                               today, static_cast<unsigned>(pupil))) {
+            s.className = inClass;
+            sheets.push_back(std::move(s));
+        }
+    if (!records.fill(sheets)) {
+        state.SkipWithError("the sheets could not be written");
+        return;
+    }
+    RecordsAccess access = OpenRecordsToRead(records.place());
+    if (!access.db) {
+        state.SkipWithError("the records could not be opened");
+        return;
+    }
+    ClassRecords classRecords(*access.db);
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        const auto begin = Clock::now();
+        const std::optional<ClassSummary> summary = classRecords.summary(inClass, today.addYears(-1), today);
+        state.SetIterationTime(Seconds(Clock::now() - begin));
+        if (!summary || summary->pupils.size() != 40) {
+            state.SkipWithError("the summary could not be read");
+            return;
+        }
+        cells = summary->cells.size();
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+}
+
+BENCHMARK_CAPTURE(BM_ClassSummary, SQLite, Where::File)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClassSummary, PostgreSQL, Where::Server)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RecordsWindow, SQLite, Where::File)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RecordsWindow, PostgreSQL, Where::Server)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ExportRecords, SQLite, Where::File)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ExportRecords, PostgreSQL, Where::Server)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportRecords, SQLite, Where::File)->Arg(100000)->Arg(400000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportRecords, PostgreSQL, Where::Server)->Arg(100000)->Arg(400000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sansu::bench

@@ -29,7 +29,7 @@ QStringList CsvWriter::columnNames()
 {
     return {QStringLiteral("名前"),   QStringLiteral("ドリル"), QStringLiteral("画面"),   QStringLiteral("レベル"),
             QStringLiteral("計算"),   QStringLiteral("点"),     QStringLiteral("満点"),   QStringLiteral("秒"),
-            QStringLiteral("日時"),   QStringLiteral("バージョン")};
+            QStringLiteral("日時"),   QStringLiteral("バージョン"), QStringLiteral("クラス")};
 }
 
 QString CsvWriter::textCell(const QString& text)
@@ -52,7 +52,8 @@ void CsvWriter::write(const SheetRecord& s)
                       + textCell(s.form) + QLatin1Char(',') + (s.level > 0 ? QString::number(s.level) : QString())
                       + QLatin1Char(',') + textCell(s.operation) + QLatin1Char(',') + QString::number(s.score)
                       + QLatin1Char(',') + QString::number(s.most) + QLatin1Char(',') + QString::number(s.seconds)
-                      + QLatin1Char(',') + textCell(when) + QLatin1Char(',') + textCell(s.version);
+                      + QLatin1Char(',') + textCell(when) + QLatin1Char(',') + textCell(s.version) + QLatin1Char(',')
+                      + textCell(s.className);
     buffer_ += row.toUtf8();
     buffer_ += "\r\n";
     flushIfFull();
@@ -73,17 +74,26 @@ bool CsvWriter::finish()
     return ok_;
 }
 
-QString ExportRecords(RecordsDatabase& db, const QString& path)
+QString ExportRecords(RecordsDatabase& db, const QString& path, const std::optional<QString>& className,
+                      qint64* written)
 {
     // The file appears whole or not at all, readable by its user alone.
     QSaveFile file(path);
     if (!OpenExportFile(file))
         return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     CsvWriter csv(file);
-    if (!db.forEachSheet([&csv](const SheetRecord& s) { csv.write(s); }))
+    qint64 rows = 0;
+    if (!db.forEachSheet(
+            [&csv, &rows](const SheetRecord& s) {
+                csv.write(s);
+                ++rows;
+            },
+            RecordsDatabase::Table::Sheets, className))
         return QStringLiteral("cannot read the records: %1").arg(db.lastError());
     if (!csv.finish() || !file.commit())
         return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    if (written)
+        *written = rows;
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QIODevice;
 
@@ -39,8 +40,10 @@ private:
     bool ok_ = true;
 };
 
-// Writes every sheet of `db` to the file `path`. Returns an empty text, or
+// Writes every sheet of `db` (of one class, when `className` is given) to
+// the file `path`; `written` counts the rows. Returns an empty text, or
 // what went wrong (English, for the command line).
-QString ExportRecords(RecordsDatabase& db, const QString& path);
+QString ExportRecords(RecordsDatabase& db, const QString& path, const std::optional<QString>& className = std::nullopt,
+                      qint64* written = nullptr);
 
 } // namespace sansu

@@ -11,10 +11,13 @@
 namespace sansu {
 namespace {
 
-// The columns of a kept sheet (SheetColumns), each of its type, or nothing.
+// The columns of a kept sheet (StoredColumns), each of its type, or
+// nothing. A row written before the class was added holds the first twelve
+// (SQLite gives the rest their default when it reads such a row): of the
+// class without a name.
 std::optional<SheetRecord> SheetOf(const std::vector<QVariant>& values)
 {
-    if (values.size() != 12)
+    if (values.size() != 12 && values.size() != 13)
         return std::nullopt;
     bool typed = true;
     const auto text = [&](int i) {
@@ -41,7 +44,8 @@ std::optional<SheetRecord> SheetOf(const std::vector<QVariant>& values)
                   .most = whole(8),
                   .seconds = whole(9),
                   .gradedAt = wide(10),
-                  .version = text(11)};
+                  .version = text(11),
+                  .className = values.size() == 13 ? text(12) : QStringLiteral("")};
     if (!typed)
         return std::nullopt;
     return s;

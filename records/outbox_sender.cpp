@@ -1,7 +1,7 @@
 #include "records/outbox_sender.h"
 
+#include "records/class_name.h"
 #include "records/history_merge.h"
-
 #include "records/libpq_calls.h"
 #include "records/records_database.h"
 #include "records/server_connection.h"
@@ -18,9 +18,12 @@ namespace sansu {
 
 using Table = RecordsDatabase::Table;
 
-OutboxSender::OutboxSender(std::shared_ptr<StoreLink> link, const QString& server, RecordsStore::Timing timing)
+OutboxSender::OutboxSender(std::shared_ptr<StoreLink> link, const RecordsStore::Place& place,
+                           RecordsStore::Timing timing)
     : link_(std::move(link))
-    , server_(server)
+    , server_(place.server)
+    , className_(place.className)
+    , classRefusal_(place.classRefusal)
     , timing_(timing)
 {
 }
@@ -38,11 +41,14 @@ void OutboxSender::open(const QString& filePath, MachineFile how)
     connect(idle_, &QTimer::timeout, this, [this] { connection_.reset(); });
 
     options_ = ServerConnectOptions(server_);
+    // A class the server could not keep holds every sheet on the machine.
+    if (options_.refusal.isEmpty() && !classRefusal_.isEmpty())
+        options_.refusal = classRefusal_;
     if (!options_.refusal.isEmpty()) {
         qWarning("sansu6: %s; sheets wait on this machine", qUtf8Printable(options_.refusal));
         // Nothing is tried, so nothing fails: sheets that wait as long as
         // for a server that fails are told all the same.
-        auto* told = new QTimer(this);
+        auto* told = told_ = new QTimer(this);
         told->setInterval(std::chrono::milliseconds(timing_.unsentNoticeMs));
         connect(told, &QTimer::timeout, this, [this, told] {
             if (link_->waiting.load() == 0)
@@ -110,11 +116,14 @@ void OutboxSender::send()
     bool sentAll = false;
     if (file_->count(Table::Outbox) > 0 && connected(false)) {
         while (!link_->closing.load()) {
-            const std::optional<SheetRecord> next = file_->oldest(Table::Outbox);
+            std::optional<SheetRecord> next = file_->oldest(Table::Outbox);
             if (!next) {
                 sentAll = file_->lastError().isEmpty(); // empty, rather than unreadable
                 break;
             }
+            // Kept while the class setting could not be used: of the class set now.
+            if (!CheckedClass(next->className, {}).refusal.isEmpty())
+                next->className = className_;
             if (!connection_->insert(*next)) {
                 failed();
                 break;
@@ -184,12 +193,12 @@ std::optional<SheetTally> OutboxSender::tallyOf(const QString& pupilKey)
 {
     if (machine_ == MachineFile::Unread || !connected(false))
         return std::nullopt;
-    std::optional<SheetTally> tally = connection_->tally(pupilKey);
+    std::optional<SheetTally> tally = connection_->tally(className_, pupilKey);
     if (!tally)
         readFailed();
     rest();
     if (tally && file_) {
-        const std::optional<SheetTally> waiting = file_->tally(pupilKey, Table::Outbox);
+        const std::optional<SheetTally> waiting = file_->tally(pupilKey, Table::Outbox, className_);
         if (!waiting)
             return std::nullopt;
         tally->count += waiting->count;
@@ -204,7 +213,7 @@ PupilHistory OutboxSender::readWhole(const QString& pupilKey)
     std::optional<std::vector<SheetRecord>> fromServer;
     history.server = PupilHistory::Server::Unreachable;
     if (connected(false)) {
-        fromServer = connection_->historyOf(pupilKey);
+        fromServer = connection_->historyOf(className_, pupilKey);
         if (fromServer) {
             history.server = PupilHistory::Server::Read;
             history.leftOut = connection_->leftOut();
@@ -222,7 +231,7 @@ PupilHistory OutboxSender::readWhole(const QString& pupilKey)
     history.machineUnread = machine_ == MachineFile::Unread;
     // Sheets still waiting for the server are the pupil's too.
     if (file_) {
-        const auto waiting = file_->historyOf(pupilKey, Table::Outbox);
+        const auto waiting = file_->historyOf(pupilKey, Table::Outbox, className_);
         history.machineUnread = !waiting;
         if (waiting)
             history.leftOut += file_->leftOut();
@@ -276,8 +285,8 @@ void OutboxSender::failed()
     const QString kind = connection_->failureKind();
     if (!said_.contains(kind)) {
         said_.insert(kind);
-        const char* what = why == Failure::Refused  ? "refuses the sheets"
-                         : why == Failure::Newer    ? "cannot be used"
+        const char* what = why == Failure::Refused                            ? "refuses the sheets"
+                         : why == Failure::Newer || why == Failure::Older       ? "cannot be used"
                          : why == Failure::TimedOut ? "does not answer"
                                                     : "cannot be reached";
         qWarning("sansu6: the records server (%s) %s; sheets wait on this machine: %s",
@@ -317,6 +326,8 @@ void OutboxSender::close()
     retry_ = nullptr;
     delete idle_;
     idle_ = nullptr;
+    delete told_;
+    told_ = nullptr;
     connection_.reset();
     {
         const std::lock_guard<std::mutex> lock(link_->fileClosing);

@@ -39,7 +39,7 @@ public:
         None,     // there is none, and none can be made
     };
 
-    OutboxSender(std::shared_ptr<StoreLink> link, const QString& server, RecordsStore::Timing timing);
+    OutboxSender(std::shared_ptr<StoreLink> link, const RecordsStore::Place& place, RecordsStore::Timing timing);
     ~OutboxSender() override;
 
     // Opens the file's outbox (none: sheets go to the server straight from
@@ -70,6 +70,8 @@ private:
 
     std::shared_ptr<StoreLink> link_;
     QString server_;
+    QString className_;
+    QString classRefusal_;
     RecordsStore::Timing timing_;
     ServerOptions options_;
     std::unique_ptr<RecordsDatabase> file_;
@@ -78,6 +80,7 @@ private:
     PupilSheets sheets_{*this};
     QTimer* retry_ = nullptr;
     QTimer* idle_ = nullptr;
+    QTimer* told_ = nullptr; // tells of sheets held by a setting that cannot be used
     QDeadlineTimer waitUntil_; // no connection is tried before this (after a failure)
     int failures_ = 0;
     bool down_ = false;

@@ -67,12 +67,17 @@ void BindSheet(QSqlQuery& q, const SheetRecord& s)
     q.addBindValue(s.seconds);
     q.addBindValue(s.gradedAt);
     q.addBindValue(Text(s.version));
+    q.addBindValue(Text(s.className));
 }
 
-QString InsertStatement(RecordsDatabase::Table table)
+// On a school's server a sheet goes in through the function a classroom's
+// login may call (server_access.h), which keeps it once as the table does.
+QString InsertStatement(RecordsDatabase::Table table, bool server)
 {
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING")
-        .arg(TableName(table), SheetColumns());
+    if (server && table == RecordsDatabase::Table::Sheets)
+        return QStringLiteral("SELECT sansu_add_sheet(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING")
+        .arg(TableName(table), StoredColumns());
 }
 
 } // namespace
@@ -200,6 +205,7 @@ RecordsDatabase::Opening RecordsDatabase::finishOpening(std::unique_ptr<RecordsD
     case MigrationResult::Done: return {std::move(db), Status::Open, {}};
     case MigrationResult::Newer:
         return {nullptr, Status::Newer, QStringLiteral("the records were made by a newer version of the program")};
+    case MigrationResult::Older: return {nullptr, Status::Older, error};
     case MigrationResult::Failed: break;
     }
     if (db->server_)
@@ -221,7 +227,7 @@ bool RecordsDatabase::insert(const SheetRecord& sheet, Table table)
 {
     // A single statement is one transaction of its own.
     QSqlQuery q(db_);
-    if (!q.prepare(InsertStatement(table)))
+    if (!q.prepare(InsertStatement(table, server_)))
         return fail(q);
     BindSheet(q, sheet);
     return q.exec() || fail(q);
@@ -234,7 +240,7 @@ bool RecordsDatabase::insert(const std::vector<SheetRecord>& sheets, Table table
         return false;
     }
     QSqlQuery q(db_);
-    bool ok = q.prepare(InsertStatement(table));
+    bool ok = q.prepare(InsertStatement(table, server_));
     for (auto it = sheets.begin(); ok && it != sheets.end(); ++it) {
         BindSheet(q, *it);
         ok = q.exec();
@@ -248,11 +254,14 @@ bool RecordsDatabase::insert(const std::vector<SheetRecord>& sheets, Table table
 
 template <class Read>
 std::optional<std::vector<SheetRecord>> RecordsDatabase::selectOf(const QString& columns, const QString& pupilKey,
-                                                                  Table table, bool withName, Read read)
+                                                                  const QString& className, Table table, bool withName,
+                                                                  Read read)
 {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE pupil_key = ? ORDER BY graded_at, uid").arg(columns, TableName(table)));
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE class_name = ? AND pupil_key = ? ORDER BY graded_at, uid")
+                  .arg(columns, TableName(table)));
+    q.addBindValue(Text(className));
     q.addBindValue(Text(pupilKey));
     if (!q.exec()) {
         fail(q);
@@ -275,19 +284,23 @@ std::optional<std::vector<SheetRecord>> RecordsDatabase::selectOf(const QString&
     return sheets;
 }
 
-std::optional<std::vector<SheetRecord>> RecordsDatabase::sheetsOf(const QString& pupilKey, Table table)
+std::optional<std::vector<SheetRecord>> RecordsDatabase::sheetsOf(const QString& pupilKey, Table table,
+                                                                  const QString& className)
 {
-    return selectOf(SheetColumns(), pupilKey, table, true, ReadSheet);
+    return selectOf(StoredColumns(), pupilKey, className, table, true, ReadSheet);
 }
 
-std::optional<std::vector<SheetRecord>> RecordsDatabase::historyOf(const QString& pupilKey, Table table)
+std::optional<std::vector<SheetRecord>> RecordsDatabase::historyOf(const QString& pupilKey, Table table,
+                                                                   const QString& className)
 {
-    return selectOf(QStringLiteral("uid, form, level, operation, score, most, seconds, graded_at"), pupilKey, table,
-                    false, [&pupilKey](const QSqlQuery& q) -> std::optional<SheetRecord> {
+    return selectOf(QStringLiteral("uid, form, level, operation, score, most, seconds, graded_at"), pupilKey,
+                    className, table, false,
+                    [&pupilKey, &className](const QSqlQuery& q) -> std::optional<SheetRecord> {
                         Fields f(q);
                         SheetRecord s;
                         s.uid = f.text(0);
                         s.pupilKey = pupilKey;
+                        s.className = className;
                         s.form = f.text(1);
                         s.level = f.whole(2);
                         s.operation = f.text(3);
@@ -301,10 +314,12 @@ std::optional<std::vector<SheetRecord>> RecordsDatabase::historyOf(const QString
                     });
 }
 
-std::optional<SheetTally> RecordsDatabase::tally(const QString& pupilKey, Table table)
+std::optional<SheetTally> RecordsDatabase::tally(const QString& pupilKey, Table table, const QString& className)
 {
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral("SELECT count(*), max(graded_at) FROM %1 WHERE pupil_key = ?").arg(TableName(table)));
+    q.prepare(QStringLiteral("SELECT count(*), max(graded_at) FROM %1 WHERE class_name = ? AND pupil_key = ?")
+                  .arg(TableName(table)));
+    q.addBindValue(Text(className));
     q.addBindValue(Text(pupilKey));
     if (!q.exec() || !q.next()) {
         fail(q);
@@ -313,11 +328,17 @@ std::optional<SheetTally> RecordsDatabase::tally(const QString& pupilKey, Table 
     return SheetTally{q.value(0).toLongLong(), q.value(1).toLongLong()};
 }
 
-bool RecordsDatabase::forEachSheet(const std::function<void(const SheetRecord&)>& visit, Table table)
+bool RecordsDatabase::forEachSheet(const std::function<void(const SheetRecord&)>& visit, Table table,
+                                   const std::optional<QString>& className)
 {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY graded_at, uid").arg(SheetColumns(), TableName(table))))
+    q.prepare(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY graded_at, uid")
+                  .arg(StoredColumns(), TableName(table),
+                       className ? QStringLiteral(" WHERE class_name = ?") : QString()));
+    if (className)
+        q.addBindValue(Text(*className));
+    if (!q.exec())
         return fail(q);
     SheetCheck check;
     leftOut_ = 0;
@@ -334,7 +355,7 @@ bool RecordsDatabase::forEachSheet(const std::function<void(const SheetRecord&)>
 std::optional<SheetRecord> RecordsDatabase::oldest(Table table)
 {
     QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY graded_at, uid LIMIT 1").arg(SheetColumns(), TableName(table)))
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY graded_at, uid LIMIT 1").arg(StoredColumns(), TableName(table)))
         || !q.next()) {
         lastError_ = q.lastError().text();
         return std::nullopt;

@@ -26,6 +26,7 @@ public:
         Unavailable, // the file cannot be made or written (a read-only folder)
         Unreadable,  // the file is there, but this user may not read it; left alone
         Newer,       // made by a newer version of the program; left alone
+        Older,       // a server whose tables are missing or older, which this login may not change
         Unreachable, // the server did not answer, or refused the connection
     };
 
@@ -63,17 +64,24 @@ public:
     // left out:
     int leftOut() const { return leftOut_; }
 
+    // A pupil is a class and a name: the reads of one pupil name both (the
+    // class without a name by default, the empty text).
     // The sheets of one pupil, in the order they were graded.
-    std::optional<std::vector<SheetRecord>> sheetsOf(const QString& pupilKey, Table table = Table::Sheets);
+    std::optional<std::vector<SheetRecord>> sheetsOf(const QString& pupilKey, Table table = Table::Sheets,
+                                                     const QString& className = {});
     // The same with only what a table or a chart of them needs (uid, drill,
-    // level, operation, score, most, seconds, time; the pupil's key): a
-    // window reads them quicker.
-    std::optional<std::vector<SheetRecord>> historyOf(const QString& pupilKey, Table table = Table::Sheets);
+    // level, operation, score, most, seconds, time; the pupil's key and
+    // class): a window reads them quicker.
+    std::optional<std::vector<SheetRecord>> historyOf(const QString& pupilKey, Table table = Table::Sheets,
+                                                      const QString& className = {});
     // How many sheets of one pupil the table holds, and when the last was
     // graded (every row counted, sound or not).
-    std::optional<SheetTally> tally(const QString& pupilKey, Table table = Table::Sheets);
-    // Every sheet, in the order graded, one at a time.
-    bool forEachSheet(const std::function<void(const SheetRecord&)>& visit, Table table = Table::Sheets);
+    std::optional<SheetTally> tally(const QString& pupilKey, Table table = Table::Sheets,
+                                    const QString& className = {});
+    // Every sheet (of one class, when `className` is given), in the order
+    // graded, one at a time.
+    bool forEachSheet(const std::function<void(const SheetRecord&)>& visit, Table table = Table::Sheets,
+                      const std::optional<QString>& className = std::nullopt);
     // The sheet graded first among those waiting in the outbox, as it is
     // (one that cannot be right goes to the server too, which leaves it out
     // of what it shows: nothing of the machine's is held back).
@@ -96,8 +104,8 @@ private:
     static Opening finishOpening(std::unique_ptr<RecordsDatabase> db);
     bool fail(const class QSqlQuery& q);
     template <class Read>
-    std::optional<std::vector<SheetRecord>> selectOf(const QString& columns, const QString& pupilKey, Table table,
-                                                     bool withName, Read read);
+    std::optional<std::vector<SheetRecord>> selectOf(const QString& columns, const QString& pupilKey,
+                                                     const QString& className, Table table, bool withName, Read read);
 
     QSqlDatabase db_;
     QString name_;

@@ -1,6 +1,8 @@
 #include "records/records_schema.h"
 
+#include "records/pupil_look.h"
 #include "records/pupil_name.h"
+#include "records/server_access.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -63,6 +65,21 @@ const SchemaStep kSteps[] = {
     // A pupil's sheets are read together, in the order they were graded.
     {2, {QStringLiteral("CREATE INDEX sheets_by_pupil ON sheets (pupil_key, graded_at, uid)")}},
     {3, {}, RekeyPupils},
+    // Every sheet is of a class; those kept before are of the class without
+    // a name. A pupil is a class and a name: the pupil's sheets are read by
+    // both, a class's summary by class, pupil and drill within a period.
+    {4,
+     {QStringLiteral("ALTER TABLE sheets ADD COLUMN class_name TEXT NOT NULL DEFAULT ''"),
+      QStringLiteral("ALTER TABLE outbox ADD COLUMN class_name TEXT NOT NULL DEFAULT ''"),
+      QStringLiteral("DROP INDEX sheets_by_pupil"),
+      QStringLiteral("CREATE INDEX sheets_by_pupil ON sheets (class_name, pupil_key, graded_at, uid)"),
+      // Every column the class's summary reads, so that it reads the index alone.
+      QStringLiteral("CREATE INDEX sheets_by_drill ON sheets (class_name, pupil_key, form, level, operation, "
+                     "graded_at, score, most, seconds, pupil_name)"),
+      QStringLiteral("CREATE INDEX sheets_by_time ON sheets (class_name, graded_at, uid)")}},
+    {5, {}, nullptr, ServerAccessStatements()},
+    // What each pupil chose in みやすさ (records/pupil_look.h).
+    {6, PupilLookTableStatements()},
 };
 
 // Qt's connection: the machine's SQLite file, or a server for the teacher's commands.
@@ -133,6 +150,19 @@ bool BeginExclusive(SchemaLink& db, QString* error)
     return db.run(QStringLiteral("BEGIN"), error) && db.run(QStringLiteral("SELECT pg_advisory_xact_lock(5606)"), error);
 }
 
+QString OlderText(int version, int target)
+{
+    if (version == 0)
+        return QStringLiteral("the server has no records tables that this login may use, and a classroom's or a "
+                              "teacher's login makes none: an administrator sets the server up with the SQL that "
+                              "sansu6 --server-setup-sql prints");
+    return QStringLiteral("the server holds the records tables of an earlier version (%1; this program needs %2), "
+                          "and a classroom's or a teacher's login changes nothing there: the login that owns the "
+                          "tables brings them up to date (the program does so when it connects through it)")
+        .arg(version)
+        .arg(target);
+}
+
 } // namespace
 
 std::span<const SchemaStep> SchemaSteps() { return kSteps; }
@@ -144,6 +174,8 @@ QString SheetColumns()
     return QStringLiteral("uid, pupil_key, pupil_name, form, title, level, operation, score, most, seconds, "
                           "graded_at, version");
 }
+
+QString StoredColumns() { return SheetColumns() + QStringLiteral(", class_name"); }
 
 int SchemaVersion(SchemaLink& db, QString* error)
 {
@@ -178,6 +210,16 @@ MigrationResult Migrate(SchemaLink& db, QString* error, int target)
         return MigrationResult::Newer;
     if (version >= target)
         return MigrationResult::Done;
+    if (db.isPostgres()) {
+        std::optional<int> may;
+        if (!ReadNumber(db, MayTakeStepsQuery(), &may, error))
+            return MigrationResult::Failed;
+        if (may != 1) {
+            if (error)
+                *error = OlderText(version, target);
+            return MigrationResult::Older;
+        }
+    }
 
     if (!BeginExclusive(db, error))
         return MigrationResult::Failed;
@@ -201,6 +243,9 @@ MigrationResult Migrate(SchemaLink& db, QString* error, int target)
             continue;
         for (const QString& sql : step.statements)
             if (!db.run(sql, error))
+                return fail();
+        for (const QString& sql : step.postgresOnly)
+            if (db.isPostgres() && !db.run(sql, error))
                 return fail();
         if (step.work && !step.work(db, error))
             return fail();

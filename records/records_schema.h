@@ -24,6 +24,9 @@ struct SchemaStep {
     // the statements, through the same connection; false, with the error
     // said, when it failed.
     bool (*work)(SchemaLink& db, QString* error) = nullptr;
+    // On PostgreSQL only, after the statements and before the work: who may
+    // do what (roles, grants, the functions a classroom's login works through).
+    QStringList postgresOnly = {};
 };
 std::span<const SchemaStep> SchemaSteps();
 int CurrentSchemaVersion();
@@ -47,13 +50,19 @@ public:
 int SchemaVersion(SchemaLink& db, QString* error = nullptr);
 int SchemaVersion(QSqlDatabase& db, QString* error = nullptr);
 
-enum class MigrationResult { Done, Failed, Newer };
+enum class MigrationResult { Done, Failed, Newer, Older };
 // Takes the steps up to `target` (every step by default). Newer: the
-// database was made by a newer program; it is left as it is.
+// database was made by a newer program; it is left as it is. Older: the
+// server's tables are missing or older, and this login may not change
+// them (a classroom's or a teacher's: see server_access.h); nothing is
+// changed, and `error` says what an administrator does.
 MigrationResult Migrate(SchemaLink& db, QString* error, int target = -1);
 MigrationResult Migrate(QSqlDatabase& db, QString* error, int target = -1);
 
-// The columns of a kept sheet, in the order the queries list them.
+// The columns of a kept sheet as the first tables had them, in the order
+// the queries list them.
 QString SheetColumns();
+// Those and the ones added since (the class): every column a sheet is kept with.
+QString StoredColumns();
 
 } // namespace sansu

@@ -24,6 +24,7 @@ RecordsStore::RecordsStore(Place place, QObject* parent)
 RecordsStore::RecordsStore(Place place, Timing timing, QObject* parent)
     : QObject(parent)
     , timing_(timing)
+    , className_(place.className)
     , link_(std::make_shared<StoreLink>(this))
     , thread_(new QThread(this))
 {
@@ -32,7 +33,7 @@ RecordsStore::RecordsStore(Place place, Timing timing, QObject* parent)
         // Not the store's child: should it not end in time, it is left running.
         serverThread_ = new QThread;
         serverThread_->setObjectName(QStringLiteral("records-server"));
-        sender_ = new OutboxSender(link_, place.server, timing_);
+        sender_ = new OutboxSender(link_, place, timing_);
         sender_->moveToThread(serverThread_);
         serverThread_->start();
     }
@@ -78,8 +79,10 @@ RecordsStore::~RecordsStore()
     }
 }
 
-void RecordsStore::record(const SheetRecord& sheet)
+void RecordsStore::record(const SheetRecord& graded)
 {
+    SheetRecord sheet = graded;
+    sheet.className = className_;
     ++link_->pending;
     // Handed to the writer once this thread is back in its event loop, after
     // the repaint the handler asked for: woken at once, on a busy machine the
@@ -125,6 +128,38 @@ void RecordsStore::onReadingThread(F step)
         worker_,
         [s = sender_, step] { QMetaObject::invokeMethod(s, [s, step] { step(s); }, Qt::QueuedConnection); },
         Qt::QueuedConnection);
+}
+
+template <class T>
+void RecordsStore::onFileThread(std::function<T(RecordsWorker*)> step, QObject* context, std::function<void(T)> done)
+{
+    QMetaObject::invokeMethod(
+        worker_,
+        [store = this, w = worker_, step = std::move(step), to = QPointer<QObject>(context), done = std::move(done)] {
+            T result = step(w);
+            QMetaObject::invokeMethod(
+                store,
+                [to, done, result = std::move(result)] {
+                    if (to)
+                        done(result);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void RecordsStore::readLook(const QString& pupilKey, QObject* context,
+                            std::function<void(std::optional<PupilLook>)> done)
+{
+    onFileThread<std::optional<PupilLook>>([pupilKey](RecordsWorker* w) { return w->readLook(pupilKey); }, context,
+                                           std::move(done));
+}
+
+void RecordsStore::keepLook(const QString& pupilKey, const PupilLook& look, QObject* context,
+                            std::function<void(bool kept)> done)
+{
+    onFileThread<bool>([pupilKey, look](RecordsWorker* w) { return w->keepLook(pupilKey, look); }, context,
+                       std::move(done));
 }
 
 void RecordsStore::watchSheets(const QString& pupilKey, QObject* context, std::function<void()> changed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/personal_best.h"
+#include "records/pupil_look.h"
 #include "records/records_view.h"
 
 #include <QObject>
@@ -39,6 +40,13 @@ public:
     struct Place {
         QString folder; // the folder of the records file on the machine
         QString server; // a libpq connection string; empty: the file alone keeps the sheets
+        // The machine's class (ClassKey; empty: the class without a name).
+        // Every sheet kept is of it, and a pupil's sheets are read in it.
+        QString className = {};
+        // Why the class setting cannot be used (class_name.h), empty when it
+        // can: the sheets are then kept on the machine under the name as set,
+        // and none goes to the server until the setting is mended.
+        QString classRefusal = {};
     };
     // How the store paces its work with a server.
     struct Timing {
@@ -54,7 +62,7 @@ public:
     // waits for the server stays in the outbox for the next run.
     ~RecordsStore() override;
 
-    // Hands a sheet over to be kept; returns at once.
+    // Hands a sheet over to be kept, as one of the machine's class; returns at once.
     void record(const SheetRecord& sheet);
     // Reads a pupil's sheets and passes them to `done` on this thread, unless
     // `context` is gone by then.
@@ -63,6 +71,13 @@ public:
     // Reads a pupil's sheets ahead, for the records window and the pupil's
     // own bests (the pupil has signed in).
     void prepare(const QString& pupilKey);
+    // The pupil's look settings kept on this machine (nullopt: none kept, or
+    // they cannot be read), passed to `done` on this thread unless
+    // `context` is gone by then.
+    void readLook(const QString& pupilKey, QObject* context, std::function<void(std::optional<PupilLook>)> done);
+    // Keeps them in place of those kept before; `done` is told whether they
+    // were kept.
+    void keepLook(const QString& pupilKey, const PupilLook& look, QObject* context, std::function<void(bool kept)> done);
     // Tries the server now rather than at the next retry.
     void retryServer();
     // Lets events run until every sheet handed in so far has been tried
@@ -86,8 +101,13 @@ signals:
 private:
     template <class F>
     void onReadingThread(F step);
+    // Runs `step` on the writer's thread and hands what it gives to `done`
+    // here, unless `context` is gone by then.
+    template <class T>
+    void onFileThread(std::function<T(RecordsWorker*)> step, QObject* context, std::function<void(T)> done);
 
     Timing timing_;
+    QString className_;
     std::shared_ptr<StoreLink> link_;
     QThread* thread_ = nullptr;
     RecordsWorker* worker_ = nullptr;

@@ -5,6 +5,7 @@
 #include "records/records_file.h"
 #include "records/store_link.h"
 
+#include <QDateTime>
 #include <QThread>
 #include <algorithm>
 
@@ -90,13 +91,13 @@ std::optional<SheetTally> RecordsWorker::tallyOf(const QString& pupilKey)
 {
     if (!file_)
         return std::nullopt;
-    return file_->tally(pupilKey);
+    return file_->tally(pupilKey, Table::Sheets, place_.className);
 }
 
 PupilHistory RecordsWorker::readWhole(const QString& pupilKey)
 {
     PupilHistory history;
-    const auto sheets = file_ ? file_->historyOf(pupilKey) : std::nullopt;
+    const auto sheets = file_ ? file_->historyOf(pupilKey, Table::Sheets, place_.className) : std::nullopt;
     history.machineUnread = file_ ? !sheets : fileUnread_;
     history.cannotKeep = !file_ || file_->readOnly();
     if (sheets) {
@@ -104,6 +105,28 @@ PupilHistory RecordsWorker::readWhole(const QString& pupilKey)
         history.leftOut = file_->leftOut();
     }
     return history;
+}
+
+std::optional<PupilLook> RecordsWorker::readLook(const QString& pupilKey)
+{
+    if (!file_)
+        return std::nullopt;
+    QString error;
+    std::optional<PupilLook> look = ReadPupilLook(file_->connection(), place_.className, pupilKey, &error);
+    if (!error.isEmpty())
+        qWarning("sansu6: a pupil's look settings could not be read: %s", qUtf8Printable(error));
+    return look;
+}
+
+bool RecordsWorker::keepLook(const QString& pupilKey, const PupilLook& look)
+{
+    if (!file_ || file_->readOnly())
+        return false;
+    QString error;
+    if (KeepPupilLook(file_->connection(), place_.className, pupilKey, look, QDateTime::currentMSecsSinceEpoch(), &error))
+        return true;
+    qWarning("sansu6: a pupil's look settings could not be kept: %s", qUtf8Printable(error));
+    return false;
 }
 
 void RecordsWorker::close()

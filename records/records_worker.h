@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/pupil_look.h"
 #include "records/pupil_sheets.h"
 #include "records/records_store.h"
 
@@ -26,6 +27,10 @@ public:
     void write(const SheetRecord& sheet);
     // Without a server (the sender reads with one).
     PupilHistory read(const QString& pupilKey) { return sheets_.read(pupilKey); }
+    // A pupil's look, kept in the machine's file whether or not a server
+    // keeps the sheets: nullopt when none is kept or it cannot be read.
+    std::optional<PupilLook> readLook(const QString& pupilKey);
+    bool keepLook(const QString& pupilKey, const PupilLook& look);
     void close();
 
 private:

@@ -204,6 +204,7 @@ bool ServerConnection::open(const ServerOptions& options)
         giveUp(false);
         return fail(Failure::Newer, QStringLiteral("newer"),
                     QStringLiteral("the records on the server were made by a newer version of the program"));
+    case MigrationResult::Older: giveUp(false); return fail(Failure::Older, QStringLiteral("older"), error);
     case MigrationResult::Failed: break;
     }
     giveUp(false);
@@ -279,22 +280,19 @@ std::optional<ServerConnection::Result> ServerConnection::exec(const char* sql, 
 
 bool ServerConnection::insert(const SheetRecord& s)
 {
-    static const QByteArray sql = QStringLiteral("INSERT INTO sheets (%1) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, "
-                                                 "$10, $11, $12) ON CONFLICT (uid) DO NOTHING")
-                                      .arg(SheetColumns())
-                                      .toUtf8();
-    return exec(sql.constData(), {Text(s.uid), Text(s.pupilKey), Text(s.pupilName), Text(s.form), Text(s.title),
-                                  QByteArray::number(s.level), Text(s.operation), QByteArray::number(s.score),
-                                  QByteArray::number(s.most), QByteArray::number(s.seconds),
-                                  QByteArray::number(s.gradedAt), Text(s.version)})
+    return exec("SELECT sansu_add_sheet($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13)",
+                {Text(s.uid), Text(s.pupilKey), Text(s.pupilName), Text(s.form), Text(s.title),
+                 QByteArray::number(s.level), Text(s.operation), QByteArray::number(s.score),
+                 QByteArray::number(s.most), QByteArray::number(s.seconds), QByteArray::number(s.gradedAt),
+                 Text(s.version), Text(s.className)})
         .has_value();
 }
 
-std::optional<std::vector<SheetRecord>> ServerConnection::historyOf(const QString& pupilKey)
+std::optional<std::vector<SheetRecord>> ServerConnection::historyOf(const QString& className, const QString& pupilKey)
 {
-    const auto result = exec("SELECT uid, form, level, operation, score, most, seconds, graded_at FROM sheets "
-                             "WHERE pupil_key = $1 ORDER BY graded_at, uid",
-                             {Text(pupilKey)});
+    const auto result = exec("SELECT uid, form, level, operation, score, most, seconds, graded_at "
+                             "FROM sansu_pupil_sheets($1, $2)",
+                             {Text(className), Text(pupilKey)});
     if (!result)
         return std::nullopt;
     std::vector<SheetRecord> sheets;
@@ -312,6 +310,7 @@ std::optional<std::vector<SheetRecord>> ServerConnection::historyOf(const QStrin
             };
             s.uid = QString::fromUtf8(r[0]);
             s.pupilKey = pupilKey;
+            s.className = className;
             s.form = QString::fromUtf8(r[1]);
             s.level = whole(r[2]);
             s.operation = QString::fromUtf8(r[3]);
@@ -331,9 +330,10 @@ std::optional<std::vector<SheetRecord>> ServerConnection::historyOf(const QStrin
     return sheets;
 }
 
-std::optional<SheetTally> ServerConnection::tally(const QString& pupilKey)
+std::optional<SheetTally> ServerConnection::tally(const QString& className, const QString& pupilKey)
 {
-    const auto result = exec("SELECT count(*), max(graded_at) FROM sheets WHERE pupil_key = $1", {Text(pupilKey)});
+    const auto result = exec("SELECT sheets, last_graded_at FROM sansu_pupil_tally($1, $2)",
+                             {Text(className), Text(pupilKey)});
     if (!result)
         return std::nullopt;
     if (result->rows.size() != 1 || result->rows[0].size() != 2) {

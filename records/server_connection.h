@@ -33,6 +33,7 @@ public:
         Lost,        // the connection broke
         Refused,     // the server answered with an error (the connection is still good)
         Newer,       // the tables were made by a newer version of the program
+        Older,       // the tables are missing or older, and this login may not change them
         Stopped,     // the program is ending
     };
 
@@ -43,19 +44,23 @@ public:
     ServerConnection(const ServerConnection&) = delete;
     ServerConnection& operator=(const ServerConnection&) = delete;
 
-    // Connects within the options' bound and takes the schema's steps.
+    // Connects within the options' bound and takes the schema's steps
+    // where this login may (a classroom's login takes none: see
+    // server_access.h).
     bool open(const ServerOptions& options);
     bool isOpen() const { return conn_ != nullptr; }
+    // Everything below goes through the functions a classroom's login may
+    // call, which keep it to its own class.
     // Keeps a sheet once (the same uid is kept once).
     bool insert(const SheetRecord& sheet);
     // What a table or a chart of a pupil's sheets needs, in the order
     // graded, without a sheet whose values cannot be right (see SheetCheck).
-    std::optional<std::vector<SheetRecord>> historyOf(const QString& pupilKey);
+    std::optional<std::vector<SheetRecord>> historyOf(const QString& className, const QString& pupilKey);
     // How many sheets the last historyOf left out.
     int leftOut() const { return leftOut_; }
     // How many sheets of one pupil the server holds, and when the last was
     // graded (every row counted, sound or not).
-    std::optional<SheetTally> tally(const QString& pupilKey);
+    std::optional<SheetTally> tally(const QString& className, const QString& pupilKey);
 
     // Why the last step failed, and what a log may say of it: the server's
     // error code and its message (never a value of a sheet), or libpq's

@@ -39,17 +39,25 @@ int Seconds(const QString& text)
 
 } // namespace
 
-QString RecordsServerSetting()
+namespace {
+
+QString Setting(const char* variable, const QString& key)
 {
-    const QString fromEnvironment = qEnvironmentVariable("SANSU_RECORDS_DATABASE").trimmed();
+    const QString fromEnvironment = qEnvironmentVariable(variable).trimmed();
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     const QSettings settings(QSettings::SystemScope, QStringLiteral("sansu6"));
     // A value with commas (several hosts) comes back as a list unless quoted.
-    return settings.value(QStringLiteral("records/database")).toStringList().join(QLatin1Char(',')).trimmed();
+    return settings.value(key).toStringList().join(QLatin1Char(',')).trimmed();
 }
 
-ServerOptions ServerConnectOptions(const QString& connectionString)
+} // namespace
+
+QString RecordsServerSetting() { return Setting("SANSU_RECORDS_DATABASE", QStringLiteral("records/database")); }
+
+QString TeacherServerSetting() { return Setting("SANSU_TEACHER_DATABASE", QStringLiteral("teacher/database")); }
+
+ServerOptions ServerConnectOptions(const QString& connectionString, const QString& settingName)
 {
     ServerOptions result;
     const LibPq* pq = LoadLibPq();
@@ -69,7 +77,7 @@ ServerOptions ServerConnectOptions(const QString& connectionString)
     pq->freemem(error);
     if (!parsed) {
         const QString fault = outOfMemory ? QStringLiteral("out of memory") : SettingFault(connectionString);
-        result.refusal = QStringLiteral("the records server setting is not a valid connection string");
+        result.refusal = QStringLiteral("%1 is not a valid connection string").arg(settingName);
         if (!fault.isEmpty())
             result.refusal += QStringLiteral(": ") + fault;
         return result;
@@ -85,13 +93,12 @@ ServerOptions ServerConnectOptions(const QString& connectionString)
         const QString keyword = QString::fromUtf8(o->keyword);
         const QString value = QString::fromUtf8(o->val);
         if (keyword == QLatin1String("password") || keyword == QLatin1String("sslpassword")) {
-            result.refusal = PasswordRefusal(QStringLiteral("the records server setting (%1)").arg(keyword));
+            result.refusal = PasswordRefusal(QStringLiteral("%1 (%2)").arg(settingName, keyword));
             return result;
         }
         if (value.contains(QLatin1Char(';'))) {
-            result.refusal = QStringLiteral("the value of %1 in the records server setting holds ';', which Qt's "
-                                            "PostgreSQL driver would change")
-                                 .arg(keyword);
+            result.refusal = QStringLiteral("the value of %1 in %2 holds ';', which Qt's PostgreSQL driver would change")
+                                 .arg(keyword, settingName);
             return result;
         }
         given << keyword;

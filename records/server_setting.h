@@ -11,6 +11,14 @@ namespace sansu {
 // one: the records stay in a file on this machine.
 QString RecordsServerSetting();
 
+// The teacher's connection to the school's server, a setting of its own:
+// the libpq connection string in SANSU_TEACHER_DATABASE, or else under
+// [teacher] database= in the system-wide settings file. Its login is a
+// teacher's (a member of sansu_teacher), which reads every class; its
+// password, like the classroom's, comes only from libpq's password file
+// of the teacher's account. Empty when neither names one.
+QString TeacherServerSetting();
+
 // The connection string, checked and turned into the connect options that
 // Qt's PostgreSQL driver hands to libpq, and that the store's own
 // connection gives libpq as they are.
@@ -47,6 +55,8 @@ inline constexpr std::pair<const char*, const char*> kAddedOptions[] = {
 // password, in the string or in PGPASSWORD (passwords come only from libpq's
 // password file, so that none is kept in a settings file, a command line or
 // an environment).
-ServerOptions ServerConnectOptions(const QString& connectionString);
+// `settingName` names the setting in a refusal.
+ServerOptions ServerConnectOptions(const QString& connectionString,
+                                   const QString& settingName = QStringLiteral("the records server setting"));
 
 } // namespace sansu

@@ -57,7 +57,7 @@ bool SheetCheck::sound(const SheetRecord& s, bool withName)
         return false;
     if (!withName)
         return true;
-    if (!Whole(s.title) || !Whole(s.version))
+    if (!Whole(s.title) || !Whole(s.version) || !Whole(s.className))
         return false;
     // The key is the name's: a change to either inside the file shows here.
     auto key = keys_.constFind(s.pupilName);

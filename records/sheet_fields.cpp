@@ -43,6 +43,7 @@ SheetRecord ReadSheetAsItIs(const QSqlQuery& q)
     s.seconds = q.value(9).toInt();
     s.gradedAt = q.value(10).toLongLong();
     s.version = q.value(11).toString();
+    s.className = q.value(12).toString();
     return s;
 }
 
@@ -60,7 +61,8 @@ std::optional<SheetRecord> ReadSheet(const QSqlQuery& q)
                   .most = f.whole(8),
                   .seconds = f.whole(9),
                   .gradedAt = f.wide(10),
-                  .version = f.text(11)};
+                  .version = f.text(11),
+                  .className = f.text(12)};
     if (!f.typed())
         return std::nullopt;
     return s;

@@ -27,7 +27,7 @@ private:
     bool typed_ = true;
 };
 
-// A row of every column (SheetColumns) as a sheet, or nothing when a field
+// A row of every column (StoredColumns) as a sheet, or nothing when a field
 // is not of its type.
 std::optional<SheetRecord> ReadSheet(const QSqlQuery& q);
 // The same as it is, whatever the types (the outbox's sheets go to the

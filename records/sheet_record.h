@@ -21,6 +21,7 @@ struct SheetRecord {
     int seconds = 0;   // on the stopwatch
     qint64 gradedAt = 0; // milliseconds since 1970 (UTC)
     QString version;   // of the program
+    QString className = {}; // the class (ClassKey); empty for the one class without a name
 
     bool fullMarks() const { return most > 0 && score >= most; }
     friend bool operator==(const SheetRecord&, const SheetRecord&) = default;

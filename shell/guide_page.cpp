@@ -1,6 +1,7 @@
 #include "shell/guide_page.h"
 
 #include "frame/control_factory.h"
+#include "frame/look.h"
 #include "frame/scroll_to_fit.h"
 #include "frame/spoken_reading.h"
 #include "frame/twips.h"
@@ -81,8 +82,11 @@ void GuidePage::connectButtons()
     });
     auto* print = findChild<QPushButton*>(QStringLiteral("Command6"));
     connect(print, &QPushButton::clicked, this, [this, print] {
-        if (printer_)
+        if (printer_) {
+            // On paper as designed, whatever the colours on screen.
+            const DesignedColoursWhile designed(this);
             PrintShownPage(*printer_, ScrollToFit::surfaceOf(this), print);
+        }
     });
 }
 

@@ -4,74 +4,28 @@
 // showing it, or reads it from its standard input when that is no terminal
 // (one line ending is dropped), and prints the hash.
 #include "shell/login_hash.h"
+#include "shell/terminal_secret.h"
 
-#include <array>
 #include <cstdio>
-#include <sodium.h>
-#include <string_view>
-#include <termios.h>
 #include <unistd.h>
 
-namespace {
-
-// A password as read, in a buffer that is wiped when it goes.
-struct Secret {
-    std::array<char, 4096> bytes{};
-    std::size_t size = 0;
-    bool complete = true; // false when the input did not fit
-    ~Secret() { sodium_memzero(bytes.data(), bytes.size()); }
-    std::string_view text() const { return {bytes.data(), size}; }
-};
-
-// Reads up to a line ending (`oneLine`) or to the end of the input.
-void ReadInto(Secret& secret, bool oneLine)
-{
-    char c;
-    while (read(STDIN_FILENO, &c, 1) == 1) {
-        if (oneLine && c == '\n')
-            return;
-        if (secret.size == secret.bytes.size()) {
-            secret.complete = false;
-            return;
-        }
-        secret.bytes[secret.size++] = c;
-    }
-    // A password read from a file or a pipe loses one line ending.
-    if (!oneLine && secret.size > 0 && secret.bytes[secret.size - 1] == '\n')
-        --secret.size;
-    if (!oneLine && secret.size > 0 && secret.bytes[secret.size - 1] == '\r')
-        --secret.size;
-}
-
-void AskOnTerminal(const char* prompt, Secret& secret)
-{
-    std::fputs(prompt, stderr);
-    std::fflush(stderr);
-    termios shown{};
-    tcgetattr(STDIN_FILENO, &shown);
-    termios hidden = shown;
-    hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
-    ReadInto(secret, true);
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &shown);
-    std::fputc('\n', stderr);
-}
-
-} // namespace
+using sansu::AskSecretOnTerminal;
+using sansu::ReadSecret;
+using sansu::Secret;
 
 int main()
 {
     Secret password;
     if (isatty(STDIN_FILENO)) {
         Secret again;
-        AskOnTerminal("sign-in password: ", password);
-        AskOnTerminal("the same again: ", again);
+        AskSecretOnTerminal("sign-in password: ", password);
+        AskSecretOnTerminal("the same again: ", again);
         if (password.text() != again.text()) {
             std::fputs("sansu_login_hash: the two passwords differ\n", stderr);
             return 1;
         }
     } else {
-        ReadInto(password, false);
+        ReadSecret(password, false);
     }
     if (!password.complete) {
         std::fprintf(stderr, "sansu_login_hash: a password may be at most %zu bytes long\n", password.bytes.size());

@@ -2,6 +2,7 @@
 
 #include "drill_catalogue.h"
 #include "frame/control_factory.h"
+#include "frame/look.h"
 #include "frame/scroll_to_fit.h"
 #include "frame/spoken_reading.h"
 #include "frame/twips.h"
@@ -93,6 +94,8 @@ QString FromUtf16(const char16_t* text) { return QString::fromUtf16(text); }
 // page's bottom left button (つぎへ on the first page, 印刷 on the second).
 const ControlDef kRecordsButton{"cmdRecords", Kind::Button, 1080, 6120, 855, 255, QStringLiteral("きろく"),
                                 kTopicButton};
+// "みやすさ": likewise, beside きろく.
+const ControlDef kLookButton{"cmdLook", Kind::Button, 2040, 6120, 855, 255, QStringLiteral("みやすさ"), kTopicButton};
 
 } // namespace
 
@@ -164,6 +167,7 @@ MenuPage::MenuPage(Page page, Program& program, PagePrinter* printer, QWidget* p
     buttons.push_back({"Command3", Kind::Button, layout.quit.x(), layout.quit.y(), 855, 375,
                        QStringLiteral("やめる"), kQuitButton});
     buttons.push_back(kRecordsButton);
+    buttons.push_back(kLookButton);
     BuildControls(buttons, this);
     connectButtons();
     // The welcome and the descriptions are what a pupil reads: they carry
@@ -184,13 +188,18 @@ void MenuPage::connectButtons()
     }
     auto* print = findChild<QPushButton*>(QStringLiteral("Command2"));
     connect(print, &QPushButton::clicked, this, [this, print] {
-        if (printer_)
+        if (printer_) {
+            // On paper as designed, whatever the colours on screen.
+            const DesignedColoursWhile designed(this);
             PrintShownPage(*printer_, ScrollToFit::surfaceOf(this), print);
+        }
     });
     connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
             [this] { program_.quit(); });
     auto* records = findChild<QPushButton*>(QStringLiteral("cmdRecords"));
     connect(records, &QPushButton::clicked, this, [this, records] { program_.showRecords(records); });
+    connect(findChild<QPushButton*>(QStringLiteral("cmdLook")), &QPushButton::clicked, this,
+            [this] { program_.registry().showWindow(QStringLiteral("frmLook")); });
 }
 
 } // namespace sansu

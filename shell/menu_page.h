@@ -18,7 +18,8 @@ std::vector<DrillInfo> MenuDrills();
 // Form1 and Form2: the two menu pages from which every drill is opened.
 // Their topic buttons Command1(0..8) open windows by name through the
 // program's registry; the page itself stays open and visible. The button
-// cmdRecords ("きろく") opens the records window of the signed-in pupil.
+// cmdRecords ("きろく") opens the records window of the signed-in pupil,
+// cmdLook ("みやすさ") the window of the pupil's look settings.
 class MenuPage : public QWidget {
     Q_OBJECT
 public:

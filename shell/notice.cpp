@@ -1,5 +1,7 @@
 #include "shell/notice.h"
 
+#include "frame/accessible_roles.h"
+#include "frame/look.h"
 #include "frame/notice_look.h"
 #include "printer/page_recording.h"
 
@@ -11,14 +13,20 @@ constexpr int kFootMargin = 6;
 // Each kind's line, found in its window by this name.
 QString NameOf(Notice::Kind kind)
 {
-    return kind == Notice::Kind::Printing ? QStringLiteral("PrintNotice") : QStringLiteral("RecordsNotice");
+    switch (kind) {
+    case Notice::Kind::Printing: return QStringLiteral("PrintNotice");
+    case Notice::Kind::Records: return QStringLiteral("RecordsNotice");
+    case Notice::Kind::Look: return QStringLiteral("LookNotice");
+    }
+    return QStringLiteral("RecordsNotice");
 }
 
 } // namespace
 
 std::chrono::milliseconds Notice::shownFor(Kind kind)
 {
-    // A records notice says more, and more that matters, than a print's.
+    // A records notice (and a look notice, which tells of what is to come)
+    // says more, and more that matters, than a print's.
     return kind == Kind::Printing ? std::chrono::milliseconds(4000) : std::chrono::milliseconds(8000);
 }
 
@@ -28,12 +36,21 @@ Notice::Notice(QWidget* window, Kind kind)
     setObjectName(NameOf(kind));
     setAccessibleName(QStringLiteral("おしらせ"));
     setFont(NoticeFont());
-    setStyleSheet(NoticeStyle(QStringLiteral("QLabel")));
+    showColours();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // It speaks of the window, and is not part of it.
     KeepOffPrintedPage(this);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
+}
+
+void Notice::showColours() { setStyleSheet(NoticeStyle(QStringLiteral("QLabel"))); }
+
+bool Notice::event(QEvent* event)
+{
+    if (event->type() == kColoursChanged)
+        showColours();
+    return QLabel::event(event);
 }
 
 Notice* Notice::place(QWidget* window, Kind kind, const QString& text, std::chrono::milliseconds shownFor)
@@ -49,6 +66,9 @@ Notice* Notice::place(QWidget* window, Kind kind, const QString& text, std::chro
         notice->timer_.start(shownFor);
     else
         notice->timer_.stop();
+    // A screen reader says nothing of a line that appears; a pupil who
+    // cannot see it hears it (every notice is written in kana).
+    AnnounceText(window, text);
     return notice;
 }
 

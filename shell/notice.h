@@ -19,6 +19,7 @@ public:
     enum class Kind {
         Printing, // what became of printed pages, below the print button
         Records,  // what became of the records, at a window's foot or below the button that asked
+        Look,     // a look setting that applies only from the next start
     };
     // For a notice that stays until the next one takes its place.
     static constexpr std::chrono::milliseconds kUntilReplaced{0};
@@ -34,8 +35,13 @@ public:
     // Takes away the notice of `kind` of `window`, if one is shown.
     static void dismiss(QWidget* window, Kind kind);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     Notice(QWidget* window, Kind kind);
+    // Its colours as the colours shown now show them.
+    void showColours();
     static Notice* place(QWidget* window, Kind kind, const QString& text, std::chrono::milliseconds shownFor);
 
     QTimer timer_;

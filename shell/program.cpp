@@ -3,10 +3,14 @@
 #include "drill_catalogue.h"
 #include "frame/accessible_roles.h"
 #include "frame/fonts.h"
+#include "frame/look.h"
+#include "reading/furigana_setting.h"
 #include "frame/pictures.h"
+#include "frame/program_style.h"
 #include "kernel/random_source.h"
 #include "printer/worksheet/window_worksheet.h"
 #include "records/pupil_name.h"
+#include "records/records_access.h"
 #include "records/records_file.h"
 #include "records/records_store.h"
 #include "records/server_setting.h"
@@ -64,7 +68,8 @@ void Program::configureApplication(QApplication& app)
     // title before its font is set) is Japanese text too.
     QApplication::setFont(DesignFont(Face::Gothic, 9, false));
     app.setDesktopFileName(AppId());
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion, with a focus that shows and edges that show in every colour setting.
+    app.setStyle(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     app.setApplicationName(QStringLiteral("sansu6"));
     // The program decides itself when it ends (no window visible any more).
     app.setQuitOnLastWindowClosed(false);
@@ -93,11 +98,12 @@ void Program::registerWindows()
         menuWindows_ << drill->form();
     }
     // Not among what the menus open: the records window is made only when asked for.
-    registry_.add({QStringLiteral("Records"), [this](DrillContext&) -> QWidget* {
+    registry_.add({QStringLiteral("Records"), [this](DrillContext& context) -> QWidget* {
                        RecordsView* view = LoadRecordsView();
                        if (!view)
                            return nullptr;
-                       return view->createWindow(records(), {pupilKey_, PupilShown(pupilName_), MenuDrills()});
+                       return view->createWindow(records(), {pupilKey_, PupilShown(pupilName_), MenuDrills(),
+                                                             context.printer, WorksheetPaperSetting()});
                    }});
     registry_.setSheetSink(this);
     registry_.setPagePrinter(this);
@@ -146,15 +152,68 @@ void Program::signIn(const QString& typedName)
 {
     pupilName_ = PupilName(typedName);
     pupilKey_ = PupilKey(typedName);
+    signedIn_ = true;
     // The records open in the background while the menu page shows, and
     // the pupil's sheets are read for the records window and the bests.
     records().prepare(pupilKey_);
+    // The pupil's own look, where one is kept; else the machine's stays.
+    records().readLook(pupilKey_, this, [this, key = pupilKey_](std::optional<PupilLook> kept) {
+        if (kept)
+            useKeptLook(key, *kept);
+    });
+}
+
+void Program::useKeptLook(const QString& pupilKey, const PupilLook& kept)
+{
+    if (pupilKey != pupilKey_)
+        return; // another pupil has signed in meanwhile
+    const LookSettings look = FromPupilLook(kept, look_);
+    useLook(look);
+    // This machine's next start begins as the pupil left it, in the size too.
+    KeepMachineLook(look);
+    if (look.textPercent == StartedTextPercent())
+        return;
+    for (const char* page : {"Form1", "Form2"}) {
+        if (QWidget* menu = registry_.openWindow(QLatin1String(page)); menu && menu->isVisible()) {
+            Notice::showAtFoot(menu, Notice::Kind::Look, LaterSizeText(look.textPercent));
+            break;
+        }
+    }
+}
+
+void Program::useLook(const LookSettings& look)
+{
+    look_ = look;
+    ShowColours(look.colours);
+    SetFuriganaShown(look.furigana);
+    emit lookChanged();
+}
+
+void Program::changeLook(const LookSettings& look, QObject* context, std::function<void(bool kept)> kept)
+{
+    useLook(look);
+    const bool machine = KeepMachineLook(look);
+    if (!signedIn_) {
+        if (kept)
+            kept(machine);
+        return;
+    }
+    records().keepLook(pupilKey_, ToPupilLook(look), context ? context : this,
+                       [machine, kept = std::move(kept)](bool inRecords) {
+                           if (kept)
+                               kept(machine && inRecords);
+                       });
 }
 
 RecordsStore& Program::records()
 {
     if (!records_) {
-        records_ = std::make_unique<RecordsStore>(RecordsStore::Place{RecordsFolder(), RecordsServerSetting()});
+        const RecordsStore::Place place = RecordsPlacesFromSettings().machine;
+        // With a server, its thread says so, as sheets wait for it.
+        if (!place.classRefusal.isEmpty() && place.server.isEmpty())
+            qWarning("sansu6: %s; this machine keeps its sheets under it all the same",
+                     qUtf8Printable(place.classRefusal));
+        records_ = std::make_unique<RecordsStore>(place);
         connect(records_.get(), &RecordsStore::notice, this, &Program::showNotice);
         connect(records_.get(), &RecordsStore::personalBest, this, &Program::showBest);
     }

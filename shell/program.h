@@ -2,10 +2,14 @@
 
 #include "frame/navigator.h"
 #include "printer/print_service.h"
+#include "reading/furigana_setting.h"
+#include "frame/look.h"
+#include "shell/look_settings.h"
 #include "shell/window_registry.h"
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -75,7 +79,21 @@ public:
     // made, a short notice below `button` says so.
     void showRecords(QWidget* button);
 
+    // How the windows are shown (みやすさ): as the machine's settings say
+    // until a pupil signs in who has settings of their own kept.
+    const LookSettings& look() const { return look_; }
+    // Shows the windows as `look` says, without keeping it (the machine's
+    // settings as the program starts).
+    void useLook(const LookSettings& look);
+    // Shows the windows as `look` says where that can be done now (the
+    // colours) and keeps it for the signed-in pupil (in the records on this
+    // machine) and for this machine's next sign-in. `kept` (unless
+    // `context` is gone) is told whether both were kept.
+    void changeLook(const LookSettings& look, QObject* context = nullptr, std::function<void(bool kept)> kept = {});
+
 signals:
+    // The look shown changed (a choice, or the signed-in pupil's own).
+    void lookChanged();
     // The program has ended; main() leaves its event loop.
     void finished();
 
@@ -88,6 +106,7 @@ private:
     void finish();
     void showNotice(RecordsNotice what, int count);
     void showBest(const SheetRecord& sheet, const PersonalBest& best);
+    void useKeptLook(const QString& pupilKey, const PupilLook& kept);
 
     std::unique_ptr<RandomSource> ownRandom_;
     RandomSource& random_;
@@ -97,6 +116,10 @@ private:
     std::unique_ptr<WarmUp> warmUp_;
     QString pupilName_;
     QString pupilKey_;
+    bool signedIn_ = false;
+    // As shown until a look is used (the colours may be shown before the
+    // program is made, as the screenshots in each setting do).
+    LookSettings look_{.colours = ShownColours(), .furigana = FuriganaShown()};
     std::unique_ptr<RecordsStore> records_;
     QPointer<QWidget> lastSheetWindow_;
     bool finished_ = false;

@@ -2,6 +2,7 @@
 
 #include "shell/guide_page.h"
 #include "shell/login_form.h"
+#include "shell/look_form.h"
 #include "shell/menu_page.h"
 #include "shell/splash_form.h"
 
@@ -16,6 +17,7 @@ std::vector<WindowEntry> ShellWindows(Program& program)
         {QStringLiteral("Form1"), [p](DrillContext& c) -> QWidget* { return new MenuPage(MenuPage::First, *p, c.printer); }},
         {QStringLiteral("Form2"), [p](DrillContext& c) -> QWidget* { return new MenuPage(MenuPage::Second, *p, c.printer); }},
         {QStringLiteral("Form18"), [p](DrillContext& c) -> QWidget* { return new GuidePage(*p, c.printer); }},
+        {QStringLiteral("frmLook"), [p](DrillContext&) -> QWidget* { return new LookForm(*p); }},
     };
 }
 

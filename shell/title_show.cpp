@@ -1,6 +1,7 @@
 #include "shell/title_show.h"
 
 #include "frame/fonts.h"
+#include "frame/look.h"
 #include "frame/twips.h"
 #include "shell/show_layer.h"
 
@@ -162,7 +163,9 @@ void TitleShow::point(float x, float y, int colour)
 void TitleShow::writeSignature(PagePoint at)
 {
     tick();
-    layer_->writeText(ToPixels(at), SignatureText(), DesignFont(Face::Gothic, 9.75, true), QColor(0xC0, 0x00, 0x80));
+    constexpr QRgb kSignature = 0xC00080;
+    layer_->writeText(ToPixels(at), SignatureText(), DesignFont(Face::Gothic, 9.75, true),
+                      QColor(ShownInk(ShownColours(), kSignature)));
 }
 
 } // namespace sansu

@@ -6,7 +6,7 @@
 namespace sansu {
 
 AnswerBox::AnswerBox(QWidget* parent)
-    : QLineEdit(parent)
+    : TextBox(parent)
 {
 }
 
@@ -44,7 +44,7 @@ void AnswerBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    TextBox::keyPressEvent(event);
 }
 
 } // namespace sansu

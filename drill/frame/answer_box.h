@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QLineEdit>
+#include "frame/text_box.h"
 
 namespace sansu {
 
 // A box the pupil types an answer into. Enter moves on to the next answer box
 // of the window in tab order, as Tab does, so that a pupil who presses Enter
 // and goes on typing fills the next box instead of a second line.
-class AnswerBox : public QLineEdit {
+class AnswerBox : public TextBox {
     Q_OBJECT
 public:
     explicit AnswerBox(QWidget* parent = nullptr);

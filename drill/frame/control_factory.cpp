@@ -5,9 +5,11 @@
 #include "frame/box_fit.h"
 #include "frame/fit_label.h"
 #include "frame/line_control.h"
+#include "frame/look.h"
 #include "frame/pictures.h"
 #include "frame/rounded_controls.h"
 #include "frame/spoken_reading.h"
+#include "frame/text_box.h"
 #include "frame/text_fit.h"
 #include "frame/twips.h"
 
@@ -31,19 +33,7 @@ void applyPalette(QWidget* w, const Style& style)
 {
     // A control without colours of its own keeps the window's palette, shared
     // with every other such control, instead of a copy of it.
-    if (!style.fg && !style.bg)
-        return;
-    QPalette palette = w->palette();
-    if (style.fg) {
-        palette.setColor(QPalette::WindowText, QColor(*style.fg));
-        palette.setColor(QPalette::Text, QColor(*style.fg));
-        palette.setColor(QPalette::ButtonText, QColor(*style.fg));
-    }
-    if (style.bg) {
-        palette.setColor(QPalette::Window, QColor(*style.bg));
-        palette.setColor(QPalette::Base, QColor(*style.bg));
-    }
-    w->setPalette(palette);
+    SetDesignColours(w, style.fg, style.bg);
 }
 
 void configureLabel(QLabel* label, const ControlDef& def)
@@ -77,7 +67,7 @@ void fitCaption(QAbstractButton* button, int room)
 
 QWidget* makeTextBox(const ControlDef& def, QWidget* parent, bool answer)
 {
-    QLineEdit* box = answer ? new AnswerBox(parent) : new QLineEdit(parent);
+    QLineEdit* box = answer ? new AnswerBox(parent) : new TextBox(parent);
     box->setText(def.text);
     box->setAlignment((def.style.align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
     box->setFrame(answer || def.style.border);
@@ -205,12 +195,6 @@ void CenterOnScreen(QWidget* window)
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
-void PaintBackground(QWidget* window, QRgb colour)
-{
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, QColor(colour));
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-}
+void PaintBackground(QWidget* window, QRgb colour) { SetDesignBackground(window, colour); }
 
 } // namespace sansu

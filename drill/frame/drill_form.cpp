@@ -13,6 +13,7 @@
 #include "kernel/random_source.h"
 #include "kernel/score_caption.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -94,7 +96,7 @@ void DrillForm::buildFrame()
         {"Label4", Kind::Label, s.label4.x, s.label4.y, kTimeBoxWidth, kTimeBoxHeight, {},
          {.font = {Face::Mincho, s.timePoints, true},
           .fg = s.timeRed ? rgb::red : rgb::black,
-          .bg = s.timeSystemBg ? palette().color(QPalette::Button).rgb() : rgb::white,
+          .bg = s.timeSystemBg ? QApplication::style()->standardPalette().color(QPalette::Button).rgb() : rgb::white,
           .align = Qt::AlignCenter,
           .border = true}},
     };

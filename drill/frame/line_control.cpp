@@ -1,14 +1,14 @@
 #include "frame/line_control.h"
 
+#include "frame/look.h"
+
 namespace sansu {
 
 LineControl::LineControl(QRgb ink, QWidget* parent)
     : QFrame(parent)
 {
     // The line is its background, filled in its colour while it is drawn.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(ink));
-    setPalette(palette);
+    SetDesignLine(this, ink);
     setAutoFillBackground(true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

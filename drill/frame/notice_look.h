@@ -13,7 +13,8 @@ namespace sansu {
 // the records, the offer to take a Start back): bold Gothic on pale yellow
 // in a thin grey frame, standing just below the control it tells of.
 QFont NoticeFont();
-// The style sheet of a notice, for the widgets `selector` picks.
+// The style sheet of a notice, for the widgets `selector` picks, in the
+// colours shown now (set it again on kColoursChanged).
 QString NoticeStyle(const QString& selector);
 // Where a notice of `size`, a child of `within`, stands just below `control`,
 // inside `within`; above the control where there is no room below. (`within`

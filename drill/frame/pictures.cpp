@@ -1,5 +1,7 @@
 #include "frame/pictures.h"
 
+#include "frame/look.h"
+
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -10,13 +12,23 @@
 namespace sansu {
 namespace {
 
+// The pictures texts stand on: shown in the colours of the moment as a
+// ground is (paler in くっきり, dark in はんてん), so that every text over
+// them stands out. Every other picture (the bear, the logo, the title
+// show's) stands alone on its window and is shown as it is in every
+// setting: a bear turned dark would no longer be a bear.
+bool TextsStandOn(const QString& path) { return path == QLatin1String(":/sansu/menu_background.png"); }
+
 // A picture as many device pixels as it covers: at 100 % the PNG as it is;
 // on a scaled display the larger PNG, reduced where the scale is less than
 // twice, so that its edges stay sharp instead of being stretched. A picture
 // that several windows show (the bear) is read once for each size.
 QPixmap PictureAt(const QString& path, QSize pixels, qreal ratio)
 {
-    const QString key = QStringLiteral("%1 %2x%3").arg(path).arg(pixels.width()).arg(pixels.height());
+    const Colours colours = TextsStandOn(path) ? ShownColours() : Colours::Plain;
+    QString key = QStringLiteral("%1 %2x%3").arg(path).arg(pixels.width()).arg(pixels.height());
+    if (colours != Colours::Plain)
+        key += QLatin1Char(' ') + ColoursName(colours);
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
@@ -29,6 +41,7 @@ QPixmap PictureAt(const QString& path, QSize pixels, qreal ratio)
     }
     if (!pixels.isEmpty() && image.size() != pixels)
         image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = ShownGroundPicture(colours, image);
     picture = QPixmap::fromImage(std::move(image));
     picture.setDevicePixelRatio(ratio);
     QPixmapCache::insert(key, picture);

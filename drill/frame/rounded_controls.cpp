@@ -1,6 +1,10 @@
 #include "frame/rounded_controls.h"
 
+#include "frame/look.h"
+
+#include <QChildEvent>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,9 +14,8 @@ namespace {
 constexpr qreal kButtonRadius = 4;
 constexpr qreal kOutlineRadius = 8;
 
-// The edge is darker than the face by this much (QColor::darker's factor).
-constexpr int kEdgeDarker = 140;
 constexpr int kHoverLighter = 106;
+constexpr int kTitlePadding = 2; // face colour on either side of a group's title
 
 // Fills the widget's rect with rounded corners and draws an edge of the given
 // width along its inside; the corners outside stay as the parent drew them.
@@ -35,12 +38,14 @@ void paintRounded(QPainter& painter, const QRect& rect, qreal radius, const QCol
 } // namespace
 
 RoundedColours::RoundedColours(QRgb faceColour, QRgb inkColour)
-    : face(faceColour), edge(face.darker(kEdgeDarker)), ink(inkColour)
+    : face(ShownGround(ShownColours(), faceColour))
+    , edge(ShownEdge(ShownColours(), faceColour))
+    , ink(ShownInk(ShownColours(), inkColour))
 {
 }
 
 RoundedButton::RoundedButton(const QString& text, QRgb face, QRgb ink, QWidget* parent)
-    : QPushButton(text, parent), colours_(face, ink), hover_(colours_.face.lighter(kHoverLighter))
+    : QPushButton(text, parent), colours_{face, ink}
 {
     // Repainted when the pointer comes and goes.
     setAttribute(Qt::WA_Hover);
@@ -49,12 +54,17 @@ RoundedButton::RoundedButton(const QString& text, QRgb face, QRgb ink, QWidget* 
 void RoundedButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor fill = isDown() ? colours_.edge : (underMouse() ? hover_ : colours_.face);
+    const RoundedColours shown = colours_.shown();
+    // Pressed, the face takes the edge's colour as designed; where the text
+    // must stand out against the face, the edge grows deeper instead.
+    const bool plain = ShownColours() == Colours::Plain;
+    const bool sunken = isDown() && !plain;
+    const QColor fill = isDown() && plain ? shown.edge : (underMouse() ? shown.face.lighter(kHoverLighter) : shown.face);
     if (hasFocus())
-        paintRounded(painter, rect(), kButtonRadius, fill, QColor(kFocusRing), kFocusRingWidth);
+        paintRounded(painter, rect(), kButtonRadius, fill, QColor(FocusRing(ShownColours())), kFocusRingWidth);
     else
-        paintRounded(painter, rect(), kButtonRadius, fill, colours_.edge, 1);
-    painter.setPen(colours_.ink);
+        paintRounded(painter, rect(), kButtonRadius, fill, shown.edge, sunken ? kFocusRingWidth : 1);
+    painter.setPen(shown.ink);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
@@ -70,28 +80,66 @@ void RoundedButton::keyPressEvent(QKeyEvent* event)
 }
 
 RoundedGroup::RoundedGroup(const QString& title, QRgb face, QRgb ink, QWidget* parent)
-    : QGroupBox(title, parent), colours_(face, ink)
+    : QGroupBox(title, parent), colours_{face, ink}
 {
 }
 
 void RoundedGroup::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintRounded(painter, rect(), kButtonRadius, colours_.face, colours_.edge, 1);
+    const RoundedColours shown = colours_.shown();
+    paintRounded(painter, rect(), kButtonRadius, shown.face, shown.edge, 1);
     if (title().isEmpty())
         return;
+    const QRect room = titleRect();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(room, shown.face);
+    painter.setPen(shown.ink);
+    painter.setFont(font());
+    painter.drawText(room.adjusted(kTitlePadding, 0, -kTitlePadding, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
+    paintFocusRing(painter);
+}
+
+void RoundedGroup::paintFocusRing(QPainter& painter) const
+{
+    const auto* option = qobject_cast<const QRadioButton*>(focusWidget());
+    if (!option || !option->hasFocus() || option->parentWidget() != this)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor ring(FocusRing(ShownColours()));
+    const QRect r = option->geometry().adjusted(-kFocusRingWidth, -kFocusRingWidth, kFocusRingWidth, kFocusRingWidth);
+    for (int d = 0; d < kFocusRingWidth; ++d) {
+        const QRect band = r.adjusted(d, d, -d, -d);
+        painter.fillRect(band.left(), band.top(), band.width(), 1, ring);
+        painter.fillRect(band.left(), band.bottom(), band.width(), 1, ring);
+        painter.fillRect(band.left(), band.top(), 1, band.height(), ring);
+        painter.fillRect(band.right(), band.top(), 1, band.height(), ring);
+    }
+}
+
+void RoundedGroup::childEvent(QChildEvent* event)
+{
+    QGroupBox::childEvent(event);
+    // The group repaints its ring as the focus comes to an option and goes.
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+}
+
+bool RoundedGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+QRect RoundedGroup::titleRect() const
+{
     // The title stands on the top edge, a little in from the left corner,
     // with a little of the face colour on either side of it.
     constexpr int kLeft = 7;
     constexpr int kTop = -1;
-    constexpr int kPadding = 2;
     const QFontMetrics metrics(font());
-    const QRect room(kLeft, kTop, metrics.horizontalAdvance(title()) + 2 * kPadding, metrics.height());
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(room, colours_.face);
-    painter.setPen(colours_.ink);
-    painter.setFont(font());
-    painter.drawText(room.adjusted(kPadding, 0, -kPadding, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
+    return {kLeft, kTop, metrics.horizontalAdvance(title()) + 2 * kTitlePadding, metrics.height()};
 }
 
 RoundedOutline::RoundedOutline(QRgb ink, QWidget* parent) : QFrame(parent), ink_(ink) {}
@@ -99,7 +147,7 @@ RoundedOutline::RoundedOutline(QRgb ink, QWidget* parent) : QFrame(parent), ink_
 void RoundedOutline::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintRounded(painter, rect(), kOutlineRadius, QColor(), ink_, 1);
+    paintRounded(painter, rect(), kOutlineRadius, QColor(), QColor(ShownInk(ShownColours(), ink_)), 1);
 }
 
 } // namespace sansu

@@ -1,6 +1,7 @@
 #include "frame/undo_offer.h"
 
 #include "frame/control_def.h"
+#include "frame/look.h"
 #include "frame/notice_look.h"
 #include "frame/rounded_controls.h"
 
@@ -27,6 +28,8 @@ UndoOffer::UndoOffer(QWidget* window)
     setStyleSheet(NoticeStyle(QStringLiteral("#UndoOffer")));
     label_ = new QLabel(text(), this);
     label_->setFont(NoticeFont());
+    // Its text in the notices' ink, whatever the colours shown.
+    SetDesignColours(label_, rgb::black, std::nullopt);
     button_ = new RoundedButton(QStringLiteral("もとに もどす"), rgb::lightBlue, rgb::black, this);
     button_->setObjectName(QStringLiteral("cmdUndoStart"));
     button_->setFont(NoticeFont());
@@ -94,6 +97,13 @@ void UndoOffer::showBelow(QWidget* control)
     raise();
     show();
     timer_->start(kShownFor);
+}
+
+bool UndoOffer::event(QEvent* event)
+{
+    if (event->type() == kColoursChanged)
+        setStyleSheet(NoticeStyle(QStringLiteral("#UndoOffer")));
+    return QFrame::event(event);
 }
 
 void UndoOffer::withdraw()

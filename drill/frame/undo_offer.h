@@ -39,6 +39,9 @@ signals:
     void taken();
     void expired();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     QPoint placeNear(const QWidget* control) const;
     // Whether the offer may stand over `w` (it is the offer's own, takes no

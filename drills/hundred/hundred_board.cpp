@@ -2,6 +2,8 @@
 
 #include "hundred/board_sheet.h"
 
+#include "frame/look.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -118,14 +120,18 @@ void HundredBoard::correct(int row, int column, const QString& expected)
 
 void HundredBoard::setTextColour(QLineEdit* box, QRgb colour)
 {
-    if (box->palette().color(QPalette::Text) == QColor(colour))
+    // As the colours shown now show it; shown again when they change.
+    KeepDesignInk(box, colour);
+    const Colours colours = ShownColours();
+    const QRgb shown = ShownInk(colours, colour);
+    if (box->palette().color(QPalette::Text) == QColor(shown))
         return;
     // Made from the last box: the boxes are styled alike, but the first may
     // start out in a colour of its own.
-    auto [at, made] = palettes_.try_emplace(colour, boxes_[kSize - 1][kSize - 1]->palette());
+    auto [at, made] = palettes_.try_emplace({colours, shown}, boxes_[kSize - 1][kSize - 1]->palette());
     if (made) {
         QPalette& palette = at->second;
-        palette.setColor(QPalette::Text, QColor(colour));
+        palette.setColor(QPalette::Text, QColor(shown));
         // Every colour in it marked as the box's own: the toolkit then takes
         // the palette as it is, instead of merging the window's into a new
         // copy of it for each box.

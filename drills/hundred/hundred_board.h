@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/control_def.h"
+#include "frame/shown_colours.h"
 #include "frame/sheet_places.h"
 
 #include <QObject>
@@ -93,7 +94,7 @@ private:
     std::array<QLabel*, kSize> columns_{};
     std::array<QLabel*, kSize> rows_{};
     QLabel* corner_ = nullptr;
-    std::map<QRgb, QPalette> palettes_;
+    std::map<std::pair<Colours, QRgb>, QPalette> palettes_;
 };
 
 } // namespace sansu

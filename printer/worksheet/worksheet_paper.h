@@ -1,13 +1,12 @@
 #pragma once
 
+#include "printer/worksheet/paper.h"
+
 #include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
 
 namespace sansu {
-
-// The paper a worksheet is printed on, portrait.
-enum class Paper { A4, B5 };
 
 inline QPageSize PageSizeOf(Paper paper)
 {

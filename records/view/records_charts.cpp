@@ -1,6 +1,7 @@
 #include "records/view/records_charts.h"
 
 #include "frame/control_def.h"
+#include "frame/look.h"
 #include "frame/twips.h"
 #include "records/view/records_look.h"
 #include "records/view/records_spoken.h"
@@ -75,12 +76,24 @@ std::vector<Run> Columns(const std::vector<DayPoint>& points, ChartKind kind,
 
 } // namespace
 
+ChartColours ChartColoursIn(Colours colours, ChartKind kind)
+{
+    // The grid is a ground's shade, the rest inks.
+    return {.ground = ShownGround(colours, 0xFFFFFF),
+            .title = ShownInk(colours, 0x000000),
+            .label = ShownInk(colours, kLabel),
+            .grid = ShownGround(colours, kGrid),
+            .axis = ShownInk(colours, kAxis),
+            .line = ShownInk(colours, kind == ChartKind::Score ? rgb::red : rgb::blue)};
+}
+
 void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoint>& points, ChartKind kind,
-                const QDate& today, const std::optional<std::pair<QDate, QDate>>& days)
+                const QDate& today, const std::optional<std::pair<QDate, QDate>>& days, Colours colours)
 {
     const ChartScale scale = ScaleFor(points, kind, today, days);
+    const ChartColours ink = ChartColoursIn(colours, kind);
     painter.save();
-    painter.fillRect(where, Qt::white);
+    painter.fillRect(where, QColor(ink.ground));
 
     // The title on top, the values' labels on the left, the days' below;
     // half a day label's room at either end, so that the end labels show whole.
@@ -95,7 +108,7 @@ void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoi
     const QRectF plot = where.adjusted(std::max(valueRoom, dayRoom), title.height() + 2 * gap, -dayRoom,
                                        -(label.height() + 2 * gap));
 
-    painter.setPen(Qt::black);
+    painter.setPen(QColor(ink.title));
     painter.setFont(titleFont);
     painter.drawText(QRectF(where.left(), where.top() + gap, where.width(), title.height()), Qt::AlignCenter,
                      ChartTitle(kind));
@@ -117,22 +130,22 @@ void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoi
     painter.setFont(labelFont);
     for (int quarter = 0; quarter <= 4; ++quarter) {
         const int value = scale.top * quarter / 4;
-        painter.fillRect(QRectF(plot.left(), std::round(y(value)), plot.width(), pixel), QColor(kGrid));
-        painter.setPen(QColor(kLabel));
+        painter.fillRect(QRectF(plot.left(), std::round(y(value)), plot.width(), pixel), QColor(ink.grid));
+        painter.setPen(QColor(ink.label));
         painter.drawText(QRectF(where.left(), y(value) - label.height() / 2, plot.left() - where.left() - gap,
                                 label.height()),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
     }
     for (const QDate& day : scale.labelDays) {
-        painter.fillRect(QRectF(std::round(x(day)), plot.top(), pixel, plot.height()), QColor(kGrid));
-        painter.setPen(QColor(kLabel));
+        painter.fillRect(QRectF(std::round(x(day)), plot.top(), pixel, plot.height()), QColor(ink.grid));
+        painter.setPen(QColor(ink.label));
         painter.drawText(QRectF(x(day) - dayRoom, plot.bottom() + gap, 2 * dayRoom, label.height()),
                          Qt::AlignCenter, QStringLiteral("%1/%2").arg(day.month()).arg(day.day()));
     }
-    painter.fillRect(QRectF(plot.left(), std::round(plot.bottom()), plot.width(), pixel), QColor(kAxis));
-    painter.fillRect(QRectF(std::round(plot.left()), plot.top(), pixel, plot.height()), QColor(kAxis));
+    painter.fillRect(QRectF(plot.left(), std::round(plot.bottom()), plot.width(), pixel), QColor(ink.axis));
+    painter.fillRect(QRectF(std::round(plot.left()), plot.top(), pixel, plot.height()), QColor(ink.axis));
     if (points.empty() && !ChartEmptyText(kind).isEmpty()) {
-        painter.setPen(QColor(kLabel));
+        painter.setPen(QColor(ink.label));
         painter.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap, ChartEmptyText(kind));
     }
 
@@ -146,7 +159,7 @@ void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoi
         columns += run.size();
     const bool apart = static_cast<double>(columns) * 2 * kMark * pixel <= plot.width();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour(kind == ChartKind::Score ? rgb::red : rgb::blue);
+    const QColor colour(ink.line);
     painter.setPen(QPen(colour, kLine * pixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     std::vector<QPointF> marks;
     for (const Run& run : runs) {
@@ -190,10 +203,11 @@ void ChartView::paintEvent(QPaintEvent*)
     const int air = Twips(120);
     const QRectF where(rect().adjusted(air, air, -air, -air));
     // Until the records are read, only the chart's place.
+    const Colours colours = ShownColours();
     if (given_)
-        PaintChart(painter, where, points_, kind_, QDate::currentDate(), days_);
+        PaintChart(painter, where, points_, kind_, QDate::currentDate(), days_, colours);
     else
-        painter.fillRect(where, Qt::white);
+        painter.fillRect(where, QColor(ChartColoursIn(colours, kind_).ground));
 }
 
 } // namespace sansu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/shown_colours.h"
 #include "records/view/records_summary.h"
 
 #include <QWidget>
@@ -15,9 +16,18 @@ namespace sansu {
 // program's fonts with large marks, so that a sixth grader sees at once
 // whether the line goes up (score) or down (time); days more than a week
 // apart are not joined. `days`: the days it must span (the report's charts
-// share them). The records window and the printed report draw with it.
+// share them). The records window and the printed report draw with it:
+// the window in the colours shown, the report (paper) as designed.
 void PaintChart(QPainter& painter, const QRectF& where, const std::vector<DayPoint>& points, ChartKind kind,
-                const QDate& today, const std::optional<std::pair<QDate, QDate>>& days = std::nullopt);
+                const QDate& today, const std::optional<std::pair<QDate, QDate>>& days = std::nullopt,
+                Colours colours = Colours::Plain);
+
+// The colours a chart is painted in: its ground, its title, the labels of
+// its values and days, its grid and axes, its line.
+struct ChartColours {
+    QRgb ground, title, label, grid, axis, line;
+};
+ChartColours ChartColoursIn(Colours colours, ChartKind kind);
 
 // A chart in a window. A screen reader hears its last days (its
 // description, set with its days); Tab passes it by.

@@ -1,9 +1,11 @@
 #include "records/view/records_look.h"
 
 #include "frame/fonts.h"
+#include "frame/look.h"
 #include "records/view/records_summary.h"
 #include "records/view/stamp_month.h"
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -23,10 +25,40 @@ QFont RecordsButtonFont() { return DesignFont(Face::Mincho, 9.75, true); }
 QFont ChartLabelFont() { return DesignFont(Face::Gothic, 8.25, false); }
 QFont StampedDayFont() { return DesignFont(Face::Gothic, 8.25, true); }
 
-QString RecordsButtonStyle()
+namespace {
+
+QString Named(QRgb colour) { return QColor(colour).name(); }
+
+} // namespace
+
+QString RecordsButtonStyle(int vertical, int horizontal)
 {
-    return QStringLiteral("QPushButton { background: #c0c0ff; border: 1px solid #606060; padding: 4px 18px; }"
-                          "QPushButton:disabled { color: #808080; border-color: #a0a0a0; }");
+    const Colours c = ShownColours();
+    // The ring replaces the dark edge and goes a pixel deeper than the
+    // ring's two, so that two change with the focus; it takes as much of
+    // the room round the caption, which stays where it was.
+    return QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; padding: %5px %6px; }"
+                          "QPushButton:focus { border: %7px solid %4; padding: %8px %9px; }"
+                          "QPushButton:disabled { color: %10; border-color: %11; }")
+        .arg(Named(ShownGround(c, 0xC0C0FF)), Named(ShownInk(c, 0x000000)),
+             Named(c == Colours::Plain ? 0x606060 : ShownEdge(c, 0xC0C0FF)), Named(FocusRing(c)))
+        .arg(vertical)
+        .arg(horizontal)
+        .arg(kFocusRingWidth + 1)
+        .arg(vertical - kFocusRingWidth)
+        .arg(horizontal - kFocusRingWidth)
+        .arg(Named(ShownDisabledInk(c, 0x808080)), Named(c == Colours::Plain ? 0xA0A0A0 : ShownDisabledInk(c, 0xA0A0A0)));
+}
+
+QString RecordsTableStyle()
+{
+    const Colours c = ShownColours();
+    return QStringLiteral("QTableWidget { background: %1; gridline-color: %2; }"
+                          "QHeaderView::section { background: %3; color: %6; border: 1px solid %4; padding: 2px; }"
+                          "QTableWidget::item:selected { background: %5; color: %6; }")
+        .arg(Named(ShownGround(c, 0xFFFFFF)), Named(ShownGround(c, 0xC0C0C0)), Named(ShownGround(c, 0xC0C0FF)),
+             Named(c == Colours::Plain ? 0x8080C0 : ShownEdge(c, 0xC0C0FF)), Named(ShownGround(c, 0xFFC0FF)),
+             Named(ShownInk(c, 0x000000)));
 }
 
 namespace {
@@ -96,7 +128,8 @@ std::vector<PreparedText> RecordsTextsToPrepare(const std::vector<DrillInfo>& dr
         {RecordsCaptionFont(), Characters(captions)},
         {RecordsHeadingFont(), Characters(headings)},
         {RecordsTextFont(), Characters(texts)},
-        {RecordsButtonFont(), Characters({QStringLiteral("とじる"), QStringLiteral("まえの月"), QStringLiteral("つぎの月")})},
+        {RecordsButtonFont(), Characters({QStringLiteral("とじる"), QStringLiteral("いんさつ"), QStringLiteral("まえの月"),
+                                          QStringLiteral("つぎの月")})},
     };
 }
 

@@ -14,11 +14,15 @@ QFont RecordsTableFont();    // the table's cells
 QFont RecordsHeaderFont();   // the table's headings
 QFont RecordsTextFont();     // the note below the table, the charts' titles
 QFont RecordsCaptionFont();  // the caption above the charts
-QFont RecordsButtonFont();   // とじる
+QFont RecordsButtonFont();   // とじる, いんさつ
 QFont ChartLabelFont();      // the days and values along a chart's edges, the stamp card's days
 QFont StampedDayFont();      // a day of the stamp card with its stamp
-// The look of the window's buttons (とじる, the stamp card's months).
-QString RecordsButtonStyle();
+// The look of the window's buttons (とじる, いんさつ, the stamp card's months), with
+// `vertical` and `horizontal` pixels of room round their captions, in the
+// colours shown now: a ring two pixels deep while one has the focus.
+QString RecordsButtonStyle(int vertical = 4, int horizontal = 18);
+// The look of the window's tables in the colours shown now.
+QString RecordsTableStyle();
 
 // Most of what a first opening of the records window costs beyond opening
 // it again is rendering the glyphs of its texts (the drills' titles, the

@@ -92,25 +92,12 @@ std::optional<std::pair<QDate, QDate>> DaysOf(const std::vector<SheetRecord>& sh
     return std::pair{times.day(sheets.front().gradedAt), times.day(sheets.back().gradedAt)};
 }
 
-} // namespace
-
-QString WriteReport(const RecordsViewInput& input, const PupilHistory& history, const QString& pdfPath)
+// Draws one pupil's report from the page the painter is on (a new one
+// after `pagesBefore` pages of the file); its pages are counted on their own.
+// Returns the pages drawn.
+int DrawReport(QPdfWriter& pdf, QPainter& painter, const RecordsViewInput& input, const PupilHistory& history,
+               int pagesBefore)
 {
-    // Drawn in memory and written whole: a disk that runs full leaves no
-    // cut-off report, and the file is the user's alone.
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&out);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Point);
-    pdf.setResolution(72);
-    pdf.setTitle(RecordsHeading(input));
-    pdf.setCreator(QStringLiteral("sansu6"));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return QStringLiteral("cannot draw the report");
-
     const std::vector<SummaryRow> rows = SummaryRows(input.drills, history.sheets);
     std::vector<const SummaryRow*> practised;
     for (const SummaryRow& r : rows)
@@ -122,13 +109,12 @@ QString WriteReport(const RecordsViewInput& input, const PupilHistory& history, 
     const int pages = std::max(1, tablePages + chartPages);
     int page = 0;
     const auto newPage = [&] {
-        if (page > 0)
+        if (page > 0 || pagesBefore > 0)
             pdf.newPage();
         ++page;
         painter.setPen(Qt::black);
         DrawHeading(painter, input, page, pages);
     };
-
     const QDate today = QDate::currentDate();
     for (std::size_t first = 0; first < rows.size() || page == 0; first += kRowsPerPage) {
         newPage();
@@ -165,6 +151,43 @@ QString WriteReport(const RecordsViewInput& input, const PupilHistory& history, 
         PaintChart(painter, QRectF(kWidth / 2.0 + 6, y + 26, kWidth / 2.0 - 6, kChartHeight),
                    FullMarkSeries(history.sheets, r.key()), ChartKind::Time, today, days);
     }
+    return page;
+}
+
+// The writer of a report file, A4 portrait in points.
+void SetUpPdf(QPdfWriter& pdf, const QString& title)
+{
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Point);
+    pdf.setResolution(72);
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("sansu6"));
+}
+
+} // namespace
+
+QString WriteReport(const RecordsViewInput& input, const PupilHistory& history, const QString& pdfPath)
+{
+    return WriteReports({{input, history}}, pdfPath);
+}
+
+QString WriteReports(const std::vector<PupilReport>& pupils, const QString& pdfPath)
+{
+    if (pupils.empty())
+        return QStringLiteral("no pupil's report to write");
+    // Drawn in memory and written whole: a disk that runs full leaves no
+    // cut-off report, and the file is the user's alone.
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&out);
+    SetUpPdf(pdf, pupils.size() == 1 ? RecordsHeading(pupils.front().input) : QStringLiteral("みんなの きろく"));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return QStringLiteral("cannot draw the report");
+    int pages = 0;
+    for (const PupilReport& p : pupils)
+        pages += DrawReport(pdf, painter, p.input, p.history, pages);
     if (!painter.end() || bytes.isEmpty())
         return QStringLiteral("cannot draw the report");
     return WriteExportFile(pdfPath, bytes);

@@ -1,6 +1,9 @@
 #include "records/view/records_table.h"
 
+#include "frame/look.h"
+
 #include <QEvent>
+#include <QPainter>
 #include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -133,6 +136,48 @@ int RecordsTable::widthOfColumns() const
                    ? std::max(sizeHintForColumn(0), horizontalHeader()->sectionSizeHint(0))
                    : columnWidth(c);
     return width;
+}
+
+void RecordsTable::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Round the row chosen; a table without rows, round the whole of it.
+    const int row = currentRow();
+    QRect shown = viewport()->rect();
+    if (row >= 0 && columnCount() > 0)
+        shown = visualRect(model()->index(row, 0)).united(visualRect(model()->index(row, columnCount() - 1)));
+    if (shown.isEmpty())
+        return;
+    QPainter painter(viewport());
+    const QColor ring(FocusRing(ShownColours()));
+    for (int d = 0; d < kFocusRingWidth; ++d) {
+        const QRect band = shown.adjusted(d, d, -d, -d);
+        painter.fillRect(band.left(), band.top(), band.width(), 1, ring);
+        painter.fillRect(band.left(), band.bottom(), band.width(), 1, ring);
+        painter.fillRect(band.left(), band.top(), 1, band.height(), ring);
+        painter.fillRect(band.right(), band.top(), 1, band.height(), ring);
+    }
+}
+
+void RecordsTable::focusInEvent(QFocusEvent* event)
+{
+    QTableWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void RecordsTable::focusOutEvent(QFocusEvent* event)
+{
+    QTableWidget::focusOutEvent(event);
+    viewport()->update();
+}
+
+void RecordsTable::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableWidget::currentChanged(current, previous);
+    // The ring leaves the row it stood round.
+    viewport()->update();
 }
 
 void RecordsTable::bringIntoView(int row)

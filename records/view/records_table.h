@@ -26,6 +26,15 @@ public:
     // allow. The table lays its rows out late, after its first paint, and
     // then paints again; this lays them out at once.
     void bringIntoView(int row);
+
+protected:
+    // While the table has the focus, the row chosen stands in a ring two
+    // pixels deep (the toolkit marks only its first cell, faintly); a table
+    // without rows has the ring round it all.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };
 
 } // namespace sansu

@@ -1,5 +1,6 @@
 // The module's entry: what the program finds when it loads it.
 #include "records/records_view.h"
+#include "records/view/class_report.h"
 #include "records/view/records_report.h"
 #include "records/view/records_window.h"
 
@@ -19,6 +20,14 @@ public:
     QString writeReport(const RecordsViewInput& input, const PupilHistory& history, const QString& pdfPath) override
     {
         return WriteReport(input, history, pdfPath);
+    }
+    QString writeClassReport(const ClassReportInput& input, const ClassSummary& summary, const QString& pdfPath) override
+    {
+        return WriteClassReport(input, summary, pdfPath);
+    }
+    QString writeReports(const std::vector<PupilReport>& pupils, const QString& pdfPath) override
+    {
+        return WriteReports(pupils, pdfPath);
     }
 };
 

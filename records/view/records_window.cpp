@@ -3,12 +3,15 @@
 #include "frame/accessible_roles.h"
 #include "frame/control_def.h"
 #include "frame/control_factory.h"
+#include "frame/look.h"
 #include "frame/twips.h"
+#include "printer/page_printer.h"
 #include "records/view/records_charts.h"
 #include "records/view/records_look.h"
 #include "records/view/records_spoken.h"
 #include "records/view/records_table.h"
 #include "records/view/screen_fit.h"
+#include "records/view/stamp_card_page.h"
 #include "records/view/stamp_card_panel.h"
 
 #include <QHBoxLayout>
@@ -68,14 +71,21 @@ RecordsTable* MakeTable(const char* name, const QString& spoken, const QStringLi
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
-    table->setStyleSheet(QStringLiteral("QTableWidget { background: white; gridline-color: #c0c0c0; }"
-                                        "QHeaderView::section { background: #c0c0ff; border: 1px solid #8080c0;"
-                                        " padding: 2px; }"
-                                        "QTableWidget::item:selected { background: #ffc0ff; color: black; }"));
+    table->setStyleSheet(RecordsTableStyle());
     // The columns are sized to their texts when the table is filled (and
     // here to their headings), not again at every layout.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     return table;
+}
+
+QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(text);
+    button->setFont(RecordsButtonFont());
+    button->setStyleSheet(RecordsButtonStyle());
+    return button;
 }
 
 } // namespace
@@ -111,12 +121,13 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     best_->fitToTexts(0);
     best_->setMinimumWidth(best_->widthOfColumns());
 
-    auto* close = new QPushButton(QStringLiteral("とじる"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
-    close->setAccessibleName(QStringLiteral("とじる"));
-    close->setFont(RecordsButtonFont());
-    close->setStyleSheet(RecordsButtonStyle());
+    auto* close = MakeButton("cmdClose", QStringLiteral("とじる"), this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // The month the stamp card shows, on paper; once the sheets are read,
+    // so that the card never shows fewer stamps than there are.
+    print_ = MakeButton("cmdPrint", QStringLiteral("いんさつ"), this);
+    print_->setEnabled(false);
+    connect(print_, &QPushButton::clicked, this, &RecordsWindow::printCard);
 
     // The table beside the stamp card; the charts beside the best sheets,
     // which stand in a column as wide as the card.
@@ -132,8 +143,11 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     charts->addLayout(bestColumn);
     auto* foot = new QHBoxLayout;
     foot->addWidget(note_, 1);
+    foot->addWidget(print_, 0, Qt::AlignRight | Qt::AlignBottom);
     foot->addWidget(close, 0, Qt::AlignRight | Qt::AlignBottom);
-    auto* layout = new QVBoxLayout(this);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("RecordsContent"));
+    auto* layout = new QVBoxLayout(content_);
     layout->addWidget(pupil);
     layout->addLayout(top, 5);
     layout->addWidget(caption_);
@@ -141,8 +155,11 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
     layout->addLayout(foot);
     setTabOrder(table_, best_);
     setTabOrder(best_, stamps_->findChild<QWidget*>(QStringLiteral("cmdLastMonth")));
-    setTabOrder(stamps_->findChild<QWidget*>(QStringLiteral("cmdNextMonth")), close);
-    // Its size as designed where the screen has room for it.
+    setTabOrder(stamps_->findChild<QWidget*>(QStringLiteral("cmdNextMonth")), print_);
+    setTabOrder(print_, close);
+    // Its size as designed where the screen has room for it; where it has
+    // not, the parts shrink to their least and what is left over scrolls.
+    ShowScrolling(this, content_);
     FitOnScreen(this, {Twips(14400), Twips(10200)});
 
     note_->setText(RecordsNoteText(RecordsNote::Reading));
@@ -153,6 +170,21 @@ RecordsWindow::RecordsWindow(RecordsSource& source, RecordsViewInput input, QWid
 void RecordsWindow::read()
 {
     source_.readHistory(input_.pupilKey, this, [this](PupilHistory h) { showHistory(std::move(h)); });
+}
+
+// The colours shown changed: the tables, the buttons and the rows take them.
+bool RecordsWindow::event(QEvent* event)
+{
+    if (event->type() == kColoursChanged) {
+        table_->setStyleSheet(RecordsTableStyle());
+        best_->setStyleSheet(RecordsTableStyle());
+        for (QPushButton* button : findChildren<QPushButton*>())
+            button->setStyleSheet(button->objectName().endsWith(QLatin1String("Month")) ? RecordsButtonStyle(2, 6)
+                                                                                       : RecordsButtonStyle());
+        if (loaded_)
+            fillTable();
+    }
+    return QWidget::event(event);
 }
 
 // Sheets read before the window was shown are shown now: the chosen row in view.
@@ -191,6 +223,7 @@ void RecordsWindow::showHistory(PupilHistory history)
     // there are no records when they could not be read.
     note_->setText(HistoryNoteText(history_));
     stamps_->setSheets(&history_.sheets);
+    print_->setEnabled(input_.printer != nullptr);
     // The drill just practised is the one to look at. Choosing another row
     // draws its charts (see the table's current cell); a row chosen already
     // is given them again here, from the history just read. Either way each
@@ -203,8 +236,22 @@ void RecordsWindow::showHistory(PupilHistory history)
     table_->bringIntoView(latest);
     // The new texts' heights (the caption's, the note's) are laid out now,
     // before the next paint, not after it with every control below moved.
-    layout()->activate();
+    content_->layout()->activate();
     emit historyShown();
+}
+
+void RecordsWindow::printCard()
+{
+    if (!input_.printer || !loaded_)
+        return;
+    const QDate month = stamps_->shownMonth();
+    // What could not be read is said on paper too.
+    input_.printer->printPages({StampCardPage({.pupilShown = input_.pupilShown,
+                                               .named = !input_.pupilKey.isEmpty(),
+                                               .month = StampsOf(history_.sheets, month.year(), month.month()),
+                                               .note = history_.partial() ? HistoryNoteText(history_) : QString(),
+                                               .paper = input_.paper})},
+                               print_);
 }
 
 void RecordsWindow::fillTable()
@@ -225,9 +272,9 @@ void RecordsWindow::fillTable()
             auto* item = new QTableWidgetItem(cells[c]);
             item->setData(Qt::AccessibleTextRole, spoken.value(c));
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            item->setBackground(QColor(kRowColours[drill % 2]));
+            item->setBackground(QColor(ShownGround(ShownColours(), kRowColours[drill % 2])));
             if (row.sheets == 0 && c > 0)
-                item->setForeground(QColor(kNotYet));
+                item->setForeground(QColor(ShownInk(ShownColours(), kNotYet)));
             table_->setItem(r, c, item);
         }
     }

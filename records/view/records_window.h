@@ -19,8 +19,9 @@ class StampCardPanel;
 // drills in menu order, by level and operation (sheets done, best score,
 // quickest time with full marks, last day practised); for the row chosen
 // two charts of its days (score, and time with full marks) and the pupil's
-// ten best sheets; and the stamp card of the days practised. It reads the
-// sheets when it opens and again whenever one of the pupil's sheets is kept.
+// ten best sheets; and the stamp card of the days practised, whose month
+// いんさつ prints. It reads the sheets when it opens and again whenever one
+// of the pupil's sheets is kept.
 // Nothing in it compares the pupil with another.
 class RecordsWindow : public QWidget {
     Q_OBJECT
@@ -43,6 +44,7 @@ signals:
     void historyShown();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Enter presses the button that has the focus, as Space does; Escape
     // closes the window, as とじる does.
@@ -52,6 +54,8 @@ private:
     void read();
     void fillTable();
     void showCharts(int row);
+    // Prints the month the stamp card shows.
+    void printCard();
 
     RecordsSource& source_;
     RecordsViewInput input_;
@@ -67,6 +71,8 @@ private:
     QLabel* bestCaption_ = nullptr;
     RecordsTable* best_ = nullptr;
     StampCardPanel* stamps_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QWidget* content_ = nullptr; // what the window's view shows
 };
 
 } // namespace sansu

@@ -1,8 +1,11 @@
 #include "records/view/screen_fit.h"
 
+#include "records/view/fitting_view.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -38,6 +41,13 @@ void FitOnScreen(QWidget* window, QSize designed)
     const QSize whole = size.grownBy(frame);
     window->move(area.left() + std::max(0, (area.width() - whole.width()) / 2),
                  area.top() + std::max(0, (area.height() - whole.height()) / 2));
+}
+
+void ShowScrolling(QWidget* window, QWidget* content)
+{
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new FittingView(content, window));
 }
 
 } // namespace sansu

@@ -15,4 +15,10 @@ namespace sansu {
 // of the title's text, and thin borders, are reckoned with.
 void FitOnScreen(QWidget* window, QSize designed);
 
+// Shows `content`, laid out, as the whole of `window` in a view that gives
+// it the room the window has and scrolls what is left over where that is
+// less than its parts need to be read (FittingView): a laptop's screen at
+// 150 %, a classroom display at 200 %.
+void ShowScrolling(QWidget* window, QWidget* content);
+
 } // namespace sansu

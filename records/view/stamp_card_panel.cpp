@@ -23,7 +23,7 @@ QPushButton* MonthButton(const char* name, const QString& text, const QString& s
     button->setObjectName(QLatin1String(name));
     button->setAccessibleName(spoken);
     button->setFont(RecordsButtonFont());
-    button->setStyleSheet(RecordsButtonStyle() + QStringLiteral("QPushButton { padding: 2px 6px; }"));
+    button->setStyleSheet(RecordsButtonStyle(2, 6));
     return button;
 }
 
@@ -46,6 +46,9 @@ StampCardPanel::StampCardPanel(QWidget* parent)
     after_ = MonthButton("cmdNextMonth", QStringLiteral("つぎの月"), QStringLiteral("つぎの つき"), this);
     card_ = new StampCardView(this);
     card_->setObjectName(QStringLiteral("stampCard"));
+    // Kept by every layout, also one that fits word-wrapped texts to their
+    // width first: a stamp squeezed below it no longer holds its day.
+    card_->setMinimumSize(card_->minimumSizeHint());
     card_->setAccessibleName(QStringLiteral("スタンプカード"));
     SetSpokenRole(card_, SpokenRole::Chart);
     connect(before_, &QPushButton::clicked, this, [this] { showMonth(month_.addMonths(-1)); });

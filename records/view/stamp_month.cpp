@@ -27,6 +27,10 @@ StampMonth StampsOf(const std::vector<SheetRecord>& sheets, int year, int month)
     return card;
 }
 
+int FirstColumn(int year, int month) { return QDate(year, month, 1).dayOfWeek() % 7; }
+
+int WeeksOf(int year, int month) { return (FirstColumn(year, month) + QDate(year, month, 1).daysInMonth() + 6) / 7; }
+
 QString MonthTitle(int year, int month) { return QStringLiteral("%1年%2月").arg(year).arg(month); }
 
 QStringList WeekdayNames()

@@ -19,6 +19,11 @@ struct StampMonth {
 // `sheets` in the order graded.
 StampMonth StampsOf(const std::vector<SheetRecord>& sheets, int year, int month);
 
+// Where a month's days stand on a calendar whose weeks begin on Sunday:
+// the column of its first day (0 for Sunday), and the weeks it reaches into.
+int FirstColumn(int year, int month);
+int WeeksOf(int year, int month);
+
 QString MonthTitle(int year, int month); // 2024年5月
 QStringList WeekdayNames();              // 日 … 土, Sunday first as a Japanese calendar
 // What a screen reader says of the card, in kana: "いちがつの スタンプ さんこ、ついたち、みっか、いつか".

@@ -396,7 +396,7 @@ TEST_F(RecordsTest, EveryCharacterTheRecordsWindowShowsIsPreparedInItsFont)
         check(best->horizontalHeader()->font(), best->horizontalHeaderItem(c)->text(), "the best sheets' headings");
     for (const char* label : {"lblBest", "lblStamps", "lblMonth"})
         check(find<QLabel>(records, QLatin1String(label))->font(), text(records, QLatin1String(label)), label);
-    for (const char* button : {"cmdLastMonth", "cmdNextMonth", "cmdClose"}) {
+    for (const char* button : {"cmdLastMonth", "cmdNextMonth", "cmdPrint", "cmdClose"}) {
         auto* b = find<QPushButton>(records, QLatin1String(button));
         check(b->font(), b->text(), button);
     }

@@ -158,6 +158,10 @@ TEST_F(SpokenKanaTest, NoticesAndTheSignInRefusalSayKana)
         expectKana(menu, "with a print notice");
         for (const Notice* notice : menu->findChildren<Notice*>())
             EXPECT_TRUE(ReadableAsKana(notice->text())) << notice->text().toStdString();
+        // A pupil who cannot see the line hears it.
+        const auto* voice = menu->findChild<QLabel*>(QStringLiteral("sansuVoice"));
+        ASSERT_NE(voice, nullptr) << "a notice is not announced";
+        EXPECT_EQ(voice->accessibleName(), text);
     }
     auto* login = open<LoginForm>(QStringLiteral("frmLogin"));
     ASSERT_NE(login, nullptr);

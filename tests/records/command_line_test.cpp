@@ -35,12 +35,13 @@ protected:
     // a file of any permissions).
     Finished run(const QStringList& arguments, const QString& server = {},
                  const QString& program = QStringLiteral(SANSU_PROGRAM), mode_t childUmask = 022,
-                 bool asAnotherUser = false)
+                 bool asAnotherUser = false, const QString& teacherServer = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path());
         env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home_.path());
         env.insert(QStringLiteral("SANSU_RECORDS_DATABASE"), server);
+        env.insert(QStringLiteral("SANSU_TEACHER_DATABASE"), teacherServer);
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QLatin1String(name));
         QProcess p;
@@ -111,7 +112,9 @@ TEST_F(CommandLine, ExportsTheClassFromTheSchoolServer)
     // This machine's sheets still waiting for the server go with them.
     const FileOpening file = OpenRecordsFile(QDir(home_.path()).filePath(QStringLiteral("sansu6")));
     ASSERT_TRUE(file.opening.db->insert({MakeSheet(1), MakeSheet(2)}, RecordsDatabase::Table::Outbox));
-    const Finished r = run({QStringLiteral("--export-records"), path("class.csv")}, schema.connectionString());
+    // The teacher's connection reads; the classroom's sends what waits.
+    const Finished r = run({QStringLiteral("--export-records"), path("class.csv")}, schema.connectionString(),
+                           QStringLiteral(SANSU_PROGRAM), 022, false, schema.connectionString());
     EXPECT_EQ(r.status, 0) << r.output.toStdString();
     EXPECT_EQ(CsvLines(path("class.csv")), 1 + 32);
     EXPECT_EQ(file.opening.db->count(RecordsDatabase::Table::Outbox), 0);

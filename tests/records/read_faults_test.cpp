@@ -90,18 +90,14 @@ struct FaultCase {
     int notices = 0;       // notices of a damaged file moved aside (with the sheets carried over)
 };
 
-// A login of the server that may keep sheets but not read them, as a
-// school may give its machines.
+// A classroom's login of the server that no administrator has placed in a
+// class yet: the server takes no sheet from it and gives it none.
 QString WriterOnly(World& w)
 {
     const QString role = QStringLiteral("w_") + QUuid::createUuid().toString(QUuid::Id128);
     const auto db = w.serverDb();
-    const QString schema = QRegularExpression(QStringLiteral("search_path=(\\w+)")).match(w.schema->connectionString()).captured(1);
-    for (const QString& sql :
-         {QStringLiteral("CREATE ROLE %1 LOGIN").arg(role), QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, role),
-          QStringLiteral("GRANT SELECT ON %1.records_schema TO %2").arg(schema, role),
-          QStringLiteral("GRANT INSERT ON %1.sheets TO %2").arg(schema, role)})
-        EXPECT_TRUE(QSqlQuery(db->connection()).exec(sql)) << sql.toStdString();
+    const QString sql = QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE sansu_classroom").arg(role);
+    EXPECT_TRUE(QSqlQuery(db->connection()).exec(sql)) << sql.toStdString();
     return w.schema->connectionString() + QStringLiteral(" user=") + role;
 }
 

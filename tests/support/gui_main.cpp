@@ -1,5 +1,6 @@
 // main() of the test programs that use Qt: one QApplication for all tests,
 // on the offscreen platform unless the caller chose another.
+#include "frame/look.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 
@@ -36,11 +37,17 @@ int main(int argc, char* argv[])
     const QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     qputenv("XDG_CONFIG_DIRS", data.path().toLocal8Bit());
+    // Nor are the look settings the tests choose kept for the user.
+    qputenv("XDG_CONFIG_HOME", data.path().toLocal8Bit());
     qunsetenv("SANSU_RECORDS_DATABASE");
     // The tests see the fonts the program offers the toolkit.
     sansu::ReadFontConfiguration();
     QApplication app(argc, argv);
     sansu::Program::configureApplication(app);
+    // The screenshots of every window in another colour setting
+    // (tools/screenshots.sh with SANSU_TEST_COLOURS=clear or inverted).
+    if (const auto colours = sansu::ColoursNamed(qEnvironmentVariable("SANSU_TEST_COLOURS")))
+        sansu::ShowColours(*colours);
     sansu::Program::setWindowIcon();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

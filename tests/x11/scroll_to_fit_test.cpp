@@ -162,8 +162,8 @@ protected:
 TEST_F(ScrollToFitTest, EveryWindowIsWithinTheAvailableAreaWithTheFocusedControlOnView)
 {
     for (const QString& name : program.registry().names()) {
-        // The records window lays itself out in the room it has, by its own
-        // sizing (records_window_size_test.cpp).
+        // The records window lays itself out in the room it has and scrolls
+        // by a view of its own (records_window_size_test.cpp).
         if (name == QLatin1String("Records"))
             continue;
         SCOPED_TRACE(name.toStdString());

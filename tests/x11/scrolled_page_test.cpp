@@ -1,10 +1,12 @@
 // A first page and a guide that scroll, as their pupil sees and prints
 // them: the title show paints over the scrolled page where it paints over
-// one that does not, and the print buttons print the page whole. Run by ctest
+// one that does not, and the print buttons print the page whole, as
+// designed whatever the colours shown. Run by ctest
 // on the screens of scroll_to_fit_test.cpp.
 #include "support/printed_sheet.h"
 #include "x11/work_area_fixture.h"
 
+#include "frame/look.h"
 #include "frame/scroll_to_fit.h"
 #include "shell/show_layer.h"
 #include "shell/title_show.h"
@@ -57,10 +59,22 @@ TEST_F(ScrollToFitPageTest, TheTitleShowPlaysOverThePageWhereItHasScrolled)
     const qreal dpr = page->devicePixelRatioF();
     ASSERT_TRUE(SetWorkArea(screen.adjusted(0, 0, 0, qRound(size.height() * dpr / 2) - screen.height())));
     settle();
-    QScrollArea* view = ViewOf(page);
-    ASSERT_NE(view, nullptr);
     const int down = 16;
-    view->verticalScrollBar()->setValue(down);
+    // On a busy machine the window's new size and its view's range come a
+    // while after the screen has said it is smaller: until they have, the
+    // scroll is cut short and every frame stands elsewhere.
+    QScrollArea* view = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            view = ViewOf(page);
+            if (!view)
+                return false;
+            view->verticalScrollBar()->setValue(down);
+            return view->verticalScrollBar()->value() == down
+                && page->frameGeometry().height() <= page->screen()->availableGeometry().height();
+        },
+        10000))
+        << "the page never scrolled by " << down;
     settle();
     play();
     ASSERT_EQ(frames.size(), whole.size());
@@ -125,6 +139,16 @@ TEST_F(ScrollToFitPageTest, APageThatScrollsPrintsWhole)
             if (line.startsWith(QLatin1String("Title:")))
                 title = line.mid(6).trimmed();
         EXPECT_EQ(title, page->windowTitle().trimmed());
+        // Shown light on dark, it is printed as designed all the same.
+        ShowColours(Colours::Inverted);
+        settle();
+        click(page, QString::fromLatin1(p.print));
+        ASSERT_TRUE(waitForPrinting());
+        const QImage inverted = RasteriseSheet(printedFolder() + QStringLiteral("/page%1.pdf").arg(++sheets), 100);
+        ShowColours(Colours::Plain);
+        settle();
+        ASSERT_FALSE(inverted.isNull());
+        EXPECT_LT(CompareSheet(inverted, whole).differing, 0.04) << "the sheet is not as designed";
         program.registry().closeAll();
         settle();
     }
