@@ -12,9 +12,14 @@
 #include "records/records_file.h"
 #include "records/server_setting.h"
 #include "records/records_store.h"
+#include "shell/menu_page.h"
 #include "shell/program.h"
+#include "shell/records_view_loader.h"
+#include "shell/teacher_records.h"
 #include "support/records_history.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QEventLoop>
 #include <QSqlQuery>
@@ -236,6 +241,52 @@ void BM_ClassSummary(benchmark::State& state, Where where)
     state.counters["cells"] = static_cast<double>(cells);
 }
 
+// The teacher's window over the same class and the same year as
+// BM_ClassSummary (two days chosen): from its making to its grid painted,
+// the summary read off the window's thread as the window reads it.
+void BM_TeacherWindow(benchmark::State& state, Where where)
+{
+    Records records(where);
+    if (!records.usable(where)) {
+        state.SkipWithError("no PostgreSQL server: set SANSU_TEST_POSTGRES");
+        return;
+    }
+    std::vector<SheetRecord> sheets;
+    for (int pupil = 0; pupil < 40; ++pupil)
+        for (SheetRecord& s : RealisticHistory(QStringLiteral("せいと%1").arg(pupil), static_cast<int>(state.range(0)),
+                                               QDate::currentDate(), static_cast<unsigned>(pupil))) {
+            s.className = QString();
+            sheets.push_back(std::move(s));
+        }
+    RecordsView* view = LoadRecordsView();
+    if (!records.fill(sheets) || !view) {
+        state.SkipWithError("the sheets could not be written or the module loaded");
+        return;
+    }
+    TeacherRecords source(records.place(), nullptr);
+    for (auto _ : state) {
+        const auto begin = Clock::now();
+        std::unique_ptr<QWidget> window(view->createTeacherWindow(source, {MenuDrills()}));
+        window->findChild<QComboBox*>(QStringLiteral("cboPeriod"))->setCurrentIndex(4);
+        window->findChild<QDateEdit*>(QStringLiteral("dtFrom"))->setDate(QDate::currentDate().addYears(-1));
+        window->findChild<QDateEdit*>(QStringLiteral("dtTo"))->setDate(QDate::currentDate());
+        window->show();
+        QEventLoop loop;
+        QObject::connect(window.get(), SIGNAL(gridShown()), &loop, SLOT(quit()));
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        window->repaint();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(Seconds(Clock::now() - begin));
+        if (!window->property("loaded").toBool())
+            state.SkipWithError("the grid was not shown");
+        window.reset();
+        Settle();
+    }
+}
+
+BENCHMARK_CAPTURE(BM_TeacherWindow, SQLite, Where::File)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TeacherWindow, PostgreSQL, Where::Server)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ClassSummary, SQLite, Where::File)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ClassSummary, PostgreSQL, Where::Server)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RecordsWindow, SQLite, Where::File)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);

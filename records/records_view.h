@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtPlugin>
 #include <functional>
 #include <utility>
@@ -65,7 +66,50 @@ public:
     virtual void watchSheets(const QString& pupilKey, QObject* context, std::function<void()> changed) = 0;
 };
 
-// The module's offer: the records window and the PDF report.
+// What the teacher's window reads and does through the program: the class's
+// records (the machine's file or the school's server through the teacher's
+// connection, read off the window's thread) and the printer. Each answer
+// comes later, on the window's thread, unless `context` is gone by then; a
+// read that fails passes nothing and a short line that says why (Japanese,
+// for the window).
+class TeacherSource {
+public:
+    virtual ~TeacherSource() = default;
+    // Whether the records are on a school's server (then there are classes to choose).
+    virtual bool onServer() const = 0;
+    virtual void readClasses(QObject* context, std::function<void(std::optional<QStringList>, QString)> done) = 0;
+    virtual void readSummary(const QString& className, const QDate& from, const QDate& to, QObject* context,
+                             std::function<void(std::optional<ClassSummary>, QString)> done)
+        = 0;
+    // One pupil's sheets, of the class named.
+    virtual void readPupil(const QString& className, const QString& pupilKey, QObject* context,
+                           std::function<void(std::optional<PupilHistory>, QString)> done)
+        = 0;
+    // Writes the class's sheets of the days `from` to `to` as the export's
+    // CSV to `path`, whole or not at all; passes an empty text or what went wrong.
+    virtual void writeCsv(const QString& className, const QDate& from, const QDate& to, const QString& path,
+                          QObject* context, std::function<void(QString)> done)
+        = 0;
+    // Prints a class set of `count` worksheets of drill `form` at `level`
+    // (and `operation`, -1 for none), the first of them each carrying a name
+    // of `names`, on paper "a4" or "b5"; a short notice below `button` says
+    // what became of them.
+    virtual void printWorksheets(const QString& form, int level, int operation, int count, const QStringList& names,
+                                 const QString& paper, QWidget* button)
+        = 0;
+};
+
+// The teacher's window: the drills in menu order with their operations,
+// and how long it stays open without input.
+struct TeacherViewInput {
+    std::vector<DrillInfo> drills;
+    int idleCloseMs = 10 * 60 * 1000;
+    // Each drill's operations to choose from (as its window names them), in
+    // the drills' order; none for a drill without a choice.
+    std::vector<QStringList> operations = {};
+};
+
+// The module's offer: the records window, the PDF report and the teacher's window.
 class RecordsView {
 public:
     virtual ~RecordsView() = default;
@@ -81,11 +125,13 @@ public:
     // Writes every pupil's report (as writeReport draws it) in one PDF
     // file, each pupil from a new page.
     virtual QString writeReports(const std::vector<PupilReport>& pupils, const QString& pdfPath) = 0;
+    // The window `Teacher` ("せんせい") of a class, reading through `source`.
+    virtual QWidget* createTeacherWindow(TeacherSource& source, const TeacherViewInput& input) = 0;
 };
 
 } // namespace sansu
 
 // The number goes up whenever the interface changes, so that a module of an
 // older build is refused rather than called through the wrong table.
-#define SANSU_RECORDS_VIEW_IID "invalid.sansu.Sansu6.RecordsView/2"
+#define SANSU_RECORDS_VIEW_IID "invalid.sansu.Sansu6.RecordsView/3"
 Q_DECLARE_INTERFACE(sansu::RecordsView, SANSU_RECORDS_VIEW_IID)

@@ -97,6 +97,11 @@ const ControlDef kRecordsButton{"cmdRecords", Kind::Button, 1080, 6120, 855, 255
 // "みやすさ": likewise, beside きろく.
 const ControlDef kLookButton{"cmdLook", Kind::Button, 2040, 6120, 855, 255, QStringLiteral("みやすさ"), kTopicButton};
 
+// "せんせい": the same look, further along the same row, in free space on
+// both pages (past みやすさ beside きろく).
+const ControlDef kTeacherButton{"cmdTeacher", Kind::Button, 3000, 6120, 855, 255, QStringLiteral("せんせい"),
+                                kTopicButton};
+
 } // namespace
 
 std::vector<DrillInfo> MenuDrills()
@@ -168,6 +173,7 @@ MenuPage::MenuPage(Page page, Program& program, PagePrinter* printer, QWidget* p
                        QStringLiteral("やめる"), kQuitButton});
     buttons.push_back(kRecordsButton);
     buttons.push_back(kLookButton);
+    buttons.push_back(kTeacherButton);
     BuildControls(buttons, this);
     connectButtons();
     // The welcome and the descriptions are what a pupil reads: they carry
@@ -200,6 +206,8 @@ void MenuPage::connectButtons()
     connect(records, &QPushButton::clicked, this, [this, records] { program_.showRecords(records); });
     connect(findChild<QPushButton*>(QStringLiteral("cmdLook")), &QPushButton::clicked, this,
             [this] { program_.registry().showWindow(QStringLiteral("frmLook")); });
+    auto* teacher = findChild<QPushButton*>(QStringLiteral("cmdTeacher"));
+    connect(teacher, &QPushButton::clicked, this, [this, teacher] { program_.showTeacher(teacher); });
 }
 
 } // namespace sansu

@@ -18,6 +18,7 @@
 #include "shell/app_info.h"
 #include "shell/menu_page.h"
 #include "shell/shell_windows.h"
+#include "shell/teacher_access.h"
 #include "shell/notice.h"
 #include "shell/records_texts.h"
 #include "shell/warm_up.h"
@@ -125,6 +126,8 @@ void Program::warmUpWindows(int delayMs)
 
 void Program::quit()
 {
+    if (teacher_)
+        teacher_->closeAll();
     registry_.closeAll();
     finish();
 }
@@ -244,6 +247,15 @@ void Program::showRecords(QWidget* button)
         Notice::showBelow(button, Notice::Kind::Records, RecordsCannotOpenText());
 }
 
+void Program::showTeacher(QWidget* button) { teacher().open(button); }
+
+TeacherAccess& Program::teacher()
+{
+    if (!teacher_)
+        teacher_ = std::make_unique<TeacherAccess>(*this);
+    return *teacher_;
+}
+
 void Program::showNotice(RecordsNotice what, int count)
 {
     // In the window the pupil is looking at: the one of the last sheet, else
@@ -301,6 +313,9 @@ void Program::finish()
     if (finished_)
         return;
     finished_ = true;
+    // The teacher's window and its dialogs close with the program.
+    if (teacher_)
+        teacher_->closeAll();
     emit finished();
 }
 

@@ -17,6 +17,7 @@ class QApplication;
 namespace sansu {
 
 class RandomSource;
+class TeacherAccess;
 class WarmUp;
 class RecordsStore;
 enum class RecordsNotice;
@@ -78,6 +79,9 @@ public:
     // Opens the records window of the signed-in pupil; when it cannot be
     // made, a short notice below `button` says so.
     void showRecords(QWidget* button);
+    // "せんせい": asks for the teacher's password, then opens the teacher's window.
+    void showTeacher(QWidget* button);
+    TeacherAccess& teacher();
 
     // How the windows are shown (みやすさ): as the machine's settings say
     // until a pupil signs in who has settings of their own kept.
@@ -121,6 +125,7 @@ private:
     // program is made, as the screenshots in each setting do).
     LookSettings look_{.colours = ShownColours(), .furigana = FuriganaShown()};
     std::unique_ptr<RecordsStore> records_;
+    std::unique_ptr<TeacherAccess> teacher_;
     QPointer<QWidget> lastSheetWindow_;
     bool finished_ = false;
     bool checkPending_ = false;

@@ -1,6 +1,7 @@
 #include "frame/accessible_roles.h"
 
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,24 @@ public:
     }
 };
 
+// A combo box named by its chosen item as a screen reader is to say it.
+class ChoiceAccessible : public QAccessibleWidget {
+public:
+    explicit ChoiceAccessible(QComboBox* box)
+        : QAccessibleWidget(box, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name && t != QAccessible::Value)
+            return QAccessibleWidget::text(t);
+        const auto* box = static_cast<const QComboBox*>(widget());
+        const QString spoken = box->currentData(Qt::AccessibleTextRole).toString();
+        return spoken.isEmpty() ? box->currentText() : spoken;
+    }
+};
+
 QAccessibleInterface* accessibleRoles(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -95,6 +114,9 @@ QAccessibleInterface* accessibleRoles(const QString&, QObject* object)
                 return new GivenTermAccessible(box);
         } else if (*role == SpokenRole::Chart) {
             return new QAccessibleWidget(w, QAccessible::Chart);
+        } else if (*role == SpokenRole::Choice) {
+            if (auto* box = qobject_cast<QComboBox*>(w))
+                return new ChoiceAccessible(box);
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             return new AnnouncerAccessible(label);
         }
@@ -117,10 +139,13 @@ void SetSpokenRole(QWidget* control, SpokenRole role)
     // The toolkit may already have made the control's accessibility while it
     // was being built (a text box asks for it as it is made); it is made again.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control)) {
+        // The toolkit's own combo box has the role of a choice too, and is told apart by its type.
         const QAccessible::Role spoken = role == SpokenRole::GivenTerm ? QAccessible::StaticText
                                          : role == SpokenRole::Chart   ? QAccessible::Chart
+                                         : role == SpokenRole::Choice  ? QAccessible::ComboBox
                                                                        : QAccessible::Notification;
-        if (made->role() != spoken)
+        const bool toolkits = role == SpokenRole::Choice && !dynamic_cast<ChoiceAccessible*>(made);
+        if (made->role() != spoken || toolkits)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }

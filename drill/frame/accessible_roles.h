@@ -17,6 +17,10 @@ enum class SpokenRole {
     // A chart the program paints (the records window's): its name and its
     // description, what it shows, are what a screen reader says.
     Chart,
+    // A list to choose from (a combo box) whose items carry the words a
+    // screen reader is given (Qt::AccessibleTextRole, in kana): it is named
+    // by the chosen item's words, as the toolkit names it by the item's text.
+    Choice,
 };
 
 void SetSpokenRole(QWidget* control, SpokenRole role);

@@ -3,6 +3,7 @@
 #include "records/view/class_report.h"
 #include "records/view/records_report.h"
 #include "records/view/records_window.h"
+#include "records/view/teacher_window.h"
 
 #include <QObject>
 
@@ -28,6 +29,10 @@ public:
     QString writeReports(const std::vector<PupilReport>& pupils, const QString& pdfPath) override
     {
         return WriteReports(pupils, pdfPath);
+    }
+    QWidget* createTeacherWindow(TeacherSource& source, const TeacherViewInput& input) override
+    {
+        return new TeacherWindow(*this, source, input);
     }
 };
 

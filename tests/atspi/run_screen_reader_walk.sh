@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs screen_reader_walk.py in an X display (Xvfb) and a D-Bus session of its
 # own with the AT-SPI accessibility bus, all stopped again at the end.
-#   run_screen_reader_walk.sh PROGRAM
+#   run_screen_reader_walk.sh PROGRAM [WALK.py [ARGUMENTS...]]
+# (the walk from the splash to a graded sheet unless another is named).
 # Without the tools it needs it skips (exit 77), unless SANSU_REQUIRE_ATSPI=1
 # (CI), where a missing tool fails the test.
 set -uo pipefail
@@ -27,8 +28,8 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
   dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
-    "$0" "$1" "$2"
+    "$@"
     status=$?
     kill $launcher 2>/dev/null
     wait $launcher 2>/dev/null
-    exit $status' "$python" "$here/screen_reader_walk.py" "$1"
+    exit $status' walk "$python" "$here/${2:-screen_reader_walk.py}" "$1" "${@:3}"

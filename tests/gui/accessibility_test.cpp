@@ -225,8 +225,8 @@ TEST_F(AccessibilityTest, EveryWindowIsAFrameNamedByItsCaptionWithEveryControlNa
 // Where Tab ends its round in windows that are not drills: a control added
 // to a designed window comes after the designed ones.
 const std::map<QString, QString> kLastInTab = {
-    {"Form1", "cmdLook"},
-    {"Form2", "cmdLook"},
+    {"Form1", "cmdTeacher"},
+    {"Form2", "cmdTeacher"},
     {"Records", "cmdClose"},
 };
 

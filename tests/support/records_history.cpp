@@ -53,4 +53,42 @@ std::vector<SheetRecord> RealisticHistory(const QString& pupilName, int sheets, 
     return history;
 }
 
+QStringList ClassNames(int pupils)
+{
+    const QStringList names = QStringLiteral(
+        "あおい えいた かいと さくら しょうた すず そうた たいが ちひろ つばさ ななみ はると ひなた ふうか "
+        "ほのか まお みなと めい ゆいと ゆずき よしき りこ りょう れん わかな あかり いつき うた けんと こはる "
+        "さら じゅん せな だいち")
+                                  .split(u' ');
+    QStringList out;
+    for (int i = 0; i < pupils; ++i)
+        out << (i < names.size() ? names[i] : QStringLiteral("%1%2").arg(names[i % names.size()]).arg(i));
+    return out;
+}
+
+std::vector<SheetRecord> RealisticClass(const QString& className, int pupils, const QDate& until, int days)
+{
+    std::vector<SheetRecord> sheets;
+    const QStringList names = ClassNames(pupils);
+    for (int p = 0; p < pupils; ++p) {
+        // From a few sheets to three a day; one pupil of ten has none yet in the period.
+        const int count = p % 10 == 7 ? 0 : std::max(3, (days * 3 * ((p * 37) % 100)) / 100);
+        if (count == 0)
+            continue;
+        std::vector<SheetRecord> history = RealisticHistory(names[p], count, until, 100u + static_cast<unsigned>(p));
+        const qint64 first = QDateTime(until.addDays(1 - days), QTime(0, 0)).toMSecsSinceEpoch();
+        const qint64 span = QDateTime(until, QTime(23, 0)).toMSecsSinceEpoch() - first;
+        const qint64 oldest = history.front().gradedAt;
+        const qint64 reach = std::max<qint64>(1, history.back().gradedAt - oldest);
+        for (SheetRecord& s : history) {
+            // The pupil's weeks, fitted into the period.
+            s.gradedAt = first + (s.gradedAt - oldest) * span / reach;
+            s.className = className;
+            s.uid = QStringLiteral("%1-%2").arg(className, s.uid);
+            sheets.push_back(s);
+        }
+    }
+    return sheets;
+}
+
 } // namespace sansu::test
