@@ -2,7 +2,9 @@
 // iteration time is the handler alone (the drill's own start() and grade(), as
 // the buttons call them) at level 3 with every box answered wrong, every box
 // of a board that poses its problem on a click clicked first; paint_ms is the
-// repaint that follows, until the window shows the result.
+// repaint that follows, until the window shows the result. A click on an
+// answer box is timed too: on the board of applied problems it poses the
+// box's question, and what a screen reader is told follows it.
 #include "bench_support.h"
 #include "registration.h"
 
@@ -106,6 +108,33 @@ void BM_Grade(benchmark::State& state, const QString& name)
     state.counters["paint_ms"] = benchmark::Counter(paint * 1e3, benchmark::Counter::kAvgIterations);
 }
 
+// Each click on a box of a started sheet, in the order of the boxes, the
+// iteration time the mean of the sheet's clicks (its handler alone, as
+// QTest delivers the press and release); last_click_us is the sheet's last
+// click, when every other box has been clicked (on the board, posed).
+void BM_Click(benchmark::State& state, const QString& name)
+{
+    OpenDrill drill(name);
+    double last = 0;
+    for (auto _ : state) {
+        drill.form->start();
+        Settle();
+        drill.settleRecords();
+        const QList<AnswerBox*> boxes = AnswerBoxes(drill.form);
+        Clock::duration total{};
+        for (AnswerBox* box : boxes) {
+            const auto begin = Clock::now();
+            QTest::mouseClick(box, Qt::LeftButton);
+            const auto clicked = Clock::now();
+            total += clicked - begin;
+            last += box == boxes.back() ? Seconds(clicked - begin) : 0;
+        }
+        Settle();
+        state.SetIterationTime(boxes.isEmpty() ? 0 : Seconds(total) / static_cast<double>(boxes.size()));
+    }
+    state.counters["last_click_us"] = benchmark::Counter(last * 1e6, benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
 
 void RegisterDrillStepBenchmarks(const QStringList& drills)
@@ -115,6 +144,9 @@ void RegisterDrillStepBenchmarks(const QStringList& drills)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_Grade/" + name.toStdString()).c_str(), BM_Grade, name)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_Click/" + name.toStdString()).c_str(), BM_Click, name)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }

@@ -136,6 +136,8 @@ void DrillForm::buildFrame()
                     {.font = s.scoreFont, .bg = s.scoreBg, .align = Qt::AlignCenter, .border = s.scoreBorder}});
     addControls(defs);
     scoreBox_ = label(scoreName());
+    levelOptions_ = {control<QRadioButton>(QStringLiteral("Option5")), control<QRadioButton>(QStringLiteral("Option6")),
+                     control<QRadioButton>(QStringLiteral("Option7"))};
     // Grade announces the score.
     SetSpokenRole(scoreBox_, SpokenRole::Announcer);
 
@@ -147,7 +149,7 @@ void DrillForm::buildFrame()
     if (s.label5.w == 0 && below.top() > caption->y() && below.top() < caption->geometry().bottom() + 1
         && below.left() <= caption->geometry().right())
         caption->resize(caption->width(), below.top() - caption->y());
-    if (auto* first = control<QRadioButton>(QStringLiteral("Option5")))
+    if (QRadioButton* first = levelOptions_[0])
         first->setChecked(true);
 
     timer_ = new QTimer(this);
@@ -162,7 +164,13 @@ void DrillForm::buildFrame()
     connect(button(QStringLiteral("Command5")), &QPushButton::clicked, this, &DrillForm::print);
 }
 
-int DrillForm::level() const { return 1 + checkedOption({"Option5", "Option6", "Option7"}); }
+int DrillForm::level() const
+{
+    for (int i = 0; i < static_cast<int>(levelOptions_.size()); ++i)
+        if (levelOptions_[i] && levelOptions_[i]->isChecked())
+            return 1 + i;
+    return 1;
+}
 
 int DrillForm::checkedOption(std::initializer_list<const char*> names) const
 {
@@ -176,23 +184,6 @@ int DrillForm::checkedOption(std::initializer_list<const char*> names) const
 }
 
 bool DrillForm::stopwatchRunning() const { return timer_->isActive(); }
-
-void DrillForm::useSheetModel(SheetModel& model, std::vector<ProblemPlace> places, ModelKeeper keeper)
-{
-    model_ = &model;
-    keepModel_ = std::move(keeper);
-    speech_ = std::make_unique<SheetSpeech>(this, model, places);
-    speech_->name();
-    const auto find = [this](const QString& name) { return name.isEmpty() ? nullptr : control(name); };
-    placed_.clear();
-    for (const ProblemPlace& place : places) {
-        PlacedProblem& p = placed_.emplace_back();
-        for (const PiecePlace& piece : place.pieces)
-            p.pieces.push_back({find(piece.text), find(piece.numerator), find(piece.denominator)});
-        for (const AnswerPlace& a : place.answers)
-            p.answers.push_back({box(a.box), find(a.correction)});
-    }
-}
 
 QString DrillForm::scoreName() const { return FromView(frame_.scoreName); }
 

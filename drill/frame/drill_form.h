@@ -6,6 +6,7 @@
 #include "frame/sheet_speech.h"
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -17,6 +18,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTimer;
 
 namespace sansu {
@@ -185,6 +187,10 @@ private:
     // Makes a copy of the model that, called, gives it back.
     ModelKeeper keepModel_;
     std::unique_ptr<SheetSpeech> speech_;
+    // The level's options, found once: Start and Grade read the level, and
+    // three names looked up each time walk the whole window (a twentieth of
+    // Start on the board of a hundred boxes).
+    std::array<QRadioButton*, 3> levelOptions_{};
     StartUndo* undo_ = nullptr;
     QTimer* timer_ = nullptr;
     QLabel* timeBox_ = nullptr;

@@ -4,6 +4,7 @@
 #include "sheet/spoken_text.h"
 
 #include <QWidget>
+#include <utility>
 
 namespace sansu {
 namespace {
@@ -29,21 +30,10 @@ void setName(QWidget* w, const QString& text)
 
 } // namespace
 
-SheetSpeech::SheetSpeech(QWidget* window, const SheetModel& model, const std::vector<ProblemPlace>& places)
+SheetSpeech::SheetSpeech(const SheetModel& model, std::vector<Boxes> problems)
     : model_(model)
+    , problems_(std::move(problems))
 {
-    for (const ProblemPlace& place : places) {
-        Boxes p;
-        for (const AnswerPlace& a : place.answers) {
-            QWidget* box = window->findChild<QWidget*>(a.box);
-            Q_ASSERT_X(box, "SheetSpeech", qPrintable(a.box));
-            p.boxes.push_back(box);
-            p.corrections.push_back(a.correction.isEmpty() ? nullptr
-                                    : a.correction == a.box ? box
-                                                            : window->findChild<QWidget*>(a.correction));
-        }
-        problems_.push_back(std::move(p));
-    }
 }
 
 void SheetSpeech::name()
@@ -65,15 +55,26 @@ void SheetSpeech::describe()
     const Sheet& sheet = model_.sheet();
     for (std::size_t p = 0; p < problems_.size() && p < sheet.problems.size(); ++p) {
         const Problem& problem = sheet.problems[p];
-        const std::u16string sentence = problem.posed ? ProblemSentence(problem) : std::u16string();
+        static const std::u16string unposed;
+        const std::u16string& said = problem.posed ? sentence(p, problem) : unposed;
         const Boxes& b = problems_[p];
         for (std::size_t a = 0; a < b.boxes.size() && a < problem.answers.size(); ++a) {
             if (!problem.answers[a].graded)
                 setDescription(b.boxes[a], {});
             else
-                setDescription(b.boxes[a], q(AnswerDescription(problem, static_cast<int>(a), sentence)));
+                setDescription(b.boxes[a], q(AnswerDescription(problem, static_cast<int>(a), said)));
         }
     }
+}
+
+const std::u16string& SheetSpeech::sentence(std::size_t index, const Problem& problem)
+{
+    if (read_.size() <= index)
+        read_.resize(index + 1);
+    std::optional<Read>& read = read_[index];
+    if (!read || read->pieces != problem.pieces)
+        read = Read{.pieces = problem.pieces, .sentence = ProblemSentence(problem)};
+    return read->sentence;
 }
 
 QWidget* SheetSpeech::firstBox() const

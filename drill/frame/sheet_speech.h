@@ -1,7 +1,9 @@
 #pragma once
 
-#include "frame/sheet_places.h"
+#include "sheet/sheet.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -17,7 +19,16 @@ class SheetModel;
 // as a sentence.
 class SheetSpeech {
 public:
-    SheetSpeech(QWidget* window, const SheetModel& model, const std::vector<ProblemPlace>& places);
+    // One problem's answer boxes, in the order of its answers, and the
+    // control that shows each one's correct answer (nullptr: none; the box
+    // itself where Grade writes the answer into it).
+    struct Boxes {
+        std::vector<QWidget*> boxes;
+        std::vector<QWidget*> corrections;
+    };
+
+    // `problems` in the sheet's order, as the window found them.
+    SheetSpeech(const SheetModel& model, std::vector<Boxes> problems);
 
     // Gives every box and correction its name (when the window is made, and
     // again when a drill places its problems anew).
@@ -31,13 +42,20 @@ public:
     QWidget* firstWrong() const;
 
 private:
-    struct Boxes {
-        std::vector<QWidget*> boxes;
-        std::vector<QWidget*> corrections;
+    // A problem's sentence, made again only when its pieces have changed:
+    // the board of applied problems describes its sheet at every click that
+    // poses a question, and reading a hundred problems' words afresh each
+    // time took a millisecond and more.
+    const std::u16string& sentence(std::size_t index, const Problem& problem);
+
+    struct Read {
+        std::vector<Piece> pieces;
+        std::u16string sentence;
     };
 
     const SheetModel& model_;
     std::vector<Boxes> problems_;
+    std::vector<std::optional<Read>> read_;
 };
 
 } // namespace sansu

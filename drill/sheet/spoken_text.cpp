@@ -14,6 +14,10 @@ namespace {
 std::u16string joined(std::initializer_list<std::u16string_view> parts)
 {
     std::u16string said;
+    std::size_t length = 0;
+    for (std::u16string_view p : parts)
+        length += p.size() + 2;
+    said.reserve(length);
     for (std::u16string_view p : parts) {
         if (p.empty())
             continue;
@@ -22,6 +26,19 @@ std::u16string joined(std::initializer_list<std::u16string_view> parts)
         said += p;
     }
     return said;
+}
+
+// IsSpace, where the loops below may take it in.
+constexpr bool isSpace(char16_t c)
+{
+    // Nearly every character said is an ASCII letter or digit, or kana or
+    // kanji past the ideographic space: each is told apart in one or two steps.
+    if (c < 0x85)
+        return c == u' ' || (c >= u'\t' && c <= u'\r');
+    if (c > 0x3000)
+        return false;
+    return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029
+        || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 std::u16string digits(int n)
@@ -87,38 +104,38 @@ std::optional<Numerator> numeratorAtEnd(std::u16string_view words)
 
 } // namespace
 
-bool IsSpace(char16_t c)
-{
-    return (c >= u'\t' && c <= u'\r') || c == u' ' || c == 0x85 || c == 0xA0 || c == 0x1680
-        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
-        || c == 0x3000;
-}
+bool IsSpace(char16_t c) { return isSpace(c); }
 
 std::u16string Trimmed(std::u16string_view text)
 {
     std::size_t b = 0;
     std::size_t e = text.size();
-    while (b < e && IsSpace(text[b]))
+    while (b < e && isSpace(text[b]))
         ++b;
-    while (e > b && IsSpace(text[e - 1]))
+    while (e > b && isSpace(text[e - 1]))
         --e;
     return std::u16string(text.substr(b, e - b));
 }
 
 std::u16string Simplified(std::u16string_view text)
 {
-    std::u16string out;
+    // Written in place: the text only loses characters (a run of blanks
+    // becomes one), and Grade says a hundred sentences at a time.
+    std::u16string out(text.size(), u'\0');
+    char16_t* const begin = out.data();
+    char16_t* at = begin;
     bool blank = false;
     for (char16_t c : text) {
-        if (IsSpace(c)) {
-            blank = !out.empty();
+        if (isSpace(c)) {
+            blank = at != begin;
             continue;
         }
         if (blank)
-            out += u' ';
+            *at++ = u' ';
         blank = false;
-        out += c;
+        *at++ = c;
     }
+    out.resize(static_cast<std::size_t>(at - begin));
     return out;
 }
 
@@ -163,6 +180,10 @@ std::u16string PieceReading(const Piece& piece)
 std::u16string ProblemSentence(const Problem& problem)
 {
     std::u16string words;
+    std::size_t length = 0;
+    for (const Piece& piece : problem.pieces)
+        length += piece.text.size() + piece.numerator.size() + piece.denominator.size() + 8;
+    words.reserve(length);
     const std::vector<Piece>& pieces = problem.pieces;
     // The words after a number, without the counter or denominator read with it.
     std::optional<std::u16string> rest;
@@ -179,6 +200,10 @@ std::u16string ProblemSentence(const Problem& problem)
             continue;
         if (!words.empty() && !piece.joined && !rest)
             words += u' ';
+    std::size_t length = 0;
+    for (const Piece& piece : problem.pieces)
+        length += piece.text.size() + piece.numerator.size() + piece.denominator.size() + 8;
+    words.reserve(length);
         if (piece.kind == Piece::Kind::Word) {
             const std::u16string marked = rest ? *rest : marksOf(piece);
             rest.reset();
