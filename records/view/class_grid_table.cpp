@@ -3,6 +3,7 @@
 #include "frame/fonts.h"
 #include "records/view/records_look.h"
 #include "records/view/records_spoken.h"
+#include "records/view/teacher_grid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,16 +19,6 @@ constexpr int kPupilRole = Qt::UserRole + 1;
 QString ShortDay(const QDate& day) { return QStringLiteral("%1月%2日").arg(day.month()).arg(day.day()); }
 
 } // namespace
-
-QString ColumnHeading(const QString& title)
-{
-    // Four characters a line keeps fifteen columns within a classroom screen.
-    constexpr int kLine = 4;
-    QStringList lines;
-    for (qsizetype at = 0; at < title.size(); at += kLine)
-        lines << title.mid(at, kLine);
-    return lines.join(u'\n');
-}
 
 ClassGridTable::ClassGridTable(std::vector<DrillInfo> drills, QWidget* parent)
     : QTableWidget(parent)

@@ -34,7 +34,4 @@ private:
     std::vector<DrillInfo> drills_;
 };
 
-// A drill's title broken into short lines, for a narrow column's heading.
-QString ColumnHeading(const QString& title);
-
 } // namespace sansu

@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
 namespace sansu {
 
@@ -66,6 +67,49 @@ QString GridCellSpoken(const QString& drillTitle, const ClassGridCell& cell)
         return QStringLiteral("「%1」 %2").arg(drillTitle, BandLegend(ScoreBand::None));
     return QStringLiteral("「%1」 %2 %3 %4")
         .arg(drillTitle, BandLegend(cell.band()), CellScoreText(cell), CellSheetsText(cell));
+}
+
+QString ColumnHeading(const QString& title)
+{
+    // Four characters a line keeps fifteen columns within a classroom
+    // screen. The title is cut where its words meet — after 、 and の and
+    // ます, at a blank, where katakana begin or end — so that 「分数の計算」
+    // reads 「分数の／計算」, not 「分数の計／算」; a word longer than a line
+    // is cut where the line is full.
+    constexpr int kLine = 4;
+    auto katakana = [](QChar c) { return (c >= u'\u30a1' && c <= u'\u30fa') || c == u'\u30fc'; };
+    QStringList words;
+    QString word;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        const QChar c = title[i];
+        if (c == u' ' || c == u'\u3000') {
+            if (!word.isEmpty())
+                words << std::exchange(word, QString());
+            continue;
+        }
+        if (!word.isEmpty() && katakana(c) != katakana(word.back()) && word.back() != u'\u30fc')
+            words << std::exchange(word, QString());
+        word += c;
+        const bool wordEnds = c == u'、' || c == u'の' || word.endsWith(QStringLiteral("ます"));
+        if (wordEnds)
+            words << std::exchange(word, QString());
+    }
+    if (!word.isEmpty())
+        words << word;
+    QStringList lines;
+    QString line;
+    for (QString w : words) {
+        if (!line.isEmpty() && line.size() + w.size() > kLine)
+            lines << std::exchange(line, QString());
+        while (w.size() > kLine) {
+            lines << w.left(kLine);
+            w = w.mid(kLine);
+        }
+        line += w;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(u'\n');
 }
 
 } // namespace sansu

@@ -44,4 +44,7 @@ QString GridCellText(const ClassGridCell& cell);
 // A cell as a screen reader says it: 「分数のたし算」 ◎ 100てん 2かい.
 QString GridCellSpoken(const QString& drillTitle, const ClassGridCell& cell);
 
+// A drill's title broken into short lines, for a narrow column's heading.
+QString ColumnHeading(const QString& title);
+
 } // namespace sansu

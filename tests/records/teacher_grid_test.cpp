@@ -123,6 +123,30 @@ TEST_F(TeacherGridTest, ADrillsCellIsItsBestShareOverLevelsAndOperationsWithEver
     EXPECT_EQ(hanako->sheets, 2);
 }
 
+// The grid's column headings are cut where the title's words meet, never
+// inside a word shorter than a line.
+TEST(TeacherGridHeadings, TitlesAreCutWhereTheirWordsMeet)
+{
+    const struct {
+        const char16_t* title;
+        const char16_t* heading;
+    } cases[] = {
+        {u"約分", u"約分"},
+        {u"倍数、約数", u"倍数、\n約数"},
+        {u"分数の計算", u"分数の\n計算"},
+        {u"分数のたし算", u"分数の\nたし算"},
+        {u"比、比例の計算", u"比、\n比例の\n計算"},
+        {u"タマちゃんの応用問題", u"タマ\nちゃんの\n応用問題"},
+        {u"百ますゲーム", u"百ます\nゲーム"},
+        {u"百ます応用問題", u"百ます\n応用問題"},
+        {u"エレベーター", u"エレベー\nター"},
+        {u"エレベーター かけ算、わり算", u"エレベー\nター\nかけ算、\nわり算"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ColumnHeading(QString::fromStdU16String(c.title)).toStdU16String(), std::u16string(c.heading))
+            << QString::fromStdU16String(c.title).toStdString();
+}
+
 TEST(TeacherGridCells, TheBestIsTheGreatestShareThenTheGreaterScore)
 {
     ClassSummary summary;
