@@ -17,7 +17,7 @@ QWidget* BandLegendRow(QWidget* parent)
     for (ScoreBand band : kScoreBands) {
         auto* l = new QLabel(QStringLiteral("%1 %2").arg(BandMark(band), BandLegend(band)), legend);
         l->setFont(RecordsTextFont());
-        l->setStyleSheet(QStringLiteral("background: #%1; border: 1px solid #808080; padding: 2px 6px;")
+        l->setStyleSheet(QStringLiteral("background: #%1; color: black; border: 1px solid #808080; padding: 2px 6px;")
                              .arg(BandColour(band), 6, 16, QLatin1Char('0')));
         row->addWidget(l);
     }

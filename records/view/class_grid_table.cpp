@@ -48,12 +48,7 @@ ClassGridTable::ClassGridTable(std::vector<DrillInfo> drills, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false);
     setWordWrap(true);
-    setStyleSheet(QStringLiteral("QTableWidget { background: white; gridline-color: #a0a0a0; }"
-                                 "QHeaderView::section { background: #c0c0ff; border: 1px solid #8080c0;"
-                                 " padding: 2px; }"
-                                 "QHeaderView::section:vertical { background: white; padding: 2px 6px; }"
-                                 "QHeaderView::section:vertical:checked { background: #ffc0ff; }"
-                                 "QTableWidget::item:selected { background: #ffc0ff; color: black; }"));
+    setStyleSheet(ClassGridStyle());
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     const auto open = [this](int row) {
@@ -89,6 +84,9 @@ void ClassGridTable::showRows(const std::vector<GridRow>& rows)
             // their grounds; the name, sheets and day show the choice.
             it->setFlags(Qt::ItemIsEnabled);
             it->setBackground(QColor(QRgb(BandColour(cell.band()))));
+            // The bands' light grounds stay in every colour setting, and so
+            // does their dark ink.
+            it->setForeground(QColor(Qt::black));
             it->setData(Qt::AccessibleTextRole, GridCellSpoken(spokenTitle(d), cell));
             setItem(r, static_cast<int>(d), it);
         }

@@ -23,6 +23,9 @@ QFont StampedDayFont();      // a day of the stamp card with its stamp
 QString RecordsButtonStyle(int vertical = 4, int horizontal = 18);
 // The look of the window's tables in the colours shown now.
 QString RecordsTableStyle();
+// The teacher's class grid: the records tables' look, with the pupils' names
+// in the rows' headings (the chosen one as a chosen row).
+QString ClassGridStyle();
 
 // Most of what a first opening of the records window costs beyond opening
 // it again is rendering the glyphs of its texts (the drills' titles, the

@@ -2,6 +2,7 @@
 
 #include "frame/control_def.h"
 #include "frame/control_factory.h"
+#include "frame/look.h"
 #include "frame/twips.h"
 #include "records/class_name.h"
 #include "records/view/class_grid_table.h"
@@ -217,6 +218,20 @@ void TeacherWindow::closeEvent(QCloseEvent* event)
 
 // Enter presses the button that has the focus, as everywhere in the
 // program (a button of a window that is no dialog leaves Enter to it).
+// The colours shown changed: the grid and the buttons take them (the bands'
+// grounds stay, with their dark ink).
+bool TeacherWindow::event(QEvent* event)
+{
+    if (event->type() == kColoursChanged) {
+        for (auto* grid : findChildren<ClassGridTable*>())
+            grid->setStyleSheet(ClassGridStyle());
+        for (QPushButton* button : findChildren<QPushButton*>())
+            button->setStyleSheet(button->objectName().endsWith(QLatin1String("Month")) ? RecordsButtonStyle(2, 6)
+                                                                                       : RecordsButtonStyle());
+    }
+    return QWidget::event(event);
+}
+
 void TeacherWindow::keyPressEvent(QKeyEvent* event)
 {
     auto* button = qobject_cast<QPushButton*>(focusWidget());

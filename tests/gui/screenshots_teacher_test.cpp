@@ -2,6 +2,8 @@
 // of its password dialog. Runs when SANSU_SCREENSHOT_DIR names a folder
 // (tools/screenshots.sh); otherwise each case only checks that the window renders.
 #include "support/program_fixture.h"
+
+#include "frame/look.h"
 #include "support/records_history.h"
 
 #include "records/records_file.h"
@@ -63,6 +65,15 @@ TEST_F(ScreenshotsTeacher, AClassOfThirtyOverATerm)
     ASSERT_TRUE(runUntil([line] { return line->text().contains(QStringLiteral("2026年9月1日")); }, 30000));
     grid->setCurrentCell(3, 0);
     saveScreenshot(w, "Teacher.png");
+    // And in the clear and the inverted colours.
+    ShowColours(Colours::Clear);
+    settle();
+    saveScreenshot(w, "Teacher_clear.png");
+    ShowColours(Colours::Inverted);
+    settle();
+    saveScreenshot(w, "Teacher_inverted.png");
+    ShowColours(Colours::Plain);
+    settle();
 }
 
 TEST_F(ScreenshotsTeacher, ThePasswordDialogWithoutAPasswordAndAfterAWrongOne)
