@@ -7,22 +7,26 @@
 #include "records/records_database.h"
 #include "shell/teacher_reader.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QSaveFile>
-#include <QDeadlineTimer>
 #include <QThread>
 
 namespace sansu {
 namespace {
 
-// Passes `answer` to `context`'s thread, unless `context` is gone by then.
+// Passes `answer` to the user-interface thread, unless `context` (a window
+// there) is gone by then. The guard is taken where the read was asked for:
+// the window may go while the read runs, and a pointer to it is then never
+// touched again on this thread.
 template <class F>
-void Answer(QObject* context, F answer)
+void Answer(const QPointer<QObject>& context, F answer)
 {
-    const QPointer<QObject> alive(context);
     QMetaObject::invokeMethod(
-        context, [alive, answer = std::move(answer)]() mutable {
-            if (alive)
+        QCoreApplication::instance(),
+        [context, answer = std::move(answer)]() mutable {
+            if (context)
                 answer();
         },
         Qt::QueuedConnection);
@@ -67,7 +71,7 @@ void TeacherRecords::onThread(F step)
 
 void TeacherRecords::readClasses(QObject* context, std::function<void(std::optional<QStringList>, QString)> done)
 {
-    onThread([context, done](TeacherReader& reader) {
+    onThread([context = QPointer<QObject>(context), done](TeacherReader& reader) {
         QString error;
         std::optional<QStringList> classes;
         if (RecordsDatabase* db = reader.open(&error)) {
@@ -83,7 +87,7 @@ void TeacherRecords::readClasses(QObject* context, std::function<void(std::optio
 void TeacherRecords::readSummary(const QString& className, const QDate& from, const QDate& to, QObject* context,
                                  std::function<void(std::optional<ClassSummary>, QString)> done)
 {
-    onThread([=](TeacherReader& reader) {
+    onThread([=, context = QPointer<QObject>(context)](TeacherReader& reader) {
         QString error;
         std::optional<ClassSummary> summary;
         if (RecordsDatabase* db = reader.open(&error)) {
@@ -99,7 +103,7 @@ void TeacherRecords::readSummary(const QString& className, const QDate& from, co
 void TeacherRecords::readPupil(const QString& className, const QString& pupilKey, QObject* context,
                                std::function<void(std::optional<PupilHistory>, QString)> done)
 {
-    onThread([=](TeacherReader& reader) {
+    onThread([=, context = QPointer<QObject>(context)](TeacherReader& reader) {
         QString error;
         std::optional<PupilHistory> history;
         if (RecordsDatabase* db = reader.open(&error)) {
@@ -119,7 +123,7 @@ void TeacherRecords::readPupil(const QString& className, const QString& pupilKey
 void TeacherRecords::writeCsv(const QString& className, const QDate& from, const QDate& to, const QString& path,
                               QObject* context, std::function<void(QString)> done)
 {
-    onThread([=](TeacherReader& reader) {
+    onThread([=, context = QPointer<QObject>(context)](TeacherReader& reader) {
         QString error;
         if (RecordsDatabase* db = reader.open(&error)) {
             // Whole or not at all: the file appears only once every row is in it.

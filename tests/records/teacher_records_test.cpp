@@ -112,6 +112,24 @@ TEST_F(TeacherRecordsTest, AClassroomsLoginInTheTeachersSettingIsRefusedInOneLin
     EXPECT_FALSE(error.contains(u'\n'));
 }
 
+// A window closed while its reads run is never touched: their answers go
+// nowhere, and the reads after them answer as before.
+TEST_F(TeacherRecordsTest, AWindowGoneBeforeItsAnswersIsNeverTouched)
+{
+    auto records = recordsThrough(QString()); // the machine's own file
+    int gone = 0;
+    for (int i = 0; i < 20; ++i) {
+        auto* window = new QObject;
+        records->readSummary(kClass, QDate(2026, 10, 1), QDate(2026, 10, 31), window,
+                             [&gone](std::optional<ClassSummary>, const QString&) { ++gone; });
+        delete window;
+    }
+    bool answered = false;
+    records->readClasses(&context_, [&answered](std::optional<QStringList>, const QString&) { answered = true; });
+    ASSERT_TRUE(RunUntil([&] { return answered; }, 20000));
+    EXPECT_EQ(gone, 0);
+}
+
 // A server that accepts and never answers holds a read until the server's
 // deadline; the teacher's reads let the program end long before that.
 TEST_F(TeacherRecordsTest, AReadHeldByASilentServerDoesNotHoldTheProgramsEnd)
