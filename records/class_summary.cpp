@@ -81,6 +81,33 @@ std::optional<QStringList> ClassRecords::classes()
     return names;
 }
 
+std::optional<std::vector<ClassSummaryPupil>> ClassRecords::pupils(const QString& className)
+{
+    const QString inClass = className.isNull() ? QStringLiteral("") : className;
+    QSqlQuery q(db_.connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "WITH RECURSIVE p(pupil) AS (SELECT min(pupil_key) FROM sheets WHERE class_name = ? UNION ALL"
+        " SELECT (SELECT min(pupil_key) FROM sheets WHERE class_name = ? AND pupil_key > p.pupil) FROM p"
+        " WHERE p.pupil IS NOT NULL)"
+        " SELECT pupil, (SELECT pupil_name FROM sheets WHERE class_name = ? AND pupil_key = p.pupil"
+        " ORDER BY graded_at DESC LIMIT 1) FROM p WHERE pupil IS NOT NULL ORDER BY pupil"));
+    for (int i = 0; i < 3; ++i)
+        q.addBindValue(inClass);
+    if (!q.exec()) {
+        lastError_ = q.lastError().text();
+        return std::nullopt;
+    }
+    std::vector<ClassSummaryPupil> pupils;
+    while (q.next())
+        pupils.push_back({q.value(0).toString(), q.value(1).toString(), {}});
+    if (q.lastError().isValid()) {
+        lastError_ = q.lastError().text();
+        return std::nullopt;
+    }
+    return pupils;
+}
+
 std::optional<ClassSummary> ClassRecords::summary(const QString& className, const QDate& from, const QDate& to)
 {
     const qint64 fromMs = StartOf(from);

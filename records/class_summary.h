@@ -61,6 +61,10 @@ public:
     // The classes that have sheets, in order (the class without a name is
     // the empty text: ClassShown shows it).
     std::optional<QStringList> classes();
+    // The pupils of a class that has sheets (keys in order, each with the
+    // name of its latest sheet), in one step of the index each: the
+    // teacher's grid lists those who did not practise in its period too.
+    std::optional<std::vector<ClassSummaryPupil>> pupils(const QString& className);
     // The class's summary for the days `from` to `to`, both included
     // (local days); nothing when it cannot be read (lastError says why).
     std::optional<ClassSummary> summary(const QString& className, const QDate& from, const QDate& to);

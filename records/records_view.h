@@ -81,6 +81,10 @@ public:
     virtual void readSummary(const QString& className, const QDate& from, const QDate& to, QObject* context,
                              std::function<void(std::optional<ClassSummary>, QString)> done)
         = 0;
+    // The pupils of the class named who have sheets, without their days.
+    virtual void readPupils(const QString& className, QObject* context,
+                            std::function<void(std::optional<std::vector<ClassSummaryPupil>>, QString)> done)
+        = 0;
     // One pupil's sheets, of the class named.
     virtual void readPupil(const QString& className, const QString& pupilKey, QObject* context,
                            std::function<void(std::optional<PupilHistory>, QString)> done)
@@ -133,5 +137,5 @@ public:
 
 // The number goes up whenever the interface changes, so that a module of an
 // older build is refused rather than called through the wrong table.
-#define SANSU_RECORDS_VIEW_IID "invalid.sansu.Sansu6.RecordsView/3"
+#define SANSU_RECORDS_VIEW_IID "invalid.sansu.Sansu6.RecordsView/4"
 Q_DECLARE_INTERFACE(sansu::RecordsView, SANSU_RECORDS_VIEW_IID)

@@ -100,6 +100,22 @@ void TeacherRecords::readSummary(const QString& className, const QDate& from, co
     });
 }
 
+void TeacherRecords::readPupils(const QString& className, QObject* context,
+                                std::function<void(std::optional<std::vector<ClassSummaryPupil>>, QString)> done)
+{
+    onThread([=, context = QPointer<QObject>(context)](TeacherReader& reader) {
+        QString error;
+        std::optional<std::vector<ClassSummaryPupil>> pupils;
+        if (RecordsDatabase* db = reader.open(&error)) {
+            ClassRecords records(*db);
+            pupils = records.pupils(className);
+            if (!pupils)
+                error = reader.failed(records.lastError());
+        }
+        Answer(context, [done, pupils = std::move(pupils), error] { done(pupils, error); });
+    });
+}
+
 void TeacherRecords::readPupil(const QString& className, const QString& pupilKey, QObject* context,
                                std::function<void(std::optional<PupilHistory>, QString)> done)
 {

@@ -32,6 +32,8 @@ public:
     void readClasses(QObject* context, std::function<void(std::optional<QStringList>, QString)> done) override;
     void readSummary(const QString& className, const QDate& from, const QDate& to, QObject* context,
                      std::function<void(std::optional<ClassSummary>, QString)> done) override;
+    void readPupils(const QString& className, QObject* context,
+                    std::function<void(std::optional<std::vector<ClassSummaryPupil>>, QString)> done) override;
     void readPupil(const QString& className, const QString& pupilKey, QObject* context,
                    std::function<void(std::optional<PupilHistory>, QString)> done) override;
     void writeCsv(const QString& className, const QDate& from, const QDate& to, const QString& path,

@@ -68,6 +68,12 @@ void ClassGridTable::showRows(const std::vector<GridRow>& rows)
     const QString chosen = chosenPupil();
     // Quiet while it is filled; the pupil chosen again is told once, after.
     auto quiet = std::make_unique<QSignalBlocker>(this);
+    // The columns and rows fit their contents once, when every cell is in,
+    // not again at every cell put in (a class's 700 cells took a tenth of a
+    // second so).
+    setUpdatesEnabled(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     clearContents();
     setRowCount(static_cast<int>(rows.size()));
     int again = rows.empty() ? -1 : 0;
@@ -100,6 +106,9 @@ void ClassGridTable::showRows(const std::vector<GridRow>& rows)
         if (row.pupilKey == chosen)
             again = r;
     }
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setUpdatesEnabled(true);
     if (again >= 0)
         setCurrentCell(again, std::max(0, currentColumn()));
     quiet.reset();

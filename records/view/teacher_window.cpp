@@ -318,16 +318,15 @@ void TeacherWindow::readRoster()
     if (rosters_.contains(cls))
         return;
     rosters_.insert(cls, {});
-    source_.readSummary(cls, PeriodOf(PeriodKind::All, today_).from, today_, this,
-                        [this, cls](std::optional<ClassSummary> all, const QString&) {
-                            if (!all) {
-                                rosters_.remove(cls); // tried again with the next read
-                                return;
-                            }
-                            rosters_[cls] = std::move(all->pupils);
-                            if (cls == className() && loaded_)
-                                showSummary(summary_, summaryPeriod_, summaryAll_);
-                        });
+    source_.readPupils(cls, this, [this, cls](std::optional<std::vector<ClassSummaryPupil>> pupils, const QString&) {
+        if (!pupils) {
+            rosters_.remove(cls); // tried again with the next read
+            return;
+        }
+        rosters_[cls] = std::move(*pupils);
+        if (cls == className() && loaded_)
+            showSummary(summary_, summaryPeriod_, summaryAll_);
+    });
 }
 
 void TeacherWindow::showSummary(const ClassSummary& summary, const Period& period, bool all)

@@ -134,6 +134,37 @@ TEST_P(ClassSummaryTest, EachPupilsBestAndCountPerDrillAndTheDaysPractisedAreCou
     EXPECT_EQ(records.classes(), (QStringList{kClass, QStringLiteral("6年2組")}));
 }
 
+// The class's pupils, whenever they practised: those of the class alone,
+// each once in the order of their keys, by the name of their latest sheet.
+TEST_P(ClassSummaryTest, TheClassesPupilsAreEveryPupilOfItsSheetsOnceByTheirLatestName)
+{
+    std::vector<SheetRecord> sheets = Sheets();
+    SheetRecord renamed = MakeSheet(900, QStringLiteral("たろう "));
+    renamed.className = kClass;
+    renamed.gradedAt = QDateTime(QDate(2024, 7, 1), QTime(9, 0)).toMSecsSinceEpoch();
+    sheets.push_back(renamed);
+    ASSERT_TRUE(db_->insert(sheets)) << db_->lastError().toStdString();
+    std::map<QString, QString> latest;
+    std::map<QString, qint64> when;
+    for (const SheetRecord& s : sheets) {
+        if (s.className != kClass || (when.count(s.pupilKey) && when[s.pupilKey] > s.gradedAt))
+            continue;
+        when[s.pupilKey] = s.gradedAt;
+        latest[s.pupilKey] = s.pupilName;
+    }
+    ClassRecords records(*db_);
+    const auto pupils = records.pupils(kClass);
+    ASSERT_TRUE(pupils) << records.lastError().toStdString();
+    ASSERT_EQ(pupils->size(), latest.size());
+    auto want = latest.begin();
+    for (const ClassSummaryPupil& p : *pupils) {
+        EXPECT_EQ(p.pupilKey, want->first);
+        EXPECT_EQ(p.pupilName, want->second);
+        ++want;
+    }
+    EXPECT_TRUE(records.pupils(QStringLiteral("6年3組"))->empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, ClassSummaryTest, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
                          [](const ::testing::TestParamInfo<Backend>& info) {
                              return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
