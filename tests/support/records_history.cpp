@@ -78,11 +78,17 @@ std::vector<SheetRecord> RealisticClass(const QString& className, int pupils, co
         std::vector<SheetRecord> history = RealisticHistory(names[p], count, until, 100u + static_cast<unsigned>(p));
         const qint64 first = QDateTime(until.addDays(1 - days), QTime(0, 0)).toMSecsSinceEpoch();
         const qint64 span = QDateTime(until, QTime(23, 0)).toMSecsSinceEpoch() - first;
-        const qint64 oldest = history.front().gradedAt;
-        const qint64 reach = std::max<qint64>(1, history.back().gradedAt - oldest);
+        const auto [least, most] = std::minmax_element(history.begin(), history.end(), [](const SheetRecord& a, const SheetRecord& b) {
+            return a.gradedAt < b.gradedAt;
+        });
+        const qint64 oldest = least->gradedAt;
+        const qint64 reach = std::max<qint64>(1, most->gradedAt - oldest);
         for (SheetRecord& s : history) {
             // The pupil's weeks, fitted into the period.
-            s.gradedAt = first + (s.gradedAt - oldest) * span / reach;
+            // In floating point: the product of two spans of years in
+            // milliseconds is beyond 64 bits.
+            s.gradedAt = first + static_cast<qint64>(static_cast<double>(s.gradedAt - oldest) * static_cast<double>(span)
+                                                     / static_cast<double>(reach));
             s.className = className;
             s.uid = QStringLiteral("%1-%2").arg(className, s.uid);
             sheets.push_back(s);
