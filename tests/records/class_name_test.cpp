@@ -4,6 +4,7 @@
 // name longer than the most a class name may have is refused, said with its
 // count: the sheets wait on the machine and go to the server under the
 // class set once it is mended.
+#include "run_until.h"
 #include "school_server.h"
 
 #include "records/class_name.h"
@@ -20,15 +21,6 @@
 
 namespace sansu::test {
 namespace {
-
-bool RunUntil(const std::function<bool()>& done, int ms = 20000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
 
 const QString kAwkwardClasses[] = {
     QStringLiteral("6年1組'; DROP TABLE sheets; --"),
@@ -55,12 +47,12 @@ TEST(ClassNames, AwkwardNamesAreKeptAsWrittenOnTheMachineAndOnTheServer)
             {
                 RecordsStore store({folder.path(), login, inClass.name});
                 store.record(sheet);
-                ASSERT_TRUE(RunUntil([&store] { return store.waitForIdle(0) && store.waitingForServer() == 0; }));
+                ASSERT_TRUE(RunUntil([&store] { return store.waitForIdle(0) && store.waitingForServer() == 0; }, 20000));
                 // Read back in its class, as the pupil signs in.
                 QObject context;
                 std::optional<PupilHistory> read;
                 store.readHistory(sheet.pupilKey, &context, [&read](PupilHistory h) { read = std::move(h); });
-                ASSERT_TRUE(RunUntil([&read] { return read.has_value(); }));
+                ASSERT_TRUE(RunUntil([&read] { return read.has_value(); }, 20000));
                 ASSERT_EQ(read->sheets.size(), 1u);
                 EXPECT_EQ(read->sheets[0].uid, sheet.uid);
             }
@@ -109,7 +101,7 @@ TEST(ClassNames, ANameTooLongIsSaidWithItsCountAndItsSheetsWaitUntilItIsMended)
     {
         RecordsStore mended({folder.path(), login, QStringLiteral("6年1組")});
         const QString conninfo = school.schema().connectionString();
-        ASSERT_TRUE(RunUntil([&conninfo] { return !UidsOnServer(conninfo).isEmpty(); }));
+        ASSERT_TRUE(RunUntil([&conninfo] { return !UidsOnServer(conninfo).isEmpty(); }, 20000));
     }
     RecordsDatabase::Opening db = RecordsDatabase::openServer(Options(school.schema().connectionString()));
     ASSERT_TRUE(db.db);

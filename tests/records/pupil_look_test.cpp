@@ -3,6 +3,7 @@
 // own, the last choice in place of the one before, names that look like
 // SQL kept as typed; a file of the version before is brought up to date
 // with its sheets; a file that cannot be written says it kept nothing.
+#include "run_until.h"
 #include "test_databases.h"
 
 #include "records/pupil_look.h"
@@ -21,15 +22,6 @@
 
 namespace sansu::test {
 namespace {
-
-bool RunUntil(const std::function<bool()>& done, int ms = 30000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
 
 std::optional<PupilLook> Read(RecordsStore& store, const QString& key)
 {

@@ -3,6 +3,7 @@
 // server (where they are read on the server's thread): a best is against
 // every earlier sheet of the pupil, wherever it was kept, and a history kept
 // follows what other machines keep meanwhile.
+#include "run_until.h"
 #include "test_databases.h"
 
 #include "records/history_cache.h"
@@ -19,15 +20,6 @@ namespace sansu::test {
 namespace {
 
 enum class Backend { File, Server };
-
-bool RunUntil(const std::function<bool()>& done, int ms = 30000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
 
 PupilHistory ReadHistory(RecordsStore& store, const QString& pupilKey)
 {

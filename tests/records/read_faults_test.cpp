@@ -4,6 +4,7 @@
 // give logins of their own). A history read through the store must hold
 // every sheet that can be read, and its note must say what could not be:
 // never that there are no records when they could not be read.
+#include "run_until.h"
 #include "damaged_file.h"
 #include "test_databases.h"
 
@@ -32,15 +33,6 @@ namespace {
 using Table = RecordsDatabase::Table;
 
 enum class Backend { SQLite, PostgreSQL };
-
-bool RunUntil(const std::function<bool()>& done, int ms = 30000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
 
 std::vector<SheetRecord> SheetsOf(int from, int count)
 {

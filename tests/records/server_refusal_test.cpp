@@ -3,6 +3,7 @@
 // code and words and never with a value of a sheet; the sheets wait and are
 // tried again; once they have waited long enough the pupil is told, once;
 // and they arrive when the server takes them.
+#include "run_until.h"
 #include "test_databases.h"
 
 #include "records/records_database.h"
@@ -32,15 +33,6 @@ QStringList SaidWith(const QString& word)
 {
     const std::lock_guard<std::mutex> lock(SaidMutex);
     return Said.filter(word);
-}
-
-bool RunUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return done();
 }
 
 TEST(ServerRefusal, IsSaidOnceWithoutValuesAndToldToThePupilOnceTheSheetsHaveWaited)

@@ -3,6 +3,7 @@
 // whose tables an earlier program made is brought up to date and keeps its
 // sheets, and the sheets kept under a name with characters that show
 // nothing are found under the name seen.
+#include "run_until.h"
 #include "test_databases.h"
 
 #include "records/pupil_name.h"
@@ -19,15 +20,6 @@
 
 namespace sansu::test {
 namespace {
-
-bool RunUntil(const std::function<bool()>& done, int ms = 30000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
 
 // Runs `use` on a bare Qt connection to the schema, which takes no step of its own.
 void WithBareConnection(const QString& conninfo, const std::function<void(QSqlDatabase&)>& use)

@@ -4,6 +4,7 @@
 // in the machine's outbox at once, a read answers with the machine's
 // sheets, the store ends within its bound, and every sheet arrives once
 // when a server answers again.
+#include "run_until.h"
 #include "test_databases.h"
 
 #include "records/records_file.h"
@@ -19,15 +20,6 @@ namespace {
 
 constexpr int kOutboxMs = 500; // a sheet is on the machine's disk within this of Grade
 constexpr int kEndMs = 2000;   // the store ends within this, whatever the server does
-
-bool RunUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
 
 // Hands a sheet to the store and says how long it took to be in the
 // outbox, as another connection to the records file reads it (-1: not

@@ -1,5 +1,6 @@
 // The store as the program uses it: sheets handed in on the user interface
 // thread, kept on the machine or on a school's server through the outbox.
+#include "run_until.h"
 #include "test_databases.h"
 
 #include "records/outbox.h"
@@ -21,16 +22,6 @@
 
 namespace sansu::test {
 namespace {
-
-// Lets the event loop run until `done` holds, for at most `ms`.
-bool RunUntil(const std::function<bool()>& done, int ms = 30000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
 
 // What a store says while a test runs.
 struct Heard {

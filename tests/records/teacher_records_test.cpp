@@ -2,6 +2,7 @@
 // them (off its thread): a teacher's login reads the class, its pupil and
 // the period's CSV; a classroom's login put in the teacher's setting is
 // refused, and the window is told it in one line that says so.
+#include "run_until.h"
 #include "school_server.h"
 
 #include "shell/teacher_records.h"
@@ -18,15 +19,6 @@ namespace sansu::test {
 namespace {
 
 const QString kClass = QStringLiteral("6年1組");
-
-// Lets the event loop run until `done` holds or `ms` pass.
-bool RunUntil(const std::function<bool()>& done, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 SheetRecord SheetOf(int n, const char* pupil, const QDate& day)
 {
