@@ -173,11 +173,8 @@ TEST_P(FullDiskPrintTest, TheNoticeSaysItFailedAndNoCutOffFileStays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, FullDiskPrintTest,
-                         ::testing::Values(UnwritableFolder::Kind::FullFileSystem, UnwritableFolder::Kind::FileSizeLimit),
-                         [](const auto& info) {
-                             return info.param == UnwritableFolder::Kind::FullFileSystem ? "FullFileSystem"
-                                                                                        : "FileSizeLimit";
-                         });
+                         ::testing::ValuesIn(UnwritableFolder::kKinds),
+                         [](const auto& info) { return std::string(UnwritableFolder::nameOf(info.param)); });
 
 // Whether the print server has a queue of that name.
 bool QueueExists(const QString& name)

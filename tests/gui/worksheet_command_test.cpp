@@ -234,11 +234,8 @@ TEST_P(WorksheetsOnAFullDisk, FailWithStatusOneAndLeaveNoFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, WorksheetsOnAFullDisk,
-                         ::testing::Values(UnwritableFolder::Kind::FullFileSystem, UnwritableFolder::Kind::FileSizeLimit),
-                         [](const auto& info) {
-                             return info.param == UnwritableFolder::Kind::FullFileSystem ? "FullFileSystem"
-                                                                                        : "FileSizeLimit";
-                         });
+                         ::testing::ValuesIn(UnwritableFolder::kKinds),
+                         [](const auto& info) { return std::string(UnwritableFolder::nameOf(info.param)); });
 
 } // namespace
 } // namespace sansu::test

@@ -405,11 +405,8 @@ TEST_P(FullDiskWorksheetTest, TheNoticeSaysItFailedAndNoCutOffFileStays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, FullDiskWorksheetTest,
-                         ::testing::Values(UnwritableFolder::Kind::FullFileSystem, UnwritableFolder::Kind::FileSizeLimit),
-                         [](const auto& info) {
-                             return info.param == UnwritableFolder::Kind::FullFileSystem ? "FullFileSystem"
-                                                                                        : "FileSizeLimit";
-                         });
+                         ::testing::ValuesIn(UnwritableFolder::kKinds),
+                         [](const auto& info) { return std::string(UnwritableFolder::nameOf(info.param)); });
 
 } // namespace
 } // namespace sansu::test

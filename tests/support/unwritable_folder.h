@@ -20,6 +20,10 @@ public:
         FileSizeLimit,
     };
 
+    // Both kinds, and a test's name for each, for the tests run on each.
+    static constexpr Kind kKinds[] = {Kind::FullFileSystem, Kind::FileSizeLimit};
+    static const char* nameOf(Kind kind) { return kind == Kind::FullFileSystem ? "FullFileSystem" : "FileSizeLimit"; }
+
     explicit UnwritableFolder(Kind kind);
     ~UnwritableFolder();
     UnwritableFolder(const UnwritableFolder&) = delete;
