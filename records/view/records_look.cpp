@@ -50,13 +50,13 @@ QString RecordsButtonStyle(int vertical, int horizontal)
         .arg(Named(ShownDisabledInk(c, 0x808080)), Named(c == Colours::Plain ? 0xA0A0A0 : ShownDisabledInk(c, 0xA0A0A0)));
 }
 
-QString RecordsTableStyle()
+QString RecordsTableStyle(QRgb gridline)
 {
     const Colours c = ShownColours();
     return QStringLiteral("QTableWidget { background: %1; gridline-color: %2; }"
                           "QHeaderView::section { background: %3; color: %6; border: 1px solid %4; padding: 2px; }"
                           "QTableWidget::item:selected { background: %5; color: %6; }")
-        .arg(Named(ShownGround(c, 0xFFFFFF)), Named(ShownGround(c, 0xC0C0C0)), Named(ShownGround(c, 0xC0C0FF)),
+        .arg(Named(ShownGround(c, 0xFFFFFF)), Named(ShownGround(c, gridline)), Named(ShownGround(c, 0xC0C0FF)),
              Named(c == Colours::Plain ? 0x8080C0 : ShownEdge(c, 0xC0C0FF)), Named(ShownGround(c, 0xFFC0FF)),
              Named(ShownInk(c, 0x000000)));
 }
@@ -64,14 +64,10 @@ QString RecordsTableStyle()
 QString ClassGridStyle()
 {
     const Colours c = ShownColours();
-    return QStringLiteral("QTableWidget { background: %1; gridline-color: %2; }"
-                          "QHeaderView::section { background: %3; color: %6; border: 1px solid %4; padding: 2px; }"
-                          "QHeaderView::section:vertical { background: %1; padding: 2px 6px; }"
-                          "QHeaderView::section:vertical:checked { background: %5; }"
-                          "QTableWidget::item:selected { background: %5; color: %6; }")
-        .arg(Named(ShownGround(c, 0xFFFFFF)), Named(ShownGround(c, 0xA0A0A0)), Named(ShownGround(c, 0xC0C0FF)),
-             Named(c == Colours::Plain ? 0x8080C0 : ShownEdge(c, 0xC0C0FF)), Named(ShownGround(c, 0xFFC0FF)),
-             Named(ShownInk(c, 0x000000)));
+    return RecordsTableStyle(0xA0A0A0)
+         + QStringLiteral("QHeaderView::section:vertical { background: %1; padding: 2px 6px; }"
+                          "QHeaderView::section:vertical:checked { background: %2; }")
+               .arg(Named(ShownGround(c, 0xFFFFFF)), Named(ShownGround(c, 0xFFC0FF)));
 }
 
 namespace {

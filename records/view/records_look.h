@@ -2,6 +2,7 @@
 
 #include "records/records_view.h"
 
+#include <QColor>
 #include <QFont>
 #include <functional>
 #include <vector>
@@ -22,7 +23,7 @@ QFont StampedDayFont();      // a day of the stamp card with its stamp
 // colours shown now: a ring two pixels deep while one has the focus.
 QString RecordsButtonStyle(int vertical = 4, int horizontal = 18);
 // The look of the window's tables in the colours shown now.
-QString RecordsTableStyle();
+QString RecordsTableStyle(QRgb gridline = 0xC0C0C0);
 // The teacher's class grid: the records tables' look, with the pupils' names
 // in the rows' headings (the chosen one as a chosen row).
 QString ClassGridStyle();
