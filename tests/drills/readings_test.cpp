@@ -3,6 +3,7 @@
 // model's sheet, its operations' names, every problem's sentence and its
 // boxes' names at every level, every geometry template and every kind of
 // the ratio question; and every drill's menu title and window caption.
+#include "support/seeded_random.h"
 #include "drill_catalogue.h"
 #include "fraction/ratio_question.h"
 #include "kernel/random_source.h"
@@ -18,19 +19,6 @@
 
 namespace sansu::test {
 namespace {
-
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(unsigned seed)
-        : engine_(seed)
-    {
-    }
-    void seedFromClock() override {}
-    float nextUnit() override { return static_cast<float>(engine_() >> 8) / 16777216.0f; }
-
-private:
-    std::mt19937 engine_;
-};
 
 std::string u8(std::u16string_view text) { return ToUtf8(text); }
 

@@ -1,5 +1,6 @@
 // Every drill's model through the sheet it describes: what holds for all of
 // them, whatever their problems (the fuzzers check the same on fuzzed input).
+#include "support/seeded_random.h"
 #include "model_catalogue.h"
 #include "sheet/sheet_checks.h"
 
@@ -11,20 +12,6 @@
 
 namespace sansu::test {
 namespace {
-
-// Draws from a fixed seed, so that a failure names a sheet that can be drawn again.
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(unsigned seed)
-        : engine_(seed)
-    {
-    }
-    void seedFromClock() override {}
-    float nextUnit() override { return static_cast<float>(engine_() >> 8) / 16777216.0f; }
-
-private:
-    std::mt19937 engine_;
-};
 
 // Every choice a pupil can make in a drill: each level, each operation.
 std::vector<Choice> choicesOf(const ModelEntry& entry)
