@@ -8,7 +8,6 @@
 #include "shell/teacher_reader.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QPointer>
 #include <QSaveFile>
 #include <QThread>
@@ -50,14 +49,7 @@ TeacherRecords::TeacherRecords(RecordsPlaces places, PrintSet print, QObject* pa
 TeacherRecords::~TeacherRecords()
 {
     thread_->quit();
-    // A read waiting for a server that stopped answering ends only at the
-    // server's deadline; the program's end does not wait for it. The thread
-    // then finishes on its own: its steps hold nothing of this object, and
-    // their answers go only to windows still there.
-    if (!thread_->wait(QDeadlineTimer(kEndWait))) {
-        thread_->setParent(nullptr);
-        connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
-    }
+    thread_->wait();
 }
 
 bool TeacherRecords::onServer() const { return !places_.teacherServer.isEmpty() || !places_.machine.server.isEmpty(); }

@@ -4,7 +4,6 @@
 #include "records/records_view.h"
 
 #include <QObject>
-#include <chrono>
 #include <functional>
 
 class QThread;
@@ -24,9 +23,8 @@ public:
     using PrintSet = std::function<void(const QString& form, int level, int operation, int count,
                                         const QStringList& names, const QString& paper, QWidget* button)>;
     TeacherRecords(RecordsPlaces places, PrintSet print, QObject* parent = nullptr);
-    // Waits for the read under way, if any, for kEndWait at most.
+    // Waits for the read under way, if any.
     ~TeacherRecords() override;
-    static constexpr std::chrono::milliseconds kEndWait{500};
 
     bool onServer() const override;
     void readClasses(QObject* context, std::function<void(std::optional<QStringList>, QString)> done) override;

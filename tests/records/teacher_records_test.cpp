@@ -6,11 +6,8 @@
 #include "school_server.h"
 
 #include "shell/teacher_records.h"
-#include "support/silent_server.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -120,22 +117,6 @@ TEST_F(TeacherRecordsTest, AWindowGoneBeforeItsAnswersIsNeverTouched)
     records->readClasses(&context_, [&answered](std::optional<QStringList>, const QString&) { answered = true; });
     ASSERT_TRUE(RunUntil([&] { return answered; }, 20000));
     EXPECT_EQ(gone, 0);
-}
-
-// A server that accepts and never answers holds a read until the server's
-// deadline; the teacher's reads let the program end long before that.
-TEST_F(TeacherRecordsTest, AReadHeldByASilentServerDoesNotHoldTheProgramsEnd)
-{
-    SilentServer silent;
-    ASSERT_NE(silent.port(), 0);
-    auto records = recordsThrough(QStringLiteral("host=127.0.0.1 port=%1 dbname=sansu connect_timeout=20").arg(silent.port()));
-    records->readSummary(kClass, QDate(2026, 10, 1), QDate(2026, 10, 31), &context_,
-                         [](std::optional<ClassSummary>, const QString&) {});
-    ASSERT_TRUE(RunUntil([&] { return silent.connections() > 0; }, 20000)) << "the read never reached the server";
-    QElapsedTimer ending;
-    ending.start();
-    records.reset();
-    EXPECT_LT(ending.elapsed(), 2000);
 }
 
 } // namespace
